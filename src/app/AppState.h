@@ -1,0 +1,78 @@
+#pragma once
+// The application state: one record that every window works on. It is made
+// in main (or by a test) and reached through AppContext; there is no global.
+
+#include <QHash>
+#include <QString>
+#include <array>
+
+struct AppState {
+    using TextArray = std::array<QString, 58>; // 1..56 used
+    using IntArray = std::array<qint16, 58>;   // 1..56 used
+
+    // Identity and fixed values.
+    QString AppTitle = QStringLiteral("POTORAN");
+    QString HelpPath;
+    qint16 XpExtraHeight = 120;
+    std::array<qint16, 3> NameFontSize{14, 11, 9};
+    std::array<QString, 4> DefaultHCol{QStringLiteral("&H80000012&"), QStringLiteral("&H00FFFFC0&"),
+                                       QStringLiteral("&H80000012&"), QStringLiteral("&H0080C0FF&")};
+
+    // Roster.
+    qint16 MemberCount = 0;
+    TextArray MemberName;
+    IntArray MemberSex{};
+    QString RosterPath;
+    qint16 RosterModified = 0;
+    qint16 RosterFromFile = 0;
+    qint16 RosterEmpty = 0;
+
+    // Seat conditions: "" free, "-" empty seat, else the fixed member's name.
+    TextArray CondName;
+    IntArray CondSex{};
+
+    // Seating of the last run and the initial copy shown by the result window.
+    TextArray SeatName;
+    IntArray SeatSex{};
+    TextArray InitSeatName;
+    IntArray InitSeatFlag{}; // 0 male or vacant, 1 female
+    QString CurrentResultName;
+    QString ResultSaveName;
+    std::array<QString, 16> LogList; // 1..15 used
+
+    // File commands and menus of the main window.
+    std::array<QString, 5> Rireki;
+    qint16 RecentMenuCount = 0;
+    qint16 LogMenuCount = 0;
+    QString RenameSource;
+
+    // Status bar texts.
+    QString StatusDate;
+    QString StatusTime;
+
+    // Set by the checks: 1 error found, 0 passed.
+    qint16 CheckFailed = 0;
+
+    // Main-window appearance (0x00BBGGRR colours).
+    quint32 TitleForeColor = 0;
+    quint32 TitleShadeColor = 0;
+    qint16 GradRed = 0;
+    qint16 GradGreen = 0;
+    qint16 GradBlue = 0;
+
+    // Every option and window position, as text exactly as stored, under its
+    // key name: "OptWait", "OptHCol(2)", "Koma(0)", "S_Left", "StInfo(4)", "Maing", ...
+    QHash<QString, QString> options;
+
+    QString opt(const QString &key) const { return options.value(key); }
+    void setOpt(const QString &key, const QString &value) { options.insert(key, value); }
+
+    static QString Indexed(const QString &stem, int index)
+    {
+        return stem + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+    }
+    QString opt(const QString &stem, int index) const { return opt(Indexed(stem, index)); }
+
+    static void Clear(TextArray &a) { a.fill(QString()); }
+    static void Clear(IntArray &a) { a.fill(0); }
+};

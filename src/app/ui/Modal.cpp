@@ -1,0 +1,47 @@
+#include "app/ui/Modal.h"
+
+#include "app/AppContext.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+// Ends the local loop when the watched window hides or is destroyed.
+class CloseWatcher : public QObject {
+public:
+    CloseWatcher(QWidget *w, QEventLoop *loop) : loop_(loop) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Hide)
+            QMetaObject::invokeMethod(loop_, "quit", Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QEventLoop *loop_;
+};
+} // namespace
+
+void ShowModal(AppContext &ctx, QWidget &window)
+{
+    if (ctx.modalHook) {
+        window.show();
+        ctx.modalHook(window);
+        return;
+    }
+    if (auto *dlg = qobject_cast<QDialog *>(&window)) {
+        dlg->exec();
+        return;
+    }
+    window.setWindowModality(Qt::ApplicationModal);
+    QPointer<QWidget> guard(&window);
+    QEventLoop loop;
+    CloseWatcher watcher(&window, &loop);
+    QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    window.show();
+    if (window.isVisible())
+        loop.exec();
+}

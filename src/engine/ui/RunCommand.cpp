@@ -1,0 +1,5 @@
+#include "app/ui/Commands.h"
+#include "app/AppContext.h"
+
+// Placeholder until the seat-change run lands.
+void SeatChangeRun(AppContext &) {}

@@ -1,0 +1,54 @@
+#include "platform/Cp932.h"
+
+#include <QTest>
+
+class TestCp932 : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTrip()
+    {
+        const QString line = QStringLiteral("山田太郎①㈱～, 1 \r\n");
+        const Cp932::Encoded e = Cp932::Encode(line);
+        QVERIFY(e.ok);
+        QCOMPARE(e.bytes, QByteArray("\x8E\x52\x93\x63\x91\xBE\x98\x59\x87\x40\x87\x8A\x81\x60, 1 \r\n"));
+        QCOMPARE(Cp932::Decode(e.bytes), line);
+    }
+    void lookAlikes_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("wave dash") << QStringLiteral("\u301C") << QByteArray("\x81\x60");
+        QTest::newRow("double bar") << QStringLiteral("\u2016") << QByteArray("\x81\x61");
+        QTest::newRow("minus") << QStringLiteral("\u2212") << QByteArray("\x81\x7C");
+        QTest::newRow("cent") << QStringLiteral("\u00A2") << QByteArray("\x81\x91");
+        QTest::newRow("pound") << QStringLiteral("\u00A3") << QByteArray("\x81\x92");
+        QTest::newRow("not") << QStringLiteral("\u00AC") << QByteArray("\x81\xCA");
+    }
+    void lookAlikes()
+    {
+        QFETCH(QString, in);
+        QFETCH(QByteArray, bytes);
+        const Cp932::Encoded e = Cp932::Encode(in);
+        QVERIFY(e.ok);
+        QCOMPARE(e.bytes, bytes);
+    }
+    void refusal()
+    {
+        const Cp932::Encoded e = Cp932::Encode(QStringLiteral("ab😀c"));
+        QVERIFY(!e.ok);
+        QCOMPARE(e.badChar, QStringLiteral("😀"));
+        QCOMPARE(e.badIndex, 2);
+        QVERIFY(e.bytes.isEmpty());
+        QCOMPARE(Cp932::Encode(QStringLiteral("한")).badChar, QStringLiteral("한"));
+    }
+    void utf8Detection()
+    {
+        QCOMPARE(Cp932::Decode(QByteArray("\xEF\xBB\xBF\xE5\xA4\xAA")), QStringLiteral("太"));
+        QCOMPARE(Cp932::Decode(QByteArray("\xE5\xA4\xAA\xE9\x83\x8E")), QStringLiteral("太郎"));
+        QCOMPARE(Cp932::Decode(QByteArray("\x91\xBE\x98\x59")), QStringLiteral("太郎"));
+        QCOMPARE(Cp932::Decode(QByteArray("abc")), QStringLiteral("abc"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCp932)
+#include "test_cp932.moc"
