@@ -1,0 +1,28 @@
+#pragma once
+// What the printed page takes from the result window: every element as the
+// window's layout placed it, in twips of the window, plus the texts.
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+#include <array>
+
+struct PageSeat {
+    QRectF box;           // seat box Text1(i): Left, Top, Width, Height
+    QString name;         // its text
+    QColor back;          // its background colour
+    bool female = false;  // its female-flag box
+    double fontPt = 14;   // its font size
+    QRectF numberLabel;   // seat-number label Label1(i)
+    QString number;       // its caption
+    double numberFontPt = 11;
+};
+
+struct PageData {
+    std::array<PageSeat, 56> seats;
+    QRectF desk;                          // teacher's desk Label4
+    QColor deskBack = QColor(0xE0, 0xE0, 0xE0);
+    double deskFontPt = 14;
+    QRectF headingBox0;                   // heading box Text2(0)
+    std::array<QString, 4> heading;       // Text2(0)..Text2(3)
+};
