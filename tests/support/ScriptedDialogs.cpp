@@ -14,6 +14,8 @@ MsgResult ScriptedDialogs::message(QWidget *, const QString &text, const QString
                                    MsgButtons buttons)
 {
     messages.append({text, title, icon, buttons});
+    if (onMessage)
+        onMessage(messages.constLast());
     if (messageAnswers.isEmpty()) {
         fail(QStringLiteral("message \"%1\" titled \"%2\"").arg(text, title));
         return MsgResult::Cancel;

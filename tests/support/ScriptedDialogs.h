@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <functional>
 
 struct ShownMessage {
     QString text;
@@ -33,6 +34,10 @@ public:
     void chooseFolderAnswer(const QString &path) { folderAnswers.enqueue(path); }
     void chooseColourAnswer(std::optional<quint32> c) { colourAnswers.enqueue(c); }
     void printAnswer(bool ok) { printAnswers.enqueue(ok); }
+
+    // Called with every message as it is shown, before it is answered:
+    // lets a test change the world between a question and its answer.
+    std::function<void(const ShownMessage &)> onMessage;
 
     // When true (the default), an unexpected dialog fails the test.
     bool strict = true;

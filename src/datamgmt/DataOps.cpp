@@ -1,0 +1,145 @@
+#include "datamgmt/DataOps.h"
+
+#include "app/ResultLog.h"
+#include "platform/Cp932.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace DataOps {
+
+namespace {
+Result Fail(const QString &why) { return {false, why}; }
+
+QString Reason(const QFileDevice &f)
+{
+    switch (f.error()) {
+    case QFileDevice::PermissionsError: return QStringLiteral("アクセスが許可されていません。");
+    case QFileDevice::ResourceError: return QStringLiteral("ディスクに空きがありません。");
+    case QFileDevice::OpenError: return QStringLiteral("ファイルを開けません。");
+    default: return f.errorString();
+    }
+}
+
+bool SameFile(const QString &a, const QString &b)
+{
+    const QFileInfo fa(a), fb(b);
+    if (!fa.exists() || !fb.exists())
+        return false;
+    return fa.canonicalFilePath() == fb.canonicalFilePath();
+}
+
+Result WriteWhole(const QString &target, const QByteArray &bytes)
+{
+    const QFileInfo ti(target);
+    if (!ti.absoluteDir().exists())
+        return Fail(QStringLiteral("フォルダ「%1」がありません。").arg(QDir::toNativeSeparators(ti.absolutePath())));
+    if (ti.isDir())
+        return Fail(QStringLiteral("「%1」はフォルダです。").arg(ti.fileName()));
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return Fail(Reason(out));
+    if (out.write(bytes) != bytes.size()) {
+        const QString why = Reason(out);
+        out.cancelWriting();
+        return Fail(why);
+    }
+    if (!out.commit())
+        return Fail(Reason(out));
+    return {};
+}
+} // namespace
+
+Result CopyDataFile(const QString &source, const QString &target)
+{
+    if (SameFile(source, target))
+        return Fail(QStringLiteral("コピー元と同じファイルです。"));
+    QFile in(source);
+    if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly))
+        return Fail(QStringLiteral("コピー元のファイルを読めません。"));
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return Fail(QStringLiteral("コピー元のファイルを読めません。"));
+    in.close();
+    return WriteWhole(target, bytes);
+}
+
+Result RenameDataFile(const QString &source, const QString &target)
+{
+    if (!QFileInfo::exists(source))
+        return Fail(QStringLiteral("元のファイルがありません。"));
+    const QFileInfo ti(target);
+    if (ti.exists() || ti.isSymLink())
+        return Fail(QStringLiteral("「%1」という名前のファイルが既にあります。").arg(ti.fileName()));
+    if (!ti.absoluteDir().exists())
+        return Fail(QStringLiteral("フォルダ「%1」がありません。").arg(QDir::toNativeSeparators(ti.absolutePath())));
+    QFile f(source);
+    if (!f.rename(target))
+        return Fail(Reason(f));
+    return {};
+}
+
+Result DeleteDataFile(const QString &path)
+{
+    const QFileInfo fi(path);
+    if (!fi.exists() && !fi.isSymLink())
+        return Fail(QStringLiteral("ファイルがありません。"));
+    if (fi.isDir())
+        return Fail(QStringLiteral("「%1」はフォルダです。").arg(fi.fileName()));
+    QFile f(path);
+    if (!f.remove())
+        return Fail(Reason(f));
+    return {};
+}
+
+Result PruneResultLog(const QString &listFile, const QString &workDir)
+{
+    if (!QFileInfo::exists(listFile))
+        return {};
+    const QStringList entries = ReadLogEntries(listFile);
+    const QDir dir(workDir);
+    QString text;
+    for (const QString &e : entries) {
+        if (!e.isEmpty() && QFileInfo(dir.absoluteFilePath(e)).isFile())
+            text += e + QStringLiteral("\r\n");
+    }
+    // Entries came from the file itself, so they encode back unchanged.
+    const Cp932::Encoded enc = Cp932::Encode(text);
+    if (!enc.ok)
+        return Fail(Cp932::UnsupportedCharMessage(enc.badChar, ListFileName()));
+    return WriteWhole(listFile, enc.bytes);
+}
+
+QString BackupPattern(int kind)
+{
+    static const char *patterns[] = {"*.MEM", "*.RLT", "*.INI", "*.BMP"};
+    return kind >= 0 && kind < 4 ? QString::fromLatin1(patterns[kind]) : QString();
+}
+
+QStringList FilesOfKind(const QString &workDir, int kind)
+{
+    QDir dir(workDir);
+    // Without QDir::CaseSensitive the name filter ignores case, so *.MEM
+    // also finds rosters saved as .mem.
+    return dir.entryList({BackupPattern(kind)}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+Result BackupKind(const QString &workDir, int kind, const QString &destDir)
+{
+    const QStringList files = FilesOfKind(workDir, kind);
+    if (!QDir().mkpath(destDir))
+        return Fail(QStringLiteral("バックアップ先のフォルダ「%1」を作れません。").arg(QDir::toNativeSeparators(destDir)));
+    const QDir src(workDir), dst(destDir);
+    for (const QString &name : files) {
+        const Result r = CopyDataFile(src.absoluteFilePath(name), dst.absoluteFilePath(name));
+        if (!r.ok)
+            return Fail(QStringLiteral("%1: %2").arg(name, r.error));
+    }
+    return {};
+}
+
+QString DefaultBackupDir() { return QDir::homePath() + QStringLiteral("/POTORAN-backup"); }
+
+} // namespace DataOps

@@ -1,0 +1,371 @@
+#include "TestContext.h"
+#include "app/ui/Commands.h"
+#include "datamgmt/DataOps.h"
+#include "datamgmt/ui/DataDialogs.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+void Write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray Read(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll();
+}
+
+
+// Types the name into the copy or rename dialog and presses OK; Cancel when
+// the dialog is still open afterwards.
+std::function<void(QWidget &)> EnterName(const QString &name)
+{
+    return [name](QWidget &w) {
+        auto *d = qobject_cast<FileNameDialog *>(&w);
+        QVERIFY(d);
+        d->entryBox()->setText(name);
+        d->okButton()->click();
+        if (d->isVisible())
+            d->cancelButton()->click();
+    };
+}
+} // namespace
+
+class TestDataManagement : public QObject {
+    Q_OBJECT
+private slots:
+    void deletePrunesTheLogOfEveryMissingFile()
+    {
+        TestContext t;
+        for (const char *n : {"A.RLT", "B.RLT", "C.RLT", "1NEN.MEM"})
+            Write(t.path(QString::fromLatin1(n)), "x");
+        Write(t.path(QStringLiteral("ぽとらん.ini")), "A.RLT\r\nB.RLT\r\nGONE.RLT\r\nC.RLT\r\n");
+        t.state.RosterPath = QStringLiteral("/somewhere/opened.MEM");
+
+        t.dialogs.chooseFile(t.path(QStringLiteral("B.RLT")));
+        t.dialogs.answerOk(2);
+        mnuFilesDelete(t.ctx);
+
+        QVERIFY(!QFile::exists(t.path(QStringLiteral("B.RLT"))));
+        QCOMPARE(Read(t.path(QStringLiteral("ぽとらん.ini"))), QByteArray("A.RLT\r\nC.RLT\r\n"));
+        QCOMPARE(t.dialogs.messages.size(), 2);
+        QCOMPARE(t.dialogs.messages[0].text, QStringLiteral("指定されたﾌｧｲﾙを削除しますか？　"));
+        QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("削除確認"));
+        QCOMPARE(t.dialogs.messages[0].icon, MsgIcon::Question);
+        QCOMPARE(t.dialogs.messages[0].buttons, MsgButtons::OkCancel);
+        QCOMPARE(t.dialogs.messages[1].text, QStringLiteral("指定されたﾌｧｲﾙを削除しました。　"));
+        QCOMPARE(t.dialogs.messages[1].title, QStringLiteral("削除情報"));
+        QCOMPARE(t.dialogs.messages[1].icon, MsgIcon::Information);
+        QCOMPARE(t.dialogs.choosers[0].title, QStringLiteral("削除するﾌｧｲﾙを選択"));
+        QCOMPARE(t.dialogs.choosers[0].initialDir, t.dataPath());
+        QCOMPARE(t.state.RosterPath, QString());
+        QCOMPARE(t.ctx.mainChooser.title, QStringLiteral("名簿を開く"));
+        QCOMPARE(t.ctx.mainChooser.fileName, QString());
+
+        // Deleting a roster drops the entries of results that went missing meanwhile.
+        QFile::remove(t.path(QStringLiteral("C.RLT")));
+        t.dialogs.chooseFile(t.path(QStringLiteral("1NEN.MEM")));
+        t.dialogs.answerOk(2);
+        mnuFilesDelete(t.ctx);
+        QCOMPARE(Read(t.path(QStringLiteral("ぽとらん.ini"))), QByteArray("A.RLT\r\n"));
+    }
+
+    void deleteCancelledOrFailedChangesNothing()
+    {
+        TestContext t;
+        Write(t.path(QStringLiteral("A.RLT")), "x");
+        Write(t.path(QStringLiteral("ぽとらん.ini")), "A.RLT\r\nGONE.RLT\r\n");
+        t.dialogs.chooseFile(t.path(QStringLiteral("A.RLT")));
+        t.dialogs.answerCancel();
+        mnuFilesDelete(t.ctx);
+        QVERIFY(QFile::exists(t.path(QStringLiteral("A.RLT"))));
+        QCOMPARE(Read(t.path(QStringLiteral("ぽとらん.ini"))), QByteArray("A.RLT\r\nGONE.RLT\r\n"));
+
+        // A file that went away before the delete: told, and the log is left alone.
+        t.dialogs.chooseFile(t.path(QStringLiteral("GONE.RLT")));
+        t.dialogs.answerOk(2);
+        mnuFilesDelete(t.ctx);
+        QCOMPARE(t.dialogs.messages.last().title, QStringLiteral("削除情報"));
+        QCOMPARE(t.dialogs.messages.last().icon, MsgIcon::Error);
+        QVERIFY(t.dialogs.messages.last().text.startsWith(QStringLiteral("ファイルを削除できませんでした。　")));
+        QCOMPARE(Read(t.path(QStringLiteral("ぽとらん.ini"))), QByteArray("A.RLT\r\nGONE.RLT\r\n"));
+    }
+
+    void copyAndRenameLeaveTheLogAlone()
+    {
+        TestContext t;
+        Write(t.path(QStringLiteral("A.RLT")), "seats");
+        Write(t.path(QStringLiteral("ぽとらん.ini")), "A.RLT\r\n");
+        t.state.RosterPath = QStringLiteral("x.MEM");
+
+        t.dialogs.chooseFile(t.path(QStringLiteral("A.RLT")));
+        t.dialogs.answerOk();
+        t.ctx.modalHook = EnterName(QStringLiteral("COPY.RLT"));
+        mnuFilesCopy(t.ctx);
+        QCOMPARE(Read(t.path(QStringLiteral("COPY.RLT"))), QByteArray("seats"));
+        QCOMPARE(t.dialogs.messages.last().text, QStringLiteral("ファイルをコピーしました。　"));
+        QCOMPARE(t.dialogs.messages.last().title, QStringLiteral("複写確認"));
+        QCOMPARE(t.state.RosterPath, QString());
+
+        t.dialogs.chooseFile(t.path(QStringLiteral("A.RLT")));
+        t.dialogs.answerOk();
+        t.ctx.modalHook = EnterName(QStringLiteral("NEW.RLT"));
+        mnuFilesRename(t.ctx);
+        QVERIFY(!QFile::exists(t.path(QStringLiteral("A.RLT"))));
+        QCOMPARE(Read(t.path(QStringLiteral("NEW.RLT"))), QByteArray("seats"));
+        QCOMPARE(t.dialogs.messages.last().text, QStringLiteral("ファイル名を変更しました。　"));
+        QCOMPARE(t.dialogs.messages.last().title, QStringLiteral("変更確認"));
+        QCOMPARE(t.state.RenameSource, QString());
+        QCOMPARE(Read(t.path(QStringLiteral("ぽとらん.ini"))), QByteArray("A.RLT\r\n"));
+    }
+
+    void chooserStateAfterEachCommand()
+    {
+        TestContext t;
+        FileChooser &ch = t.ctx.mainChooser;
+        QCOMPARE(ch.title, QStringLiteral("名簿を開く"));
+        QCOMPARE(ch.filter, QStringLiteral("名簿ﾌｧｲﾙ(*.MEM)|*.MEM|結果ﾌｧｲﾙ(*.RLT)|*.RLT|すべてのﾌｧｲﾙ(*.*)|*.*"));
+
+        t.dialogs.chooseFile(QString());
+        mnuFilesCopy(t.ctx);
+        QCOMPARE(t.dialogs.choosers.last().title, QStringLiteral("コピーするﾌｧｲﾙを選択"));
+        QCOMPARE(t.dialogs.choosers.last().filter, QStringLiteral("名簿ﾌｧｲﾙ(*.MEM)|*.MEM|すべてのﾌｧｲﾙ(*.*)|*.*"));
+        QCOMPARE(ch.title, QStringLiteral("名簿ﾌｧｲﾙを開く"));
+        QCOMPARE(ch.filter, QStringLiteral("名簿ﾌｧｲﾙ(*.MEM)|*.MEM|すべてのﾌｧｲﾙ(*.*)|*.*"));
+        QCOMPARE(ch.fileName, QString());
+
+        // Rename keeps the filter and the file name the previous command left.
+        ch.fileName = QStringLiteral("left.MEM");
+        t.dialogs.chooseFile(QString());
+        mnuFilesRename(t.ctx);
+        QCOMPARE(t.dialogs.choosers.last().title, QStringLiteral("名前を変更するﾌｧｲﾙを選択"));
+        QCOMPARE(t.dialogs.choosers.last().fileName, QStringLiteral("left.MEM"));
+        QCOMPARE(ch.title, QStringLiteral("名簿を開く"));
+        QCOMPARE(ch.fileName, QString());
+        QCOMPARE(ch.filter, QStringLiteral("名簿ﾌｧｲﾙ(*.MEM)|*.MEM|すべてのﾌｧｲﾙ(*.*)|*.*"));
+        QVERIFY(t.dialogs.messages.isEmpty());
+    }
+
+    void copyAndRenameRefusals_data()
+    {
+        QTest::addColumn<bool>("rename");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("error");
+        QTest::newRow("copy, empty name") << false << QString() << QStringLiteral("コピー先が入力されていません。　")
+                                          << QStringLiteral("入力確認") << false;
+        QTest::newRow("rename, empty name") << true << QString() << QStringLiteral("新しい名前が入力されていません。　")
+                                            << QStringLiteral("ﾌｧｲﾙ名入力確認") << false;
+        QTest::newRow("copy onto itself") << false << QStringLiteral("SRC.MEM")
+                                          << QStringLiteral("ファイルをコピーできませんでした。　コピー元と同じファイルです。　")
+                                          << QStringLiteral("複写確認") << true;
+        QTest::newRow("copy into a missing folder") << false << QStringLiteral("nofolder/X.MEM") << QString()
+                                                    << QStringLiteral("複写確認") << true;
+        QTest::newRow("rename onto an existing file") << true << QStringLiteral("OTHER.MEM")
+                                                      << QStringLiteral("ファイル名を変更できませんでした。　「OTHER.MEM」という名前のファイルが既にあります。　")
+                                                      << QStringLiteral("変更確認") << true;
+        QTest::newRow("rename into a missing folder") << true << QStringLiteral("nofolder/X.MEM") << QString()
+                                                      << QStringLiteral("変更確認") << true;
+    }
+    void copyAndRenameRefusals()
+    {
+        QFETCH(bool, rename);
+        QFETCH(QString, target);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(bool, error);
+        TestContext t;
+        Write(t.path(QStringLiteral("SRC.MEM")), "source bytes");
+        Write(t.path(QStringLiteral("OTHER.MEM")), "other bytes");
+        t.dialogs.chooseFile(t.path(QStringLiteral("SRC.MEM")));
+        t.dialogs.answerOk();
+        bool stayedOpen = false;
+        t.ctx.modalHook = [&](QWidget &w) {
+            auto *d = qobject_cast<FileNameDialog *>(&w);
+            QCOMPARE(d->pickedBox()->text(), QStringLiteral("SRC.MEM"));
+            d->entryBox()->setText(target);
+            d->okButton()->click();
+            stayedOpen = d->isVisible();
+            d->cancelButton()->click();
+        };
+        if (rename)
+            mnuFilesRename(t.ctx);
+        else
+            mnuFilesCopy(t.ctx);
+        QVERIFY(stayedOpen);
+        QCOMPARE(t.dialogs.messages.size(), 1);
+        if (!text.isEmpty())
+            QCOMPARE(t.dialogs.messages[0].text, text);
+        QCOMPARE(t.dialogs.messages[0].title, title);
+        QCOMPARE(t.dialogs.messages[0].icon, error ? MsgIcon::Error : MsgIcon::Information);
+        QCOMPARE(Read(t.path(QStringLiteral("SRC.MEM"))), QByteArray("source bytes"));
+        QCOMPARE(Read(t.path(QStringLiteral("OTHER.MEM"))), QByteArray("other bytes"));
+        QCOMPARE(QDir(t.dataPath()).entryList(QDir::Files).size(), 2);
+    }
+
+    void dialogsLookAsDocumented()
+    {
+        TestContext t;
+        CopyDialog copy(t.ctx, t.path(QStringLiteral("1NEN.MEM")));
+        QCOMPARE(copy.objectName(), QStringLiteral("FILESCOPY"));
+        QCOMPARE(copy.windowTitle(), QStringLiteral("ファイルのコピー"));
+        QCOMPARE(copy.size(), QSize(334, 148));
+        QCOMPARE(copy.pickedBox()->text(), QStringLiteral("1NEN.MEM"));
+        QCOMPARE(copy.pickedBox()->geometry(), QRect(90, 49, 214, 22));
+        QCOMPARE(copy.entryBox()->toolTip(), QStringLiteral(" ｺﾋﾟｰ先 "));
+        QCOMPARE(copy.cancelButton()->text(), QStringLiteral("キャンセル"));
+        QCOMPARE(copy.helpButton()->geometry(), QRect(218, 118, 87, 20));
+        copy.helpButton()->click();
+        RenameDialog rename(t.ctx, QStringLiteral("A.RLT"));
+        QCOMPARE(rename.objectName(), QStringLiteral("RENAME"));
+        QCOMPARE(rename.windowTitle(), QStringLiteral("ファイル名の変更"));
+        QCOMPARE(rename.entryBox()->toolTip(), QStringLiteral(" 新しい名前 "));
+        rename.helpButton()->click();
+        BackupDialog backup(t.ctx);
+        QCOMPARE(backup.objectName(), QStringLiteral("BACK_UP"));
+        QCOMPARE(backup.windowTitle(), QStringLiteral("バックアップ"));
+        QCOMPARE(backup.check(3)->text(), QStringLiteral("ｶｳﾝﾄﾀﾞｳﾝ画像"));
+        backup.helpButton()->click();
+        QCOMPARE(t.help.calls, QStringList({QStringLiteral("topic 10027"), QStringLiteral("topic 10028"),
+                                            QStringLiteral("topic 10029")}));
+    }
+
+    void backupCopiesTheTickedKinds()
+    {
+        TestContext t;
+        for (const char *n : {"a.mem", "B.MEM", "R.RLT", "ONE.BMP", "notes.txt"})
+            Write(t.path(QString::fromLatin1(n)), n);
+        Write(t.path(QStringLiteral("ぽとらん.ini")), "R.RLT\r\n");
+        const QString dest = t.dir.path() + QStringLiteral("/backup");
+        QDir().mkpath(dest);
+        Write(dest + QStringLiteral("/B.MEM"), "old");
+        t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("BackupDir"), dest);
+        for (int i = 0; i < 4; ++i)
+            t.state.setOpt(AppState::Indexed(QStringLiteral("BackDT"), i), QStringLiteral("1"));
+        t.dialogs.answerOk(2);
+        t.ctx.modalHook = [&](QWidget &w) {
+            auto *d = qobject_cast<BackupDialog *>(&w);
+            QCOMPARE(d->folderBox()->text(), dest);
+            d->check(3)->setChecked(false);
+            d->okButton()->click();
+            QVERIFY(!d->isVisible());
+        };
+        mnuFilesBackup(t.ctx);
+        QStringList copied = QDir(dest).entryList(QDir::Files);
+        copied.sort();
+        QCOMPARE(copied,
+                 QStringList({QStringLiteral("B.MEM"), QStringLiteral("R.RLT"), QStringLiteral("a.mem"),
+                              QStringLiteral("ぽとらん.ini")}));
+        QCOMPARE(Read(dest + QStringLiteral("/B.MEM")), QByteArray("B.MEM"));
+        QCOMPARE(t.settings.ReadSetting(QStringLiteral("Config"), QStringLiteral("BackDT(3)")), QStringLiteral("0"));
+        QCOMPARE(t.dialogs.messages[0].text,
+                 QStringLiteral("データのバックアップをとります。　フロッピーディスクをセットして下さい。　"));
+        QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"));
+        QCOMPARE(t.dialogs.messages[1].text, QStringLiteral("バックアップを完了しました。　"));
+        QCOMPARE(t.dialogs.messages[1].title, QStringLiteral("終了確認"));
+    }
+
+    void backupWithNothingTickedStillAsksAndReports()
+    {
+        TestContext t;
+        Write(t.path(QStringLiteral("a.MEM")), "x");
+        const QString dest = t.dir.path() + QStringLiteral("/backup");
+        t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("BackupDir"), dest);
+        t.dialogs.answerOk(2);
+        t.ctx.modalHook = [&](QWidget &w) {
+            auto *d = qobject_cast<BackupDialog *>(&w);
+            for (int i = 0; i < 4; ++i)
+                d->check(i)->setChecked(false);
+            d->okButton()->click();
+        };
+        mnuFilesBackup(t.ctx);
+        QCOMPARE(t.dialogs.messages.size(), 2);
+        QCOMPARE(t.dialogs.messages[1].text, QStringLiteral("バックアップを完了しました。　"));
+        QVERIFY(QDir(dest).entryList(QDir::Files).isEmpty());
+    }
+
+    void backDtIsStoredEvenWhenTheQuestionIsCancelled()
+    {
+        TestContext t;
+        for (int i = 0; i < 4; ++i)
+            t.state.setOpt(AppState::Indexed(QStringLiteral("BackDT"), i), QStringLiteral("1"));
+        t.dialogs.answerCancel();
+        bool stayedOpen = false;
+        t.ctx.modalHook = [&](QWidget &w) {
+            auto *d = qobject_cast<BackupDialog *>(&w);
+            QVERIFY(d->check(0)->isChecked());
+            d->check(0)->setChecked(false);
+            d->check(2)->setChecked(false);
+            d->okButton()->click();
+            stayedOpen = d->isVisible();
+            d->cancelButton()->click();
+        };
+        mnuFilesBackup(t.ctx);
+        QVERIFY(stayedOpen);
+        const QStringList expected{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1")};
+        for (int i = 0; i < 4; ++i) {
+            const QString key = AppState::Indexed(QStringLiteral("BackDT"), i);
+            QCOMPARE(t.settings.ReadSetting(QStringLiteral("Config"), key), expected[i]);
+            QCOMPARE(t.state.opt(key), expected[i]);
+        }
+    }
+
+    void backupRetriesTheFailedKindFromItsFirstFile()
+    {
+        TestContext t;
+        Write(t.path(QStringLiteral("A.MEM")), "a");
+        Write(t.path(QStringLiteral("B.MEM")), "b");
+        // A plain file where the backup folder should be: the folder cannot be made.
+        const QString dest = t.dir.path() + QStringLiteral("/backup");
+        Write(dest, "in the way");
+        t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("BackupDir"), dest);
+        t.state.setOpt(QStringLiteral("BackDT(0)"), QStringLiteral("1"));
+        t.dialogs.answerOk(4); // prepare, retry (fails again), retry (works), done
+        int retries = 0;
+        t.dialogs.onMessage = [&](const ShownMessage &m) {
+            if (m.text.startsWith(QStringLiteral("ドライブＡ")) && ++retries == 2)
+                QFile::remove(dest);
+        };
+        t.ctx.modalHook = [&](QWidget &w) {
+            auto *d = qobject_cast<BackupDialog *>(&w);
+            for (int i = 1; i < 4; ++i)
+                d->check(i)->setChecked(false);
+            d->okButton()->click();
+        };
+        mnuFilesBackup(t.ctx);
+        QCOMPARE(retries, 2);
+        QCOMPARE(t.dialogs.messages[1].text,
+                 QStringLiteral("ドライブＡにフロッピーディスクがセットされていません。\r\r処理を続ける場合はフロッピーディスクをセットして下さい。　"));
+        QCOMPARE(t.dialogs.messages[1].title, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"));
+        QCOMPARE(t.dialogs.messages[1].buttons, MsgButtons::OkCancel);
+        QCOMPARE(t.dialogs.messages.last().text, QStringLiteral("バックアップを完了しました。　"));
+        QCOMPARE(Read(dest + QStringLiteral("/A.MEM")), QByteArray("a"));
+        QCOMPARE(Read(dest + QStringLiteral("/B.MEM")), QByteArray("b"));
+    }
+
+    void backupFolderIsChosenAndRemembered()
+    {
+        TestContext t;
+        t.dialogs.chooseFolderAnswer(t.dir.path() + QStringLiteral("/usb"));
+        BackupDialog d(t.ctx);
+        QCOMPARE(d.folderBox()->text(), DataOps::DefaultBackupDir());
+        d.browseButton()->click();
+        QCOMPARE(d.folderBox()->text(), t.dir.path() + QStringLiteral("/usb"));
+        QCOMPARE(t.settings.ReadSetting(QStringLiteral("Config"), QStringLiteral("BackupDir")),
+                 t.dir.path() + QStringLiteral("/usb"));
+    }
+};
+
+QTEST_MAIN(TestDataManagement)
+#include "test_datamgmt.moc"
