@@ -1,5 +1,107 @@
-#include "app/ui/Commands.h"
-#include "app/AppContext.h"
+#include "engine/ui/RunCommand.h"
 
-// Placeholder until the seat-change run lands.
-void SeatChangeRun(AppContext &) {}
+#include "app/AppContext.h"
+#include "app/MainOps.h"
+#include "app/ui/Commands.h"
+#include "app/ui/Modal.h"
+#include "engine/SeatAssignment.h"
+#include "engine/ui/CountdownWindow.h"
+#include "platform/Clock.h"
+#include "seating/SeatGrid.h"
+
+namespace {
+
+Roster RosterOf(const AppState &st)
+{
+    Roster r;
+    r.count = st.MemberCount;
+    r.name = st.MemberName;
+    r.sex = st.MemberSex;
+    return r;
+}
+
+Conditions ConditionsOf(const AppState &st)
+{
+    Conditions c;
+    c.name = st.CondName;
+    c.sex = st.CondSex;
+    return c;
+}
+
+QWidget *ParentOf(AppContext &ctx) { return ctx.main ? ctx.main->widget() : nullptr; }
+
+void Refuse(AppContext &ctx, const ConditionProblem &problem)
+{
+    ctx.state.CheckFailed = 1;
+    ctx.dialogs.message(ParentOf(ctx), ConditionProblemMessage(problem), ConditionProblemTitle(), MsgIcon::Error,
+                        MsgButtons::Ok);
+}
+
+} // namespace
+
+void SeatChangeRun(AppContext &ctx)
+{
+    SeededSource source;
+    SeatChangeRun(ctx, source);
+}
+
+void SeatChangeRun(AppContext &ctx, UniformSource &source)
+{
+    AppState &st = ctx.state;
+    const AssignOptions options = AssignOptions::FromState(st);
+
+    // Conditions that no longer fit the roster are refused before anything
+    // changes, so the last result, its initial copy and the roster order stay
+    // as they were and no countdown is shown for a run that cannot be made.
+    if (options.randomMode()) {
+        if (const ConditionProblem problem = CheckConditionsAgainstRoster(RosterOf(st), ConditionsOf(st))) {
+            Refuse(ctx, problem);
+            return;
+        }
+    }
+    st.CheckFailed = 0;
+
+    AppState::Clear(st.InitSeatName);
+    AppState::Clear(st.InitSeatFlag);
+    if (ctx.main)
+        ctx.main->setStatusText(QStringLiteral("ぽとらん実行中！"));
+
+    if (st.opt(QStringLiteral("OptWait")) == QLatin1String("1")) {
+        CountdownWindow countdown(ctx, ParentOf(ctx));
+        countdown.prepare();
+        ShowModal(ctx, countdown);
+    }
+
+    if (options.randomMode())
+        source.seed(ClockSeed(ctx.clock.now()));
+    const AssignResult result = AssignSeats(RosterOf(st), ConditionsOf(st), options, source);
+    if (!result.ok) {
+        Refuse(ctx, result.problem);
+        return;
+    }
+
+    for (int s = 1; s <= SeatGrid::SeatCount; ++s) {
+        st.SeatName[s] = result.seating.name[s];
+        st.SeatSex[s] = result.seating.sex[s];
+    }
+    if (options.randomMode()) {
+        // The roster keeps the drawn order: the roster editor and the
+        // registrant list show it, and saving the roster writes it.
+        for (int m = 1; m <= result.roster.count; ++m) {
+            st.MemberName[m] = result.roster.name[m];
+            st.MemberSex[m] = result.roster.sex[m];
+        }
+    }
+    for (int s = 1; s <= SeatGrid::SeatCount; ++s) {
+        st.InitSeatName[s] = st.SeatName[s];
+        st.InitSeatFlag[s] = st.SeatSex[s] != 0 ? qint16(st.SeatSex[s] - 1) : qint16(0);
+    }
+
+    if (ctx.main) {
+        ctx.main->setCommandEnabled(MainCommand::Run, false);
+        ctx.main->setCommandEnabled(MainCommand::Conditions, false);
+        ctx.main->setCommandEnabled(MainCommand::LastResult, true);
+    }
+
+    ShowLastResult(ctx);
+}

@@ -1,0 +1,348 @@
+#include "engine/SeatAssignment.h"
+
+#include "seating/SeatGrid.h"
+
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+using SeatGrid::CondKind;
+using SeatGrid::KindOf;
+using SeatGrid::SeatCount;
+
+namespace {
+
+constexpr QChar Blank(0x3000); // the ideographic blank that ends the program's messages
+
+int ClampedCount(qint16 count) { return std::clamp<int>(count, 0, SeatCount); }
+
+QString NameOfMember(const Roster &roster, int m)
+{
+    return m >= 1 && m <= ClampedCount(roster.count) ? roster.name[m] : QString();
+}
+
+qint16 SexOfMember(const Roster &roster, int m)
+{
+    return m >= 1 && m <= ClampedCount(roster.count) ? roster.sex[m] : qint16(0);
+}
+
+using SeatSet = std::array<int, SeatCount / 2>;
+
+SeatSet Parity(int first)
+{
+    SeatSet set{};
+    for (int k = 0; k < SeatCount / 2; ++k)
+        set[k] = first + 2 * k;
+    return set;
+}
+
+// A checker set, row by row, each row from its start to start + 7 in steps of 2.
+SeatSet Checker(const std::array<int, SeatGrid::RowCount> &starts)
+{
+    SeatSet set{};
+    int k = 0;
+    for (int row = 0; row < SeatGrid::RowCount; ++row)
+        for (int seat = starts[row]; seat <= starts[row] + 7; seat += 2)
+            set[k++] = seat;
+    return set;
+}
+
+bool ZeroOrOne(const QString &v) { return v == QLatin1String("0") || v == QLatin1String("1"); }
+
+void Exchange(Seating &seating, int i, int j)
+{
+    std::swap(seating.name[i], seating.name[j]);
+    std::swap(seating.sex[i], seating.sex[j]);
+}
+
+// Stage 1: a seat of the set holding the other sex is exchanged with every later
+// free seat of the wanted sex, to the end of the plan. Each exchange after the
+// first passes the wanted-sex members found so far one match further on.
+void SortBySex(const Conditions &c, const SeatSet &set, qint16 wanted, Seating &seating)
+{
+    const qint16 other = qint16(3 - wanted);
+    for (int i : set) {
+        if (KindOf(c.name[i]) != CondKind::Free || seating.sex[i] != other)
+            continue;
+        for (int j = i + 1; j <= SeatCount; ++j)
+            if (KindOf(c.name[j]) == CondKind::Free && seating.sex[j] == wanted)
+                Exchange(seating, i, j);
+    }
+}
+
+// Stage 2: a seat of the set not holding the wanted sex trades with later free
+// vacant seats of the opposite parity (steps of 2), again to the end.
+void MoveVacancies(const Conditions &c, const SeatSet &set, qint16 wanted, Seating &seating)
+{
+    for (int i : set) {
+        if (KindOf(c.name[i]) != CondKind::Free || seating.sex[i] == wanted)
+            continue;
+        for (int j = i + 1; j <= SeatCount; j += 2)
+            if (KindOf(c.name[j]) == CondKind::Free && seating.sex[j] == 0)
+                Exchange(seating, i, j);
+    }
+}
+
+} // namespace
+
+quint64 ClockSeed(const QDateTime &now) { return quint64(now.toMSecsSinceEpoch()); }
+
+AssignOptions AssignOptions::FromState(const AppState &state)
+{
+    AssignOptions o;
+    o.arr = state.opt(QStringLiteral("OptArr"));
+    o.arr2 = state.opt(QStringLiteral("OptArr2"));
+    o.clm1 = state.opt(QStringLiteral("OptClm1"));
+    o.clm2 = state.opt(QStringLiteral("OptClm2"));
+    o.clm22 = state.opt(QStringLiteral("OptClm22"));
+    return o;
+}
+
+ConditionProblem CheckConditionsAgainstRoster(const Roster &roster, const Conditions &conditions)
+{
+    const int count = ClampedCount(roster.count);
+    int empty = 0;
+    for (int s = 1; s <= SeatCount; ++s) {
+        const QString &name = conditions.name[s];
+        const CondKind kind = KindOf(name);
+        if (kind == CondKind::Empty)
+            ++empty;
+        if (kind != CondKind::Fixed)
+            continue;
+        ConditionProblem p;
+        p.seat = s;
+        p.name = name;
+        int matches = 0;
+        int member = 0;
+        for (int m = 1; m <= count; ++m) {
+            if (roster.name[m] == name) {
+                if (++matches == 1)
+                    member = m;
+            }
+        }
+        if (matches == 0)
+            p.kind = ConditionProblemKind::UnknownName;
+        else if (matches > 1)
+            p.kind = ConditionProblemKind::SeveralMembers;
+        else if (roster.sex[member] != conditions.sex[s])
+            p.kind = ConditionProblemKind::SexDiffers;
+        else {
+            for (int t = 1; t < s; ++t) {
+                if (conditions.name[t] == name) {
+                    p.kind = ConditionProblemKind::FixedTwice;
+                    p.seat = t;
+                    p.otherSeat = s;
+                    break;
+                }
+            }
+        }
+        if (p)
+            return p;
+    }
+    if (count > SeatCount - empty) {
+        ConditionProblem p;
+        p.kind = ConditionProblemKind::TooFewSeats;
+        p.members = count;
+        p.emptySeats = empty;
+        return p;
+    }
+    return {};
+}
+
+QString ConditionProblemTitle() { return QStringLiteral("ぽとらん条件の確認"); }
+
+QString ConditionProblemMessage(const ConditionProblem &p)
+{
+    const QString again = QStringLiteral("ぽとらん条件を設定し直して下さい。") + Blank;
+    switch (p.kind) {
+    case ConditionProblemKind::None:
+        return QString();
+    case ConditionProblemKind::UnknownName:
+        return QStringLiteral("座席 %1 に設定した「%2」は名簿に登録されていません。").arg(p.seat).arg(p.name) + Blank
+               + again;
+    case ConditionProblemKind::SeveralMembers:
+        return QStringLiteral("座席 %1 に設定した「%2」は名簿に複数登録されています。").arg(p.seat).arg(p.name)
+               + Blank + QStringLiteral("名簿の氏名を区別してから、") + again;
+    case ConditionProblemKind::SexDiffers:
+        return QStringLiteral("座席 %1 に設定した「%2」の性別が名簿と異なります。").arg(p.seat).arg(p.name) + Blank
+               + again;
+    case ConditionProblemKind::FixedTwice:
+        return QStringLiteral("「%1」が座席 %2 と座席 %3 に設定されています。")
+                   .arg(p.name)
+                   .arg(p.seat)
+                   .arg(p.otherSeat)
+               + Blank + again;
+    case ConditionProblemKind::TooFewSeats:
+        return QStringLiteral("登録者 %1 名に対して空座席が %2 席あり、座席が足りません。")
+                   .arg(p.members)
+                   .arg(p.emptySeats)
+               + Blank + again;
+    }
+    return QString();
+}
+
+std::array<int, 57> NumberOrderSequence(const QString &optArr2)
+{
+    std::array<int, 57> seq{};
+    int t = 1;
+    if (optArr2 == QLatin1String("0")) {
+        for (int s = 1; s <= SeatCount; ++s)
+            seq[t++] = s;
+    } else if (optArr2 == QLatin1String("1")) {
+        for (int k = 0; k <= 6; ++k)
+            for (int j = 1; j <= 8; ++j)
+                seq[t++] = 8 * k + 9 - j;
+    } else if (optArr2 == QLatin1String("2")) {
+        for (int k = 0; k <= 7; ++k)
+            for (int s = k + 1; s <= k + 49; s += 8)
+                seq[t++] = s;
+    } else {
+        for (int k = 0; k <= 7; ++k)
+            for (int s = 8 - k; s <= 56 - k; s += 8)
+                seq[t++] = s;
+    }
+    return seq;
+}
+
+qint16 KeyOf(double u)
+{
+    if (!(u >= 0)) // also catches NaN
+        u = 0;
+    const double key = std::floor(u * 999 + 1);
+    return qint16(std::clamp(key, 1.0, 999.0));
+}
+
+KeyArray DrawKeys(int count, UniformSource &source)
+{
+    KeyArray keys{};
+    for (int i = 1; i <= std::clamp(count, 0, SeatCount); ++i)
+        keys[i] = KeyOf(source.next());
+    return keys;
+}
+
+void SortByKey(Roster &roster, KeyArray &keys)
+{
+    const int n = ClampedCount(roster.count);
+    for (int i = 1; i <= n - 1; ++i) {
+        for (int j = i + 1; j <= n; ++j) {
+            if (keys[j] < keys[i]) {
+                std::swap(keys[i], keys[j]);
+                std::swap(roster.name[i], roster.name[j]);
+                std::swap(roster.sex[i], roster.sex[j]);
+            }
+        }
+    }
+}
+
+PlacementTrace PlaceMembers(const Roster &roster, const Conditions &conditions, Seating &seating)
+{
+    // A member whose name is fixed on some seat is skipped when a free seat is
+    // offered. Only fixed seats count here: the empty-seat marker "-" is not a
+    // name, so a member who happens to be called "-" is still seated.
+    QSet<QString> fixedNames;
+    int fixedSeats = 0;
+    for (int s = 1; s <= SeatCount; ++s) {
+        if (KindOf(conditions.name[s]) == CondKind::Fixed) {
+            fixedNames.insert(conditions.name[s]);
+            ++fixedSeats;
+        }
+    }
+
+    PlacementTrace trace;
+    int m = 0;
+    int s = 0;
+    // Each fixed member is skipped once, hence 56 + F rounds ending on seat 56.
+    for (int round = 0; round < SeatCount + fixedSeats; ++round) {
+        if (s >= SeatCount)
+            break; // only conditions out of step with the roster could get here
+        ++trace.rounds;
+        ++m;
+        ++s;
+        const QString &cond = conditions.name[s];
+        switch (KindOf(cond)) {
+        case CondKind::Empty:
+            --m;
+            seating.name[s].clear();
+            seating.sex[s] = 0;
+            break;
+        case CondKind::Fixed:
+            --m;
+            seating.name[s] = cond;
+            seating.sex[s] = conditions.sex[s];
+            break;
+        case CondKind::Free: {
+            const QString name = NameOfMember(roster, m);
+            if (!name.isEmpty() && fixedNames.contains(name)) {
+                --s; // the same seat goes to the next member
+            } else {
+                seating.name[s] = name;
+                seating.sex[s] = SexOfMember(roster, m);
+            }
+            break;
+        }
+        }
+    }
+    trace.seatCursor = s;
+    return trace;
+}
+
+void ApplyPattern(const Conditions &conditions, const AssignOptions &options, Seating &seating)
+{
+    if (options.clm1 != QLatin1String("1") || !ZeroOrOne(options.clm2) || !ZeroOrOne(options.clm22))
+        return;
+    const bool oddFemale = options.clm2 == QLatin1String("1");
+    const bool checker = options.clm2 != options.clm22;
+    SeatSet first;
+    SeatSet second;
+    if (!checker) {
+        first = Parity(1);
+        second = Parity(2);
+    } else if (!oddFemale) {
+        first = Checker(SeatGrid::CheckerStartsA);
+        second = Checker(SeatGrid::CheckerStartsB);
+    } else {
+        first = Checker(SeatGrid::CheckerStartsB);
+        second = Checker(SeatGrid::CheckerStartsA);
+    }
+    // Odd seats (or the checker set named first) are male seats except for
+    // "1", "1", where the odd seats are the female ones.
+    const qint16 firstWanted = (!checker && oddFemale) ? SeatGrid::SexFemale : SeatGrid::SexMale;
+    const qint16 secondWanted = qint16(3 - firstWanted);
+
+    SortBySex(conditions, first, firstWanted, seating);
+    SortBySex(conditions, second, secondWanted, seating);
+    MoveVacancies(conditions, first, firstWanted, seating);
+    MoveVacancies(conditions, second, secondWanted, seating);
+}
+
+AssignResult AssignSeats(const Roster &roster, const Conditions &conditions, const AssignOptions &options,
+                         UniformSource &source)
+{
+    AssignResult result;
+    result.roster = roster;
+    result.roster.count = qint16(ClampedCount(roster.count));
+
+    if (!options.randomMode()) {
+        const std::array<int, 57> seq = NumberOrderSequence(options.arr2);
+        for (int t = 1; t <= SeatCount; ++t) {
+            result.seating.name[seq[t]] = NameOfMember(roster, t);
+            result.seating.sex[seq[t]] = SexOfMember(roster, t);
+        }
+        result.ok = true;
+        return result;
+    }
+
+    result.problem = CheckConditionsAgainstRoster(result.roster, conditions);
+    if (result.problem)
+        return result;
+
+    KeyArray keys = DrawKeys(result.roster.count, source);
+    SortByKey(result.roster, keys);
+    const PlacementTrace trace = PlaceMembers(result.roster, conditions, result.seating);
+    result.placementRounds = trace.rounds;
+    result.seatCursor = trace.seatCursor;
+    ApplyPattern(conditions, options, result.seating);
+    result.ok = true;
+    return result;
+}

@@ -1,0 +1,138 @@
+#pragma once
+// The seat assignment: turns the roster and the seat conditions into a seating.
+// It is a plain function over plain data with the random draws coming from a
+// source handed in, so a test can script every draw.
+//
+// Two modes, chosen by OptArr: "0" draws the roster in random order, places it
+// around the fixed and empty seats and, with the boy/girl pattern on, sorts the
+// free seats by sex; any other value lays the roster out in roster order along
+// one of four fixed seat sequences and ignores the conditions.
+
+#include "app/AppState.h"
+
+#include <QDateTime>
+#include <QString>
+#include <array>
+#include <random>
+
+// Uniform draws in [0, 1).
+class UniformSource {
+public:
+    virtual ~UniformSource() = default;
+    virtual void seed(quint64 value) = 0;
+    virtual double next() = 0;
+};
+
+// The real source: a Mersenne Twister, seeded once per run from the clock.
+class SeededSource : public UniformSource {
+public:
+    void seed(quint64 value) override { gen_.seed(value); }
+    double next() override
+    {
+        // 53 random bits scaled by 2^-53: never 1.0, unlike some
+        // generate_canonical implementations.
+        return double(gen_() >> 11) * 0x1.0p-53;
+    }
+
+private:
+    std::mt19937_64 gen_{5489u};
+};
+
+// The seed a run takes from the clock: its milliseconds since the epoch.
+quint64 ClockSeed(const QDateTime &now);
+
+struct Roster {
+    qint16 count = 0; // MemberCount
+    AppState::TextArray name;
+    AppState::IntArray sex{};
+};
+
+struct Conditions {
+    AppState::TextArray name; // "" free, "-" empty seat, else the fixed member's name
+    AppState::IntArray sex{};
+};
+
+// The five "Config" settings the assignment reads, as stored.
+struct AssignOptions {
+    QString arr = QStringLiteral("0");
+    QString arr2 = QStringLiteral("0");
+    QString clm1 = QStringLiteral("0");
+    QString clm2 = QStringLiteral("0");
+    QString clm22 = QStringLiteral("0");
+
+    bool randomMode() const { return arr == QLatin1String("0"); }
+    static AssignOptions FromState(const AppState &state);
+};
+
+struct Seating {
+    AppState::TextArray name; // "" vacant
+    AppState::IntArray sex{}; // 0 vacant
+};
+
+// Conditions the random placement cannot honour with the roster as it is now.
+// The conditions editor's commit rules them all out, but the roster may change
+// afterwards (edited, or a file with repeated names opened) without a new
+// commit. Placing anyway would push the seat cursor past seat 56, leave the
+// last seats with an older run's names, or drop a member, so the run is refused.
+enum class ConditionProblemKind {
+    None,
+    UnknownName,    // a fixed name that no member has
+    SeveralMembers, // a fixed name that several members share
+    SexDiffers,     // the fixed member's sex is no longer the one in the condition
+    FixedTwice,     // one name fixed on two seats
+    TooFewSeats,    // more members than seats that are not empty
+};
+
+struct ConditionProblem {
+    ConditionProblemKind kind = ConditionProblemKind::None;
+    int seat = 0;      // the seat concerned (the first of two for FixedTwice)
+    int otherSeat = 0; // FixedTwice: the second seat
+    QString name;
+    int members = 0;     // TooFewSeats: the number of members
+    int emptySeats = 0;  // TooFewSeats: the number of empty seats
+    explicit operator bool() const { return kind != ConditionProblemKind::None; }
+};
+
+// The first problem found, seats in ascending order; None when the conditions fit.
+ConditionProblem CheckConditionsAgainstRoster(const Roster &roster, const Conditions &conditions);
+// The message and title the run shows for a problem.
+QString ConditionProblemMessage(const ConditionProblem &problem);
+QString ConditionProblemTitle();
+
+struct AssignResult {
+    bool ok = false;            // false: refused, nothing else is set
+    ConditionProblem problem;   // why it was refused
+    Seating seating;
+    Roster roster;              // the roster in drawn order (random mode) or as given
+    int placementRounds = 0;    // random mode: rounds of the placement loop (56 + F)
+    int seatCursor = 0;         // random mode: the seat cursor when the loop ended (56)
+};
+
+AssignResult AssignSeats(const Roster &roster, const Conditions &conditions, const AssignOptions &options,
+                         UniformSource &source);
+
+// The steps, for tests and the benchmark.
+
+// The seat of each place t = 1..56 in number order ([0] unused).
+std::array<int, 57> NumberOrderSequence(const QString &optArr2);
+
+// Key(i) = floor(u * 999 + 1) for one draw u, kept within 1..999.
+qint16 KeyOf(double u);
+
+using KeyArray = std::array<qint16, 58>;
+// Draws Key(1..count), one draw each, in order.
+KeyArray DrawKeys(int count, UniformSource &source);
+// The exchange sort by key on Key, MemberName and MemberSex together.
+void SortByKey(Roster &roster, KeyArray &keys);
+
+struct PlacementTrace {
+    int rounds = 0;
+    int seatCursor = 0;
+};
+// Places the roster (in its current order) around fixed and empty seats.
+// Expects conditions that CheckConditionsAgainstRoster accepts.
+PlacementTrace PlaceMembers(const Roster &roster, const Conditions &conditions, Seating &seating);
+
+// The two stages of the boy/girl pattern; does nothing unless OptClm1 is "1"
+// and OptClm2 and OptClm22 each hold "0" or "1".
+void ApplyPattern(const Conditions &conditions, const AssignOptions &options, Seating &seating);

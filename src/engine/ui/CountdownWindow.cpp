@@ -1,0 +1,90 @@
+#include "engine/ui/CountdownWindow.h"
+
+#include "app/AppContext.h"
+#include "engine/Countdown.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+CountdownWindow::CountdownWindow(AppContext &ctx, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ctx_(ctx)
+{
+    setObjectName(QStringLiteral("WAIT"));
+    setAccessibleName(QStringLiteral("カウントダウン"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setCursor(Qt::WaitCursor);
+
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("Image1"));
+    picture_->setAccessibleName(QStringLiteral("カウントダウンの絵"));
+    picture_->setScaledContents(true);
+    picture_->move(0, 0);
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(1000);
+    connect(timer_, &QTimer::timeout, this, &CountdownWindow::tick);
+
+    step_ = Countdown::StartStep(Countdown::PictureCount(ctx_.state.opt(QStringLiteral("WaitTime"))));
+}
+
+void CountdownWindow::prepare()
+{
+    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    QRect workArea(0, 0, 640, 480);
+    QRect screenArea = workArea;
+    if (screen) {
+        screenArea = screen->geometry();
+        workArea = screen->availableGeometry().translated(-screenArea.topLeft());
+    }
+    const QSize size = Countdown::PictureSize(ctx_.state.opt(QStringLiteral("OptWsize")), workArea);
+    picture_->resize(size);
+    setFixedSize(size);
+    move(screenArea.center() - QPoint(size.width() / 2, size.height() / 2));
+    timer_->start();
+}
+
+void CountdownWindow::tick()
+{
+    const Countdown::Tick t = Countdown::NextTick(step_);
+    if (t.close) {
+        timer_->stop();
+        closing_ = true;
+        close();
+        return;
+    }
+    // A missing file, or one that is not a picture, leaves the last picture
+    // on screen for this second; the count goes on.
+    const QString file = ctx_.state.opt(QStringLiteral("Koma"), t.picture);
+    if (!file.isEmpty() && QFileInfo(file).isFile()) {
+        QImageReader reader(file);
+        reader.setDecideFormatFromContent(true);
+        const QImage image = reader.read();
+        if (!image.isNull()) {
+            picture_->setPixmap(QPixmap::fromImage(image));
+            shownFile_ = file;
+        }
+    }
+    step_ = t.nextStep;
+}
+
+void CountdownWindow::closeEvent(QCloseEvent *event)
+{
+    // Only the countdown itself closes the window; a close asked for by the
+    // window system would start the run early.
+    if (!closing_ && event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    timer_->stop();
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// WAIT: the countdown before a run. A white window without a title bar that
+// shows one picture a second, counting down, and closes itself after the
+// last one. Nothing the user does affects it.
+
+#include <QWidget>
+
+struct AppContext;
+class QLabel;
+class QTimer;
+
+class CountdownWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit CountdownWindow(AppContext &ctx, QWidget *parent = nullptr);
+
+    // Sizes the picture by OptWsize, centres the window and starts the timer.
+    void prepare();
+
+    qint16 step() const { return step_; }
+    QLabel *picture() const { return picture_; }
+    QTimer *timer() const { return timer_; }
+    // The picture file shown now ("" until the first picture is loaded).
+    QString shownFile() const { return shownFile_; }
+
+public slots:
+    // One second of the countdown.
+    void tick();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    AppContext &ctx_;
+    QLabel *picture_ = nullptr;
+    QTimer *timer_ = nullptr;
+    qint16 step_ = 0;
+    QString shownFile_;
+    bool closing_ = false;
+};
