@@ -90,8 +90,8 @@ SexColours ColoursOfSex(qint16 sex, const QHash<QString, QString> &options)
     std::array<QString, 4> hcol;
     for (int i = 0; i < 4; ++i) {
         const QString key = QStringLiteral("OptHCol(%1)").arg(i);
-        const auto it = options.constFind(key);
-        hcol[i] = it == options.constEnd() ? DefaultHCol()[i] : *it;
+        const QString text = options.value(key);
+        hcol[i] = text.isEmpty() ? DefaultHCol()[i] : text;
     }
     return ColoursOfSex(sex, hcol);
 }

@@ -94,7 +94,7 @@ constexpr quint32 NoSexText = 0x00000000;
 constexpr quint32 NoSexBack = 0x00C0C0C0;
 // hcol holds the texts of OptHCol(0..3): male text, male back, female text, female back.
 SexColours ColoursOfSex(qint16 sex, const std::array<QString, 4> &hcol);
-// The same from the in-memory options; a key that is not there at all takes its default.
+// The same from the in-memory options; an empty or missing key takes its default.
 SexColours ColoursOfSex(qint16 sex, const QHash<QString, QString> &options);
 
 } // namespace SeatGrid

@@ -1,1 +1,2 @@
 potoran_add_test(NAME test_seatgrid SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_seatgrid.cpp)
+potoran_add_test(NAME test_commit SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_commit.cpp)
