@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <array>
 
@@ -16,6 +17,7 @@ struct PageSeat {
     QRectF numberLabel;   // seat-number label Label1(i)
     QString number;       // its caption
     double numberFontPt = 11;
+    QSizeF flagSize{190, 190}; // its female-flag box Check1(i): the sex mark has this size
 };
 
 struct PageData {
@@ -23,6 +25,7 @@ struct PageData {
     QRectF desk;                          // teacher's desk Label4
     QColor deskBack = QColor(0xE0, 0xE0, 0xE0);
     double deskFontPt = 14;
+    QString deskCaption = QStringLiteral("教   卓");
     QRectF headingBox0;                   // heading box Text2(0)
     std::array<QString, 4> heading;       // Text2(0)..Text2(3)
 };
