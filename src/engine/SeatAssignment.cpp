@@ -254,11 +254,20 @@ PlacementTrace PlaceMembers(const Roster &roster, const Conditions &conditions, 
     int s = 0;
     // Each fixed member is skipped once, hence 56 + F rounds ending on seat 56.
     for (int round = 0; round < SeatCount + fixedSeats; ++round) {
-        if (s >= SeatCount)
-            break; // only conditions out of step with the roster could get here
         ++trace.rounds;
         ++m;
         ++s;
+        if (s > SeatCount) {
+            // When the last free seat has gone to an unfixed member, the rounds
+            // left over belong to fixed members drawn after him: each is skipped
+            // here, past the plan, without a seat being touched. Anybody else
+            // here means conditions out of step with the roster.
+            --s;
+            const QString name = NameOfMember(roster, m);
+            if (name.isEmpty() || !fixedNames.contains(name))
+                break;
+            continue;
+        }
         const QString &cond = conditions.name[s];
         switch (KindOf(cond)) {
         case CondKind::Empty:

@@ -49,7 +49,8 @@ void CountdownWindow::prepare()
     const QSize size = Countdown::PictureSize(ctx_.state.opt(QStringLiteral("OptWsize")), workArea);
     picture_->resize(size);
     setFixedSize(size);
-    move(screenArea.center() - QPoint(size.width() / 2, size.height() / 2));
+    move(screenArea.x() + (screenArea.width() - size.width()) / 2,
+         screenArea.y() + (screenArea.height() - size.height()) / 2);
     timer_->start();
 }
 
@@ -79,9 +80,9 @@ void CountdownWindow::tick()
 
 void CountdownWindow::closeEvent(QCloseEvent *event)
 {
-    // Only the countdown itself closes the window; a close asked for by the
-    // window system would start the run early.
-    if (!closing_ && event->spontaneous()) {
+    // Only the countdown itself closes the window: a close asked for from
+    // outside (the window system, Alt+F4) would start the run early.
+    if (!closing_) {
         event->ignore();
         return;
     }

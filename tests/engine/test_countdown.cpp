@@ -1,0 +1,244 @@
+#include "TestContext.h"
+#include "app/ui/Modal.h"
+#include "engine/Countdown.h"
+#include "engine/ui/CountdownWindow.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QStringList DefaultNames{"ONE.BMP", "TWO.BMP",   "THREE.BMP", "FOUR.BMP", "FIVE.BMP",
+                               "SIX.BMP", "SEVEN.BMP", "EIGHT.BMP", "NINE.BMP", "TEN.BMP"};
+
+QColor ColourOf(int n) { return QColor::fromHsv(n * 36, 255, 200); }
+
+// Koma(0..9) as the defaults, each a small picture of its own colour.
+void MakePictures(TestContext &t)
+{
+    for (int n = 0; n < 10; ++n) {
+        t.state.setOpt(AppState::Indexed(QStringLiteral("Koma"), n), DefaultNames[n]);
+        QImage img(8, 6, QImage::Format_RGB32);
+        img.fill(ColourOf(n));
+        QVERIFY(img.save(t.path(DefaultNames[n]), "BMP"));
+    }
+}
+
+// What the picture control shows: the colour of its picture, or "white" with none.
+QString Shown(const CountdownWindow &w)
+{
+    const QPixmap pm = w.picture()->pixmap();
+    if (pm.isNull())
+        return QStringLiteral("white");
+    const QColor c = pm.toImage().pixelColor(0, 0);
+    for (int n = 0; n < 10; ++n)
+        if (c.rgb() == ColourOf(n).rgb())
+            return QStringLiteral("Koma(%1)").arg(n);
+    return c.name();
+}
+
+} // namespace
+
+class TestCountdown : public QObject {
+    Q_OBJECT
+private slots:
+    void pictureCount_data()
+    {
+        QTest::addColumn<QString>("waitTime");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("step");
+        QTest::newRow("10") << "10" << 10 << 1;
+        QTest::newRow("3") << "3" << 3 << 8;
+        QTest::newRow("1") << "1" << 1 << 10;
+        QTest::newRow("0") << "0" << 0 << 0;
+        QTest::newRow("11 clamps") << "11" << 10 << 1;
+        QTest::newRow("99999999999 clamps") << "99999999999" << 10 << 1;
+        QTest::newRow("-1 clamps") << "-1" << 0 << 0;
+        QTest::newRow("not a number") << "abc" << 0 << 0;
+        QTest::newRow("empty") << "" << 0 << 0;
+        QTest::newRow("leading blank") << " 7" << 7 << 4;
+        QTest::newRow("fraction") << "3.9" << 3 << 8;
+    }
+    void pictureCount()
+    {
+        QFETCH(QString, waitTime);
+        QFETCH(int, count);
+        QFETCH(int, step);
+        QCOMPARE(Countdown::PictureCount(waitTime), count);
+        TestContext t;
+        t.state.setOpt(QStringLiteral("WaitTime"), waitTime);
+        CountdownWindow w(t.ctx);
+        QCOMPARE(int(w.step()), step);
+    }
+
+    void sequence_data()
+    {
+        QTest::addColumn<QString>("waitTime");
+        QTest::addColumn<QStringList>("shown"); // after each tick before the closing one
+        QTest::newRow("3") << "3" << QStringList{"Koma(2)", "Koma(1)", "Koma(0)"};
+        QTest::newRow("0") << "0" << QStringList{};
+        QTest::newRow("10") << "10"
+                            << QStringList{"Koma(9)", "Koma(8)", "Koma(7)", "Koma(6)", "Koma(5)",
+                                           "Koma(4)", "Koma(3)", "Koma(2)", "Koma(1)", "Koma(0)"};
+        QTest::newRow("25 counts as 10") << "25"
+                            << QStringList{"Koma(9)", "Koma(8)", "Koma(7)", "Koma(6)", "Koma(5)",
+                                           "Koma(4)", "Koma(3)", "Koma(2)", "Koma(1)", "Koma(0)"};
+        QTest::newRow("x counts as 0") << "x" << QStringList{};
+    }
+    void sequence()
+    {
+        QFETCH(QString, waitTime);
+        QFETCH(QStringList, shown);
+        TestContext t;
+        MakePictures(t);
+        t.state.setOpt(QStringLiteral("WaitTime"), waitTime);
+        t.state.setOpt(QStringLiteral("OptWsize"), QStringLiteral("0"));
+        CountdownWindow w(t.ctx);
+        w.prepare();
+        w.show();
+        QVERIFY(w.timer()->isActive());
+        QCOMPARE(w.timer()->interval(), 1000);
+        QCOMPARE(Shown(w), QStringLiteral("white")); // until the first tick
+        QStringList seen;
+        for (int tick = 1; tick <= 12 && w.isVisible(); ++tick) {
+            w.tick();
+            if (w.isVisible())
+                seen << Shown(w);
+        }
+        QCOMPARE(seen, shown);
+        QVERIFY(!w.isVisible());
+        QVERIFY(!w.timer()->isActive());
+        if (!shown.isEmpty())
+            QCOMPARE(w.shownFile(), QStringLiteral("ONE.BMP"));
+    }
+
+    // A missing file, or one that is not a picture, keeps the last picture.
+    void missingPictures_data()
+    {
+        QTest::addColumn<QStringList>("remove");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("TWO missing") << QStringList{"TWO.BMP"} << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
+        QTest::newRow("THREE missing") << QStringList{"THREE.BMP"} << QStringList{"white", "Koma(1)", "Koma(0)"};
+        QTest::newRow("all missing") << DefaultNames << QStringList{"white", "white", "white"};
+        QTest::newRow("ONE not a picture") << QStringList{"!ONE.BMP"} << QStringList{"Koma(2)", "Koma(1)", "Koma(1)"};
+    }
+    void missingPictures()
+    {
+        QFETCH(QStringList, remove);
+        QFETCH(QStringList, shown);
+        TestContext t;
+        MakePictures(t);
+        for (const QString &r : remove) {
+            if (r.startsWith(QLatin1Char('!'))) {
+                QFile f(t.path(r.mid(1)));
+                QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write("this is no picture");
+            } else {
+                QVERIFY(QFile::remove(t.path(r)));
+            }
+        }
+        t.state.setOpt(QStringLiteral("WaitTime"), QStringLiteral("3"));
+        t.state.setOpt(QStringLiteral("OptWsize"), QStringLiteral("0"));
+        CountdownWindow w(t.ctx);
+        w.prepare();
+        w.show();
+        QStringList seen;
+        for (int tick = 1; tick <= 3; ++tick) {
+            w.tick();
+            QVERIFY(w.isVisible());
+            seen << Shown(w);
+        }
+        QCOMPARE(seen, shown);
+        w.tick();
+        QVERIFY(!w.isVisible());
+        QVERIFY(t.dialogs.messages.isEmpty());
+    }
+
+    void looks_data()
+    {
+        QTest::addColumn<QString>("wsize");
+        QTest::addColumn<QSize>("size");
+        QScreen *screen = QGuiApplication::primaryScreen();
+        const QRect g = screen->geometry();
+        const QRect a = screen->availableGeometry().translated(-g.topLeft());
+        const QSize work(a.x() + a.width(), a.y() + a.height());
+        QTest::newRow("VGA") << "0" << QSize(640, 480);
+        QTest::newRow("SVGA") << "1" << QSize(800, 600);
+        QTest::newRow("XGA") << "2" << QSize(1024, 768);
+        QTest::newRow("screen 3") << "3" << work;
+        QTest::newRow("screen other") << "" << work;
+    }
+    void looks()
+    {
+        QFETCH(QString, wsize);
+        QFETCH(QSize, size);
+        TestContext t;
+        MakePictures(t);
+        t.state.setOpt(QStringLiteral("WaitTime"), QStringLiteral("10"));
+        t.state.setOpt(QStringLiteral("OptWsize"), wsize);
+        CountdownWindow w(t.ctx);
+        w.prepare();
+        w.show();
+        QCOMPARE(w.objectName(), QStringLiteral("WAIT"));
+        QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(w.cursor().shape(), Qt::WaitCursor);
+        QCOMPARE(w.size(), size); // picture size times 15 twips
+        QCOMPARE(w.picture()->geometry(), QRect(QPoint(0, 0), size));
+        QCOMPARE(w.geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
+        QImage before = w.grab().toImage();
+        QCOMPARE(before.pixelColor(size.width() / 2, size.height() / 2).rgb(), QColor(Qt::white).rgb());
+        // An 8 x 6 picture is stretched over the whole area.
+        w.tick();
+        const QImage after = w.grab().toImage();
+        QCOMPARE(after.pixelColor(1, 1).rgb(), ColourOf(9).rgb());
+        QCOMPARE(after.pixelColor(size.width() - 2, size.height() - 2).rgb(), ColourOf(9).rgb());
+    }
+
+    // Nothing the user does closes it early.
+    void ignoresTheWindowSystemsClose()
+    {
+        TestContext t;
+        t.state.setOpt(QStringLiteral("WaitTime"), QStringLiteral("3"));
+        CountdownWindow w(t.ctx);
+        w.prepare();
+        w.show();
+        QVERIFY(!w.close());
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QTest::mouseClick(&w, Qt::LeftButton);
+        QVERIFY(w.isVisible());
+        QCOMPARE(int(w.step()), 8);
+    }
+
+    // The real timer: shown modally, a one-picture countdown closes itself on
+    // its second tick and the caller continues.
+    void modalWithTheRealTimer()
+    {
+        TestContext t;
+        MakePictures(t);
+        t.state.setOpt(QStringLiteral("WaitTime"), QStringLiteral("1"));
+        t.state.setOpt(QStringLiteral("OptWsize"), QStringLiteral("0"));
+        CountdownWindow w(t.ctx);
+        w.prepare();
+        QStringList seen;
+        QTimer probe;
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            if (w.isVisible() && (seen.isEmpty() || seen.last() != Shown(w)))
+                seen << Shown(w);
+        });
+        probe.start(100);
+        QElapsedTimer clock;
+        clock.start();
+        ShowModal(t.ctx, w);
+        QVERIFY(!w.isVisible());
+        QVERIFY(clock.elapsed() >= 1900);
+        QCOMPARE(seen, (QStringList{"white", "Koma(0)"}));
+    }
+};
+
+QTEST_MAIN(TestCountdown)
+#include "test_countdown.moc"

@@ -1,0 +1,250 @@
+#include "ScriptedSource.h"
+#include "TestContext.h"
+#include "app/ui/Commands.h"
+#include "engine/ui/CountdownWindow.h"
+#include "engine/ui/RunCommand.h"
+
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// A roster of A, B, C, D (B and D female), earlier results all over the seats,
+// and the run and conditions commands enabled as the conditions editor leaves them.
+void Prepare(TestContext &t)
+{
+    AppState &st = t.state;
+    st.MemberCount = 4;
+    const QStringList names{"A", "B", "C", "D"};
+    for (int i = 0; i < 4; ++i) {
+        st.MemberName[i + 1] = names[i];
+        st.MemberSex[i + 1] = qint16(i % 2 ? 2 : 1);
+    }
+    for (int s = 1; s <= 56; ++s) {
+        st.SeatName[s] = QStringLiteral("old%1").arg(s);
+        st.SeatSex[s] = 2;
+        st.InitSeatName[s] = QStringLiteral("init%1").arg(s);
+        st.InitSeatFlag[s] = 1;
+    }
+    st.CondName[2] = QStringLiteral("-");
+    st.CondSex[2] = 2;
+    st.CondName[3] = QStringLiteral("B");
+    st.CondSex[3] = 2;
+    st.setOpt(QStringLiteral("OptArr"), QStringLiteral("0"));
+    st.setOpt(QStringLiteral("OptArr2"), QStringLiteral("0"));
+    st.setOpt(QStringLiteral("OptClm1"), QStringLiteral("0"));
+    st.setOpt(QStringLiteral("OptClm2"), QStringLiteral("0"));
+    st.setOpt(QStringLiteral("OptClm22"), QStringLiteral("0"));
+    st.setOpt(QStringLiteral("OptWait"), QStringLiteral("0"));
+    st.setOpt(QStringLiteral("WaitTime"), QStringLiteral("2"));
+    st.setOpt(QStringLiteral("OptWsize"), QStringLiteral("1"));
+    t.main.enabled.insert(MainCommand::Run);
+    t.main.enabled.insert(MainCommand::Conditions);
+    t.main.log.clear();
+}
+
+QStringList Seats(const AppState &st)
+{
+    QStringList out;
+    for (int s = 1; s <= 56; ++s)
+        out << st.SeatName[s] + QLatin1Char('/') + QString::number(st.SeatSex[s]);
+    return out;
+}
+
+QStringList Initial(const AppState &st)
+{
+    QStringList out;
+    for (int s = 1; s <= 56; ++s)
+        out << st.InitSeatName[s] + QLatin1Char('/') + QString::number(st.InitSeatFlag[s]);
+    return out;
+}
+
+QStringList RosterOf(const AppState &st)
+{
+    QStringList out;
+    for (int i = 1; i <= st.MemberCount; ++i)
+        out << st.MemberName[i] + QLatin1Char('/') + QString::number(st.MemberSex[i]);
+    return out;
+}
+
+QStringList Padded(QStringList l, const QString &fill)
+{
+    while (l.size() < 56)
+        l << fill;
+    return l;
+}
+
+// Drawn D, C, B, A; B is fixed on seat 3 and seat 2 is empty.
+const QStringList DrawnSeats{"D/2", "/0", "B/2", "C/1", "A/1"};
+const QStringList DrawnInitial{"D/1", "/0", "B/1", "C/0", "A/0"};
+
+} // namespace
+
+class TestRun : public QObject {
+    Q_OBJECT
+private slots:
+    void randomRun()
+    {
+        TestContext t;
+        Prepare(t);
+        ScriptedSource src = ScriptedSource::ForKeys({40, 30, 20, 10});
+        QStringList shown;
+        t.ctx.modalHook = [&](QWidget &w) {
+            shown << w.objectName();
+            // The result window reads the finished seating and its initial copy.
+            QCOMPARE(Seats(t.state), Padded(DrawnSeats, "/0"));
+            QCOMPARE(Initial(t.state), Padded(DrawnInitial, "/0"));
+            w.close();
+        };
+        SeatChangeRun(t.ctx, src);
+
+        QCOMPARE(Seats(t.state), Padded(DrawnSeats, "/0"));
+        QCOMPARE(Initial(t.state), Padded(DrawnInitial, "/0"));
+        QCOMPARE(RosterOf(t.state), (QStringList{"D/2", "C/1", "B/2", "A/1"}));
+        QVERIFY(src.seeded);
+        QCOMPARE(src.seedValue, quint64(t.clock.now().toMSecsSinceEpoch()));
+        QCOMPARE(src.used, 4);
+        QCOMPARE(t.main.statusHistory.value(0), QStringLiteral("ぽとらん実行中！"));
+        QVERIFY(!t.main.commandEnabled(MainCommand::Run));
+        QVERIFY(!t.main.commandEnabled(MainCommand::Conditions));
+        QVERIFY(t.main.commandEnabled(MainCommand::LastResult));
+        QCOMPARE(t.main.log.mid(0, 3), (QStringList{"2:0", "3:0", "4:1"}));
+        QCOMPARE(int(t.state.CheckFailed), 0);
+        QVERIFY(!shown.contains(QStringLiteral("WAIT")));
+        QVERIFY(t.dialogs.messages.isEmpty());
+        QVERIFY(t.dialogs.unexpected.isEmpty());
+    }
+
+    // The countdown comes first; nothing has been drawn while it runs.
+    void countdownBeforeDrawing()
+    {
+        TestContext t;
+        Prepare(t);
+        t.state.setOpt(QStringLiteral("OptWait"), QStringLiteral("1"));
+        ScriptedSource src = ScriptedSource::ForKeys({40, 30, 20, 10});
+        QStringList shown;
+        int ticks = 0;
+        t.ctx.modalHook = [&](QWidget &w) {
+            shown << w.objectName();
+            if (w.objectName() != QLatin1String("WAIT")) {
+                w.close();
+                return;
+            }
+            QCOMPARE(t.main.status, QStringLiteral("ぽとらん実行中！"));
+            QCOMPARE(Initial(t.state), Padded({}, "/0"));
+            QCOMPARE(t.state.SeatName[1], QStringLiteral("old1"));
+            QCOMPARE(RosterOf(t.state), (QStringList{"A/1", "B/2", "C/1", "D/2"}));
+            QVERIFY(!src.seeded);
+            QCOMPARE(src.used, 0);
+            QCOMPARE(w.size(), QSize(800, 600));
+            auto &countdown = static_cast<CountdownWindow &>(w);
+            QVERIFY(countdown.timer()->isActive());
+            while (w.isVisible() && ticks < 20) {
+                countdown.tick();
+                ++ticks;
+            }
+        };
+        SeatChangeRun(t.ctx, src);
+        QCOMPARE(shown.value(0), QStringLiteral("WAIT"));
+        QCOMPARE(ticks, 3); // WaitTime 2: two pictures, closed on the third tick
+        QCOMPARE(Seats(t.state), Padded(DrawnSeats, "/0"));
+        QVERIFY(t.main.commandEnabled(MainCommand::LastResult));
+    }
+
+    // Number order keeps the roster order, draws nothing and ignores conditions.
+    void numberOrderRun()
+    {
+        TestContext t;
+        Prepare(t);
+        t.state.setOpt(QStringLiteral("OptArr"), QStringLiteral("1"));
+        t.state.setOpt(QStringLiteral("OptArr2"), QStringLiteral("1"));
+        t.state.CondName[3] = QStringLiteral("nobody"); // would refuse a random run
+        ScriptedSource src;
+        t.ctx.modalHook = [](QWidget &w) { w.close(); };
+        SeatChangeRun(t.ctx, src);
+        QCOMPARE(Seats(t.state), Padded({"/0", "/0", "/0", "/0", "D/2", "C/1", "B/2", "A/1"}, "/0"));
+        QCOMPARE(Initial(t.state), Padded({"/0", "/0", "/0", "/0", "D/1", "C/0", "B/1", "A/0"}, "/0"));
+        QCOMPARE(RosterOf(t.state), (QStringList{"A/1", "B/2", "C/1", "D/2"}));
+        QVERIFY(!src.seeded);
+        QCOMPARE(src.used, 0);
+        QVERIFY(!t.main.commandEnabled(MainCommand::Run));
+        QVERIFY(t.dialogs.messages.isEmpty());
+    }
+
+    // Conditions that no longer fit the roster: a clear message, and nothing
+    // changes, not even the countdown starts.
+    void refusedRun_data()
+    {
+        QTest::addColumn<int>("seat");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("sex");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("renamed member")
+            << 10 << "E" << 1
+            << QStringLiteral("座席 10 に設定した「E」は名簿に登録されていません。　ぽとらん条件を設定し直して下さい。　");
+        QTest::newRow("sex changed")
+            << 3 << "B" << 1
+            << QStringLiteral("座席 3 に設定した「B」の性別が名簿と異なります。　ぽとらん条件を設定し直して下さい。　");
+        QTest::newRow("fixed twice")
+            << 30 << "B" << 2
+            << QStringLiteral("「B」が座席 3 と座席 30 に設定されています。　ぽとらん条件を設定し直して下さい。　");
+    }
+    void refusedRun()
+    {
+        QFETCH(int, seat);
+        QFETCH(QString, name);
+        QFETCH(int, sex);
+        QFETCH(QString, message);
+        TestContext t;
+        Prepare(t);
+        t.state.setOpt(QStringLiteral("OptWait"), QStringLiteral("1"));
+        t.state.CondName[seat] = name;
+        t.state.CondSex[seat] = qint16(sex);
+        const QStringList seatsBefore = Seats(t.state);
+        const QStringList initialBefore = Initial(t.state);
+        ScriptedSource src = ScriptedSource::ForKeys({40, 30, 20, 10});
+        QStringList shown;
+        t.ctx.modalHook = [&](QWidget &w) {
+            shown << w.objectName();
+            w.close();
+        };
+        t.dialogs.answerOk();
+        SeatChangeRun(t.ctx, src);
+
+        QCOMPARE(t.dialogs.messages.size(), 1);
+        QCOMPARE(t.dialogs.messages[0].text, message);
+        QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("ぽとらん条件の確認"));
+        QCOMPARE(t.dialogs.messages[0].icon, MsgIcon::Error);
+        QCOMPARE(t.dialogs.messages[0].buttons, MsgButtons::Ok);
+        QVERIFY(shown.isEmpty());
+        QCOMPARE(Seats(t.state), seatsBefore);
+        QCOMPARE(Initial(t.state), initialBefore);
+        QCOMPARE(RosterOf(t.state), (QStringList{"A/1", "B/2", "C/1", "D/2"}));
+        QCOMPARE(src.used, 0);
+        QVERIFY(t.main.statusHistory.isEmpty());
+        QVERIFY(t.main.log.isEmpty());
+        QVERIFY(t.main.commandEnabled(MainCommand::Run));
+        QCOMPARE(int(t.state.CheckFailed), 1);
+    }
+
+    // The real source, seeded from the clock, seats every member once.
+    void realSource()
+    {
+        TestContext t;
+        Prepare(t);
+        t.ctx.modalHook = [](QWidget &w) { w.close(); };
+        SeatChangeRun(t.ctx);
+        QCOMPARE(t.state.SeatName[3], QStringLiteral("B"));
+        QCOMPARE(t.state.SeatName[2], QString());
+        QStringList seated;
+        for (int s = 1; s <= 56; ++s)
+            if (!t.state.SeatName[s].isEmpty())
+                seated << t.state.SeatName[s];
+        seated.sort();
+        QCOMPARE(seated, (QStringList{"A", "B", "C", "D"}));
+    }
+};
+
+QTEST_MAIN(TestRun)
+#include "test_run.moc"
