@@ -1,5 +1,23 @@
-#include "app/ui/Commands.h"
 #include "app/AppContext.h"
+#include "app/MainOps.h"
+#include "app/ui/Commands.h"
+#include "seating/ui/ConditionsEditor.h"
 
-// Placeholder until the conditions editor lands.
-void ShowConditionsEditor(AppContext &) {}
+#include <QApplication>
+
+void ShowConditionsEditor(AppContext &ctx)
+{
+    // One editor at a time: asking again brings the open one to the front.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *open = qobject_cast<ConditionsEditor *>(w); open && open->isVisible()) {
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+    }
+    // The editor lives on after this returns: it belongs to the main window when
+    // there is one and deletes itself (and the registrant list) when it closes.
+    QWidget *parent = ctx.main ? ctx.main->widget() : nullptr;
+    auto *editor = new ConditionsEditor(ctx, parent);
+    editor->open();
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The conditions editor COND: the 56-seat plan on which the teacher marks
+// empty seats, fixes members to seats (dragged from the registrant list) and
+// commits. Not modal; the registrant list opens and closes with it.
+
+#include "seating/SeatGrid.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+
+struct AppContext;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QTimer;
+class QToolBar;
+class RegistrantList;
+
+class ConditionsEditor : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit ConditionsEditor(AppContext &ctx, QWidget *parent = nullptr);
+    ~ConditionsEditor() override;
+
+    // Fills the plan from the conditions, places the window and tells the main
+    // window the run is available; then opens the registrant list.
+    void open();
+
+    // Places every seat's controls for the current OptView.
+    void LayoutSeatGrid();
+
+    // The commands of the menus and toolbar.
+    void commit();
+    void cancel();
+    void deleteSeat();
+    void clearAll();
+    void emptyRow(int n);
+    void emptyColumn(int n);
+    void refreshClock();
+
+    // Drag and drop from the registrant list.
+    int nameBoxAt(const QPoint &global) const; // control index, or -1
+    void dropMember(int k, const QString &name, qint16 sex);
+    void showHint(const QString &text);
+
+    QPlainTextEdit *nameBox(int k) const { return names_[k]; }
+    QCheckBox *emptyTick(int k) const { return empties_[k]; }
+    QCheckBox *sexTick(int k) const { return sexes_[k]; }
+    QLabel *numberLabel(int k) const { return numbers_[k]; }
+    QLabel *panel(int i) const { return panels_[i]; }
+    RegistrantList *registrantList() const;
+    // Colours the name box of control index k shows (0x00BBGGRR).
+    SeatGrid::SexColours nameBoxColours(int k) const { return colours_[k]; }
+
+    int T_Index = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildStatusBar();
+    void buildPlan();
+    void setBoxColours(int k, SeatGrid::SexColours c);
+    void colourByTick(int k);
+    void nameTextChanged(int k);
+    void doubleClickClose();
+    void storeEditorPosition();
+    void showMainWindow();
+    bool patternOn() const;
+    SeatGrid::SexColours patternColours(int k) const;
+
+    AppContext &ctx_;
+    QWidget *plan_ = nullptr;
+    QToolBar *toolbar1_ = nullptr;
+    QLabel *desk_ = nullptr;
+    std::array<QPlainTextEdit *, 56> names_{};
+    std::array<QCheckBox *, 56> empties_{};
+    std::array<QCheckBox *, 56> sexes_{};
+    std::array<QLabel *, 56> numbers_{};
+    std::array<SeatGrid::SexColours, 56> colours_{};
+    std::array<QLabel *, 6> panels_{}; // 1..5 used
+    QTimer *timer1_ = nullptr;
+    QPointer<RegistrantList> list_;
+    bool closing_ = false;
+};

@@ -1,0 +1,263 @@
+#include "seating/ui/RegistrantList.h"
+
+#include "app/AppContext.h"
+#include "platform/Colours.h"
+#include "platform/Twips.h"
+#include "platform/ui/DragCursor.h"
+#include "seating/RegistrantPages.h"
+#include "seating/SeatGrid.h"
+#include "seating/ui/ConditionsEditor.h"
+#include "settings/NumberReading.h"
+#include "settings/SettingsStore.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace {
+const char *const TagProperty = "tag";
+
+QString Hint()
+{
+    return QStringLiteral("座席指定は登録者一覧から該当者を座席へ ドラッグ＆ドロップ して下さい");
+}
+
+void SetCellColours(QLabel *cell, quint32 text, quint32 back)
+{
+    QPalette pal = cell->palette();
+    pal.setColor(QPalette::WindowText, Colours::ToQColor(text, QApplication::palette()));
+    pal.setColor(QPalette::Window, Colours::ToQColor(back, QApplication::palette()));
+    cell->setPalette(pal);
+}
+} // namespace
+
+RegistrantList::RegistrantList(AppContext &ctx, ConditionsEditor *editor, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ctx_(ctx), editor_(editor)
+{
+    setObjectName(QStringLiteral("ICHIRAN"));
+    setWindowTitle(QStringLiteral("    登録者一覧"));
+    // The outer size is 1830 x 7995 twips; the frame takes about 90 across and 435 down.
+    setFixedSize(Twips::Size(1830 - 90, 7995 - 435));
+    setMouseTracking(true);
+
+    const int keta = ReadInt(ctx_.state.opt(QStringLiteral("OptKeta")));
+    const int size = ctx_.state.NameFontSize[(keta >= 0 && keta <= 2) ? keta : 0];
+    QFont font(QStringLiteral("ＭＳ ゴシック"));
+    font.setPointSize(size);
+
+    for (int j = 0; j < RegistrantPages::CellCount; ++j) {
+        auto *cell = new QLabel(this);
+        cell->setObjectName(QStringLiteral("Label4(%1)").arg(j));
+        cell->setGeometry(Twips::Rect(330, 150 + 690 * j, 1260, 615));
+        cell->setFrameShape(QFrame::Box);
+        cell->setAutoFillBackground(true);
+        cell->setWordWrap(true);
+        cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        cell->setFont(font);
+        cell->setToolTip(QStringLiteral(" 氏名 "));
+        cell->setAccessibleName(QStringLiteral("登録者 %1").arg(j + 1));
+        cell->setMouseTracking(true);
+        cell->installEventFilter(this);
+        cells_[j] = cell;
+
+        auto *tick = new QCheckBox(this);
+        tick->setObjectName(QStringLiteral("Check2(%1)").arg(j));
+        tick->setGeometry(Twips::Rect(120, 150 + 690 * j, 200, 255));
+        tick->setEnabled(false);
+        tick->setToolTip(QStringLiteral(" M/F "));
+        tick->setAccessibleName(QStringLiteral("登録者 %1 女").arg(j + 1));
+        ticks_[j] = tick;
+    }
+
+    scroll_ = new QScrollBar(Qt::Horizontal, this);
+    scroll_->setObjectName(QStringLiteral("HScroll1"));
+    scroll_->setGeometry(Twips::Rect(330, 7155, 1275, 315));
+    scroll_->setPageStep(1);
+    scroll_->setAccessibleName(QStringLiteral("登録者一覧のページ"));
+    connect(scroll_, &QScrollBar::valueChanged, this, &RegistrantList::Tourokusha);
+}
+
+RegistrantList::~RegistrantList()
+{
+    if (dragging_)
+        endDrag();
+}
+
+void RegistrantList::open()
+{
+    if (ctx_.state.opt(QStringLiteral("OptCenter(2)")) == QLatin1String("1")) {
+        const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
+                                                               : QRect(0, 0, 1024, 768);
+        const double top = (Twips::FromPx(screen.height()) - 9000) / 2;
+        const double left = (Twips::FromPx(screen.width()) - 12000) / 2 - 2200;
+        move(Twips::Point(left, top));
+    } else {
+        move(Twips::Point(ReadNumber(ctx_.state.opt(QStringLiteral("I_Left"))),
+                          ReadNumber(ctx_.state.opt(QStringLiteral("I_Top")))));
+    }
+
+    const int count = ctx_.state.MemberCount;
+    const QSignalBlocker block(scroll_);
+    scroll_->setRange(0, RegistrantPages::ScrollMax(count));
+    scroll_->setValue(0);
+    scroll_->setEnabled(count > RegistrantPages::CellCount);
+    Tourokusha(0);
+}
+
+void RegistrantList::Tourokusha(int v)
+{
+    for (int j = 0; j < RegistrantPages::CellCount; ++j) {
+        cells_[j]->setText(QString());
+        cells_[j]->setProperty(TagProperty, QString());
+        ticks_[j]->setChecked(false);
+        SetCellColours(cells_[j], SeatGrid::NoSexText, SeatGrid::NoSexBack);
+    }
+    const int first = RegistrantPages::PageFirst(v);
+    const int last = qMin(RegistrantPages::PageLast(v, ctx_.state.MemberCount), SeatGrid::SeatCount);
+    for (int i = first; i <= last && i - first < RegistrantPages::CellCount; ++i) {
+        QLabel *cell = cells_[i - first];
+        const qint16 sex = ctx_.state.MemberSex[i];
+        cell->setText(ctx_.state.MemberName[i]);
+        cell->setProperty(TagProperty, ctx_.state.MemberName[i]);
+        if (sex >= 1)
+            ticks_[i - first]->setChecked(sex - 1 != 0);
+        if (sex == SeatGrid::SexMale || sex == SeatGrid::SexFemale) {
+            const SeatGrid::SexColours c = SeatGrid::ColoursOfSex(sex, ctx_.state.options);
+            SetCellColours(cell, c.text, c.back);
+        }
+    }
+}
+
+void RegistrantList::storePosition()
+{
+    const QString section = QStringLiteral("Position");
+    ctx_.settings.WriteSetting(section, QStringLiteral("I_Top"), TwipsText(Twips::FromPx(pos().y())));
+    ctx_.settings.WriteSetting(section, QStringLiteral("I_Left"), TwipsText(Twips::FromPx(pos().x())));
+}
+
+void RegistrantList::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!dragging_ && editor_)
+        editor_->showHint(Hint());
+    QWidget::mouseMoveEvent(event);
+}
+
+bool RegistrantList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (dragging_) {
+        // While a member is dragged every pointer event of the program comes
+        // here, wherever Qt would deliver it, so the drop lands on the control
+        // under the pointer even in the other window.
+        if (event->type() == QEvent::MouseMove) {
+            dragMove(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            dragDrop(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            return true;
+        return false;
+    }
+    for (int j = 0; j < RegistrantPages::CellCount; ++j) {
+        if (watched != cells_[j])
+            continue;
+        if (event->type() == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            if (j < ctx_.state.MemberCount)
+                startDrag(j);
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove) {
+            hoverCell(j);
+            return true; // not on to the list's background hint
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RegistrantList::hoverCell(int j)
+{
+    const QString tag = cells_[j]->property(TagProperty).toString();
+    if (tag.isEmpty()) {
+        cells_[j]->setToolTip(QStringLiteral(" 氏名 "));
+        if (editor_)
+            editor_->showHint(Hint());
+    } else {
+        cells_[j]->setToolTip(QLatin1Char(' ') + tag + QLatin1Char(' '));
+        if (editor_)
+            editor_->showHint(tag);
+    }
+}
+
+void RegistrantList::startDrag(int j)
+{
+    static const int firsts[6] = {1, 11, 21, 31, 41, 51};
+    const int v = scroll_->value();
+    DragMemberIndex = j + firsts[(v >= 0 && v <= 5) ? v : 5];
+    dragCell_ = j;
+    dragging_ = true;
+    overValid_ = true;
+    QApplication::setOverrideCursor(DragCursor(true));
+    qApp->installEventFilter(this);
+    // The grab sends the pointer's events to the list even over the editor;
+    // the offscreen platform of the tests has no grabbing and needs none.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        cells_[j]->grabMouse();
+}
+
+int RegistrantList::cellAt(const QPoint &global) const
+{
+    for (int j = 0; j < RegistrantPages::CellCount; ++j) {
+        const QRect r(cells_[j]->mapToGlobal(QPoint(0, 0)), cells_[j]->size());
+        if (r.contains(global))
+            return j;
+    }
+    return -1;
+}
+
+void RegistrantList::dragMove(const QPoint &global)
+{
+    bool valid = false;
+    if (frameGeometry().contains(global))
+        valid = cellAt(global) == dragCell_ && dragCell_ >= 0;
+    else if (editor_)
+        valid = editor_->nameBoxAt(global) >= 0;
+    if (valid != overValid_) {
+        overValid_ = valid;
+        QApplication::changeOverrideCursor(DragCursor(valid));
+    }
+}
+
+void RegistrantList::dragDrop(const QPoint &global)
+{
+    const int j = dragCell_;
+    const int member = DragMemberIndex;
+    const bool overList = frameGeometry().contains(global);
+    endDrag();
+    if (overList || !editor_ || j < 0)
+        return;
+    const int k = editor_->nameBoxAt(global);
+    if (k < 0)
+        return;
+    const QString tag = cells_[j]->property(TagProperty).toString();
+    if (tag.isEmpty())
+        return;
+    const qint16 sex = (member >= 1 && member <= SeatGrid::SeatCount) ? ctx_.state.MemberSex[member] : qint16(0);
+    editor_->dropMember(k, tag, sex);
+}
+
+void RegistrantList::endDrag()
+{
+    if (dragCell_ >= 0 && dragCell_ < RegistrantPages::CellCount && QWidget::mouseGrabber() == cells_[dragCell_])
+        cells_[dragCell_]->releaseMouse();
+    qApp->removeEventFilter(this);
+    QApplication::restoreOverrideCursor();
+    dragging_ = false;
+    dragCell_ = -1;
+}
