@@ -23,11 +23,14 @@ SettingsStore::~SettingsStore() = default;
 
 QString SettingsStore::ReadSetting(const QString &section, const QString &key) const
 {
-    if (settings_->status() == QSettings::AccessError)
-        return QString();
+    // No status check here: after a write that could not be saved (a read-only
+    // file) the keys that were read from the file are still good.
     const QVariant v = settings_->value(section + QLatin1Char('/') + key);
     if (!v.isValid())
         return QString();
+    // A hand-edited value with an unquoted comma comes back as a list.
+    if (v.typeId() == QMetaType::QStringList)
+        return v.toStringList().join(QStringLiteral(", "));
     return v.toString();
 }
 

@@ -41,12 +41,23 @@ private slots:
         QVERIFY(e.bytes.isEmpty());
         QCOMPARE(Cp932::Encode(QStringLiteral("한")).badChar, QStringLiteral("한"));
     }
+    void refusalMessageNamesTheCharacter()
+    {
+        QCOMPARE(Cp932::UnsupportedCharMessage(QStringLiteral("😀"), QStringLiteral("3 番の名前")),
+                 QStringLiteral("3 番の名前 の「😀」（U+1F600）は保存できない文字です。　別の文字に直して下さい。　"));
+        QCOMPARE(Cp932::UnsupportedCharMessage(QStringLiteral("한"), QStringLiteral("学校名")),
+                 QStringLiteral("学校名 の「한」（U+D55C）は保存できない文字です。　別の文字に直して下さい。　"));
+    }
     void utf8Detection()
     {
         QCOMPARE(Cp932::Decode(QByteArray("\xEF\xBB\xBF\xE5\xA4\xAA")), QStringLiteral("太"));
         QCOMPARE(Cp932::Decode(QByteArray("\xE5\xA4\xAA\xE9\x83\x8E")), QStringLiteral("太郎"));
         QCOMPARE(Cp932::Decode(QByteArray("\x91\xBE\x98\x59")), QStringLiteral("太郎"));
         QCOMPARE(Cp932::Decode(QByteArray("abc")), QStringLiteral("abc"));
+        // CP932 bytes that happen to look like UTF-8 lead bytes but are not valid UTF-8.
+        QCOMPARE(Cp932::Decode(QByteArray("\x82\xA0\x82\xA2, 2 \r\n")), QStringLiteral("あい, 2 \r\n"));
+        // A whole CP932 roster line with half-width katakana.
+        QCOMPARE(Cp932::Decode(QByteArray("\xB6\xC0\xB6\xC5, 1 \r\n")), QStringLiteral("ｶﾀｶﾅ, 1 \r\n"));
     }
 };
 

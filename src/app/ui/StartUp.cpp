@@ -2,26 +2,78 @@
 
 #include "app/AppContext.h"
 #include "app/AppState.h"
+#include "app/StartupLoad.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/Modal.h"
+#include "app/ui/SplashWindow.h"
 #include "platform/Clock.h"
+#include "platform/DataFolder.h"
+#include "platform/DesktopLauncher.h"
+#include "platform/Fonts.h"
+#include "platform/ProgramIcon.h"
+#include "platform/Twips.h"
+#include "platform/ui/HelpViewer.h"
 #include "platform/ui/QtDialogs.h"
 #include "settings/SettingsStore.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QStandardPaths>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QScreen>
+#include <QTranslator>
+
+QSizeF ScreenSizeTwips()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QSizeF(0, 0);
+    const QSize px = screen->size();
+    return QSizeF(Twips::FromPx(px.width()), Twips::FromPx(px.height()));
+}
+
+void PrepareProgramFolder(AppContext &ctx)
+{
+    const DataFolder::Prepared prepared = DataFolder::Prepare(ctx.programFolder);
+    if (!prepared.ok)
+        ctx.dialogs.message(nullptr, prepared.message, QStringLiteral("ぽとらん君"), MsgIcon::Error, MsgButtons::Ok);
+}
+
+void RunStartup(AppContext &ctx, const QSizeF &screenTwips)
+{
+    RunStartupSteps(ctx.state, ctx.settings, ctx.programFolder, screenTwips, ctx.clock, [&ctx] {
+        SplashWindow splash;
+        ShowModal(ctx, splash);
+    });
+}
 
 int RunProgram(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("POTORAN"));
+    app.setWindowIcon(ProgramIcon());
+
+    // The whole interface is Japanese, so the standard dialogs speak it too.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTranslator);
+    InstallFontSubstitutions();
+
     AppState state;
     SettingsStore settings;
     QtDialogs dialogs;
     Clock clock;
-    AppContext ctx{state, settings, dialogs, clock};
-    ctx.programFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/POTORAN");
-    QDir().mkpath(ctx.programFolder);
-    QDir::setCurrent(ctx.programFolder);
+    HelpViewer help;
+    DesktopLauncher launcher;
+    // The chooser and the modal hook keep their own defaults.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+    AppContext ctx{.state = state, .settings = settings, .dialogs = dialogs, .clock = clock, .help = &help, .launcher = &launcher};
+#pragma GCC diagnostic pop
+    ctx.programFolder = DataFolder::DefaultPath();
+
+    PrepareProgramFolder(ctx);
+    RunStartup(ctx, ScreenSizeTwips());
 
     MainWindow w(ctx);
     ctx.main = &w;

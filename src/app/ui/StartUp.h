@@ -1,3 +1,20 @@
 #pragma once
-// The program's entry: builds the context, runs start-up, shows the main window.
+#include <QSizeF>
+
+struct AppContext;
+
+// The program's entry: builds the application and the context, runs start-up
+// and shows the main window. Command-line text is ignored.
 int RunProgram(int argc, char **argv);
+
+// The primary screen's size in twips (0 × 0 without a screen).
+QSizeF ScreenSizeTwips();
+
+// Creates and seeds the data folder ctx.programFolder and makes it the
+// current directory; a folder that cannot be made or written gives one
+// message and start-up goes on.
+void PrepareProgramFolder(AppContext &ctx);
+
+// Start-up steps 2 to 8: fills the state from the settings store, showing the
+// splash INITDISP modally (through ShowModal) when OptLogo is "1".
+void RunStartup(AppContext &ctx, const QSizeF &screenTwips);

@@ -1,0 +1,31 @@
+#include "platform/Fonts.h"
+
+#include <QFont>
+#include <QStringList>
+
+void InstallFontSubstitutions()
+{
+    struct Map {
+        const char16_t *windowsName;
+        QStringList installed;
+    };
+    // The proportional IPA faces stand in for the proportional MS faces, the
+    // fixed-pitch ones for the fixed-pitch, so that names fit their boxes alike.
+    const Map maps[] = {
+        {u"ＭＳ 明朝", {QStringLiteral("IPAMincho"), QStringLiteral("IPAPMincho")}},
+        {u"ＭＳ Ｐ明朝", {QStringLiteral("IPAPMincho"), QStringLiteral("IPAMincho")}},
+        {u"ＭＳ ゴシック", {QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic")}},
+        {u"ＭＳ Ｐゴシック", {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")}},
+        {u"MS UI Gothic", {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")}},
+        {u"MS Mincho", {QStringLiteral("IPAMincho")}},
+        {u"MS Gothic", {QStringLiteral("IPAGothic")}},
+        {u"MS PMincho", {QStringLiteral("IPAPMincho")}},
+        {u"MS PGothic", {QStringLiteral("IPAPGothic")}},
+        {u"Times New Roman", {QStringLiteral("Liberation Serif"), QStringLiteral("IPAPMincho")}},
+        {u"Arial", {QStringLiteral("Liberation Sans"), QStringLiteral("IPAPGothic")}},
+        {u"Courier New", {QStringLiteral("Liberation Mono"), QStringLiteral("IPAGothic")}},
+        {u"MS Sans Serif", {QStringLiteral("Liberation Sans"), QStringLiteral("IPAPGothic")}},
+    };
+    for (const Map &m : maps)
+        QFont::insertSubstitutions(QString::fromUtf16(m.windowsName), m.installed);
+}

@@ -1,0 +1,387 @@
+// The settings store, the key table's start-up rules and the number reading.
+
+#include "TestContext.h"
+#include "app/StartupLoad.h"
+#include "platform/Colours.h"
+#include "settings/KeyTable.h"
+#include "settings/NumberReading.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+namespace {
+using Map = QMap<QString, QString>;
+
+// Every key and value an INI file holds, as "Section/Key".
+Map IniContents(const QString &path)
+{
+    QSettings ini(path, QSettings::IniFormat);
+    Map m;
+    for (const QString &k : ini.allKeys())
+        m.insert(k, ini.value(k).toString());
+    return m;
+}
+
+// A screen of 1025 × 825 pixels: centred defaults with a fraction.
+const QSizeF kScreen(15375, 12375);
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void numberReading_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("hex with &") << "&H0080C0FF&" << 8438015.0;
+        QTest::newRow("hex without &") << "&H00FFFFC0" << 16777152.0;
+        QTest::newRow("system colour pattern") << "&H80000012&" << -2147483630.0;
+        QTest::newRow("all ones") << "&HFFFFFFFF&" << -1.0;
+        QTest::newRow("lower-case hex") << "&hff" << 255.0;
+        QTest::newRow("hex, junk after") << "&H1Fzz" << 31.0;
+        QTest::newRow("hex, no digits") << "&H" << 0.0;
+        QTest::newRow("hex, leading blanks") << "  &H10&" << 16.0;
+        QTest::newRow("decimal colour") << "16777152" << 16777152.0;
+        QTest::newRow("negative") << "-120" << -120.0;
+        QTest::newRow("plus sign") << "+7" << 7.0;
+        QTest::newRow("fraction") << "1687.5" << 1687.5;
+        QTest::newRow("negative fraction") << "-0.25" << -0.25;
+        QTest::newRow("bare fraction") << ".5" << 0.5;
+        QTest::newRow("trailing point") << "5." << 5.0;
+        QTest::newRow("leading blanks") << "   42" << 42.0;
+        QTest::newRow("junk after number") << "12abc" << 12.0;
+        QTest::newRow("no exponent") << "1e5" << 1.0;
+        QTest::newRow("junk") << "abc" << 0.0;
+        QTest::newRow("sign only") << "-" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("blanks only") << "   " << 0.0;
+        QTest::newRow("full-width digits") << "１２" << 0.0;
+    }
+    void numberReading()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(ReadNumber(text), value);
+    }
+
+    void readInt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("fraction dropped") << "1687.5" << 1687;
+        QTest::newRow("negative fraction toward zero") << "-2.75" << -2;
+        QTest::newRow("system colour") << "&H80000012&" << int(0x80000012u - 0x100000000ll);
+        QTest::newRow("too big") << "99999999999" << 2147483647;
+    }
+    void readInt()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QCOMPARE(ReadInt(text), value);
+    }
+
+    void twipsText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 2325.0 << "2325";
+        QTest::newRow("half") << 1687.5 << "1687.5";
+        QTest::newRow("negative") << -120.0 << "-120";
+        QTest::newRow("zero") << 0.0 << "0";
+    }
+    void twipsText()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(TwipsText(value), text);
+    }
+
+    void coloursInBothForms()
+    {
+        QCOMPARE(ReadNumber(QStringLiteral("16777152")), ReadNumber(QStringLiteral("&H00FFFFC0&")));
+        QCOMPARE(Colours::FromSetting(QStringLiteral("16777152")), QColor(0xC0, 0xFF, 0xFF));
+        QCOMPARE(Colours::FromSetting(QStringLiteral("&H00FFFFC0&")), QColor(0xC0, 0xFF, 0xFF));
+        QPalette pal;
+        pal.setColor(QPalette::ButtonText, QColor(1, 2, 3));
+        QCOMPARE(Colours::FromSetting(QStringLiteral("&H80000012&"), pal), QColor(1, 2, 3));
+    }
+
+    void storeRoundTrip()
+    {
+        TestContext t;
+        t.settings.WriteSetting(QStringLiteral("RltVal"), QStringLiteral("StInfo(0)"), QStringLiteral("県立 第一, 高校"));
+        t.settings.WriteSetting(QStringLiteral("FilesHistory"), QStringLiteral("Rireki(0)"), QStringLiteral("/home/先生/1年A組.MEM"));
+        SettingsStore again(t.settings.fileName());
+        QCOMPARE(again.ReadSetting(QStringLiteral("RltVal"), QStringLiteral("StInfo(0)")), QStringLiteral("県立 第一, 高校"));
+        QCOMPARE(again.ReadSetting(QStringLiteral("FilesHistory"), QStringLiteral("Rireki(0)")),
+                 QStringLiteral("/home/先生/1年A組.MEM"));
+        QCOMPARE(again.ReadSetting(QStringLiteral("Config"), QStringLiteral("Missing")), QString());
+        // Keys are exact text: no case folding.
+        QCOMPARE(again.ReadSetting(QStringLiteral("RltVal"), QStringLiteral("stinfo(0)")), QString());
+    }
+
+    void firstRunWritesExactlyTheStoredDefaults()
+    {
+        TestContext t;
+        RunStartupSteps(t.state, t.settings, t.dataPath(), kScreen, t.clock, [] {});
+        Map expected;
+        const auto put = [&](const char *section, const QString &key, const char *value) {
+            expected.insert(QLatin1String(section) + QLatin1Char('/') + key, QLatin1String(value));
+        };
+        const auto idx = [](const char *stem, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(stem)).arg(i); };
+        put("Config", "OptLogo", "1");
+        put("Config", "OptLAct", "1");
+        put("Config", "OptLATab", "3");
+        for (int n = 0; n < 5; ++n) {
+            put("Config", idx("OptDEnd", n), "0");
+            put("Config", idx("OptCenter", n), "0");
+        }
+        put("Config", "OptSelf", "0");
+        for (int i = 0; i < 4; ++i)
+            put("Config", idx("BackDT", i), "1");
+        put("Config", "OptClm1", "0");
+        put("Config", "OptClm2", "0");
+        put("Config", "OptClm22", "1");
+        put("Config", "OptArr", "0");
+        put("Config", "OptArr2", "0");
+        put("Config", "OptView", "0");
+        put("Config", "OptNumLink", "0");
+        put("Config", "OptRsize", "1");
+        put("Config", "OptKeta", "0");
+        put("Config", "OptMColor", "0");
+        put("Config", "OptLay", "0");
+        put("Config", "OptKyo", "1");
+        put("Config", "OptKyo2", "1");
+        put("Config", idx("OptSwap", 0), "1");
+        put("Config", idx("OptSwap", 1), "2");
+        put("CountDown", "OptWait", "1");
+        put("CountDown", "WaitTime", "10");
+        put("CountDown", "OptWsize", "0");
+        const char *koma[] = {"ONE.BMP", "TWO.BMP", "THREE.BMP", "FOUR.BMP", "FIVE.BMP",
+                              "SIX.BMP", "SEVEN.BMP", "EIGHT.BMP", "NINE.BMP", "TEN.BMP"};
+        for (int i = 0; i < 10; ++i)
+            put("CountDown", idx("Koma", i), koma[i]);
+        put("CountDown", "OptEdit", "0");
+        put("CountDown", "OptEdit2", "MSPAINT.EXE");
+        put("RltVal", idx("StInfo", 4), "0");
+        for (int i = 0; i < 7; ++i)
+            put("RltVal", idx("NoLine", i), "0");
+        for (int i = 0; i < 8; ++i)
+            put("RltVal", idx("NoRow", i), "0");
+        for (int i = 0; i < 12; ++i)
+            put("RltVal", idx("NoZaseki", i), "0");
+        for (int i = 0; i <= 8; ++i)
+            put("RltVal", idx("OptNewPrn", i), "1");
+        put("RltVal", idx("OptNewPrn", 9), "10");
+        put("RltVal", idx("OptNewPrn", 10), "10");
+
+        const Map stored = IniContents(t.settings.fileName());
+        QCOMPARE(stored, expected);
+
+        // The in-memory-only values are there, in memory.
+        QCOMPARE(t.state.opt(QStringLiteral("OptHCol(0)")), QStringLiteral("&H80000012&"));
+        QCOMPARE(t.state.opt(QStringLiteral("OptHCol(1)")), QStringLiteral("&H00FFFFC0&"));
+        QCOMPARE(t.state.opt(QStringLiteral("OptHCol(2)")), QStringLiteral("&H80000012&"));
+        QCOMPARE(t.state.opt(QStringLiteral("OptHCol(3)")), QStringLiteral("&H0080C0FF&"));
+        QCOMPARE(ReadInt(t.state.opt(QStringLiteral("OptHCol(3)"))), 0x0080C0FF);
+        QCOMPARE(t.state.opt(QStringLiteral("KyoPosX")), QStringLiteral("5377.5"));
+        QCOMPARE(t.state.opt(QStringLiteral("StInfo(0)")), QString());
+        QVERIFY(!t.state.options.contains(QStringLiteral("Maing")));
+        for (const QString &r : t.state.Rireki)
+            QCOMPARE(r, QString());
+
+        // The raw file never names them either (QSettings escapes the parentheses).
+        QFile f(t.settings.fileName());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray raw = f.readAll();
+        for (const char *absent : {"OptHCol", "Maing", "KyoPosX", "StInfo%280%29", "Rireki", "S_Left", "I_Top"})
+            QVERIFY2(!raw.contains(absent), absent);
+    }
+
+    void secondRunWritesNothingNew()
+    {
+        TestContext t;
+        RunStartupSteps(t.state, t.settings, t.dataPath(), kScreen, t.clock, [] {});
+        const Map first = IniContents(t.settings.fileName());
+        AppState again;
+        RunStartupSteps(again, t.settings, t.dataPath(), kScreen, t.clock, [] {});
+        QCOMPARE(IniContents(t.settings.fileName()), first);
+        QCOMPARE(again.options, t.state.options);
+    }
+
+    void startupRules_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("inMemory");
+        QTest::addColumn<QString>("storedAfter");
+        QTest::newRow("OptLATab 4 becomes 3") << "Config" << "OptLATab" << "4" << "3" << "3";
+        QTest::newRow("OptLATab 2 stays") << "Config" << "OptLATab" << "2" << "2" << "2";
+        QTest::newRow("OptLATab 5 is loaded as is") << "Config" << "OptLATab" << "5" << "5" << "5";
+        QTest::newRow("OptSelf 1 becomes 0") << "Config" << "OptSelf" << "1" << "0" << "0";
+        QTest::newRow("OptRsize 0 becomes 1") << "Config" << "OptRsize" << "0" << "1" << "1";
+        QTest::newRow("OptRsize 2 stays") << "Config" << "OptRsize" << "2" << "2" << "2";
+        QTest::newRow("OptNewPrn(0) 0 becomes 1") << "RltVal" << "OptNewPrn(0)" << "0" << "1" << "1";
+        QTest::newRow("OptNewPrn(1) 0 stays") << "RltVal" << "OptNewPrn(1)" << "0" << "0" << "0";
+        QTest::newRow("OptLogo 0 stays") << "Config" << "OptLogo" << "0" << "0" << "0";
+        QTest::newRow("WaitTime out of range stays") << "CountDown" << "WaitTime" << "99" << "99" << "99";
+        QTest::newRow("OptClm2 junk stays") << "Config" << "OptClm2" << "x" << "x" << "x";
+        QTest::newRow("colour in decimal stays") << "Config" << "OptHCol(1)" << "16777152" << "16777152" << "16777152";
+        QTest::newRow("KyoPosX kept") << "Config" << "KyoPosX" << "3000" << "3000" << "3000";
+        QTest::newRow("heading text kept") << "RltVal" << "StInfo(2)" << "3組" << "3組" << "3組";
+        QTest::newRow("recent entry kept") << "FilesHistory" << "Rireki(3)" << "/a/b.MEM" << "/a/b.MEM" << "/a/b.MEM";
+    }
+    void startupRules()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, inMemory);
+        QFETCH(QString, storedAfter);
+        TestContext t;
+        t.settings.WriteSetting(section, key, stored);
+        RunStartupSteps(t.state, t.settings, t.dataPath(), kScreen, t.clock, [] {});
+        QCOMPARE(t.state.opt(key), inMemory);
+        QCOMPARE(SettingsStore(t.settings.fileName()).ReadSetting(section, key), storedAfter);
+        QCOMPARE(SectionOfKey(key), section);
+    }
+
+    void recentListFillsRireki()
+    {
+        TestContext t;
+        t.settings.WriteSetting(QStringLiteral("FilesHistory"), QStringLiteral("Rireki(0)"), QStringLiteral("/x/1.MEM"));
+        t.settings.WriteSetting(QStringLiteral("FilesHistory"), QStringLiteral("Rireki(4)"), QStringLiteral("/x/5.MEM"));
+        RunStartupSteps(t.state, t.settings, t.dataPath(), kScreen, t.clock, [] {});
+        QCOMPARE(t.state.Rireki[0], QStringLiteral("/x/1.MEM"));
+        QCOMPARE(t.state.Rireki[1], QString());
+        QCOMPARE(t.state.Rireki[4], QStringLiteral("/x/5.MEM"));
+    }
+
+    void backgroundPictureOnlyUnderScheme4_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<quint32>("fore");
+        QTest::newRow("deep sea") << "0" << false << 0x00808000u;
+        QTest::newRow("sunset") << "1" << false << 0x000080FFu;
+        QTest::newRow("picture") << "4" << true << 0u;
+    }
+    void backgroundPictureOnlyUnderScheme4()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(bool, loaded);
+        QFETCH(quint32, fore);
+        TestContext t;
+        t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("OptMColor"), scheme);
+        t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("Maing"), QStringLiteral("/p/back.jpg"));
+        RunStartupSteps(t.state, t.settings, t.dataPath(), kScreen, t.clock, [] {});
+        QCOMPARE(t.state.options.contains(QStringLiteral("Maing")), loaded);
+        if (loaded)
+            QCOMPARE(t.state.opt(QStringLiteral("Maing")), QStringLiteral("/p/back.jpg"));
+        QCOMPARE(t.state.TitleForeColor, fore);
+    }
+
+    void positions_data()
+    {
+        QTest::addColumn<Map>("stored");
+        QTest::addColumn<Map>("expected");
+        // DefaultLeft = (15375 - 12000) / 2 = 1687.5, DefaultTop = (12375 - 9000) / 2 = 1687.5.
+        QTest::newRow("empty store: centred, list 2200 to the left")
+            << Map{}
+            << Map{{"S_Left", "1687.5"}, {"S_Top", "1687.5"}, {"T_Left", "1687.5"}, {"T_Top", "1687.5"},
+                   {"C_Left", "1687.5"}, {"C_Top", "1687.5"}, {"R_Left", "1687.5"}, {"R_Top", "1687.5"},
+                   {"I_Left", "-512.5"}, {"I_Top", "1687.5"}, {"P_Left", "1687.5"}, {"P_Top", "1687.5"}};
+        QTest::newRow("main window saved minimised comes back centred")
+            << Map{{"S_Left", "-32000"}, {"S_Top", "-32000"}, {"T_Left", "-32000"}, {"T_Top", "-32000"}}
+            << Map{{"S_Left", "1687.5"}, {"S_Top", "1687.5"}, {"T_Left", "-32000"}, {"T_Top", "-32000"}};
+        QTest::newRow("zero and small negative") << Map{{"S_Left", "0"}, {"S_Top", "-1"}}
+                                                 << Map{{"S_Left", "0"}, {"S_Top", "1687.5"}};
+        QTest::newRow("I_Top follows the stored C_Top") << Map{{"C_Top", "2000"}}
+                                                        << Map{{"C_Top", "2000"}, {"I_Top", "2000"}};
+        QTest::newRow("I_Top stored wins") << Map{{"C_Top", "2000"}, {"I_Top", "500"}}
+                                           << Map{{"C_Top", "2000"}, {"I_Top", "500"}};
+        QTest::newRow("stored values used as text") << Map{{"R_Left", "123.25"}, {"P_Top", "junk"}}
+                                                    << Map{{"R_Left", "123.25"}, {"P_Top", "junk"}};
+    }
+    void positions()
+    {
+        QFETCH(Map, stored);
+        QFETCH(Map, expected);
+        TestContext t;
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            t.settings.WriteSetting(QStringLiteral("Position"), it.key(), it.value());
+        RunStartupSteps(t.state, t.settings, t.dataPath(), kScreen, t.clock, [] {});
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(t.state.opt(it.key()), it.value());
+        // Start-up never writes a position.
+        SettingsStore after(t.settings.fileName());
+        for (const char *k : {"S_Left", "S_Top", "T_Left", "C_Top", "I_Left", "I_Top", "P_Top"})
+            QCOMPARE(after.ReadSetting(QStringLiteral("Position"), QLatin1String(k)),
+                     stored.value(QLatin1String(k)));
+    }
+
+    void garbageFileNeverStopsStartup()
+    {
+        TestContext t;
+        const QString path = t.settings.fileName();
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("\x01\x02\xff\xfe garbage\n[Config\nOptWait\n=\xff\n[CountDown]\nWaitTime=5\n[[[\n");
+        }
+        SettingsStore store(path);
+        AppState state;
+        RunStartupSteps(state, store, t.dataPath(), kScreen, t.clock, [] {});
+        QCOMPARE(state.opt(QStringLiteral("WaitTime")), QStringLiteral("5"));
+        QCOMPARE(state.opt(QStringLiteral("OptWait")), QStringLiteral("1"));
+        QCOMPARE(state.opt(QStringLiteral("Koma(9)")), QStringLiteral("TEN.BMP"));
+        QCOMPARE(state.opt(QStringLiteral("S_Left")), QStringLiteral("1687.5"));
+    }
+
+    void unwritableStoreNeverRaises()
+    {
+        TestContext t;
+        // The settings folder's place is taken by a plain file: nothing can be saved.
+        QFile blocker(t.dir.path() + QStringLiteral("/blocked"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        SettingsStore store(t.dir.path() + QStringLiteral("/blocked/POTORAN/POTORAN.ini"));
+        AppState state;
+        RunStartupSteps(state, store, t.dataPath(), kScreen, t.clock, [] {});
+        QCOMPARE(state.opt(QStringLiteral("OptLATab")), QStringLiteral("3"));
+        QCOMPARE(state.opt(QStringLiteral("OptEdit2")), QStringLiteral("MSPAINT.EXE"));
+        QVERIFY(!QFile::exists(t.dir.path() + QStringLiteral("/blocked/POTORAN/POTORAN.ini")));
+        store.WriteSetting(QStringLiteral("Config"), QStringLiteral("OptWait"), QStringLiteral("0"));
+        QVERIFY(t.dialogs.messages.isEmpty());
+    }
+
+    void sectionOfKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("section");
+        QTest::newRow("OptLogo") << "OptLogo" << "Config";
+        QTest::newRow("OptHCol(3)") << "OptHCol(3)" << "Config";
+        QTest::newRow("Maing") << "Maing" << "Config";
+        QTest::newRow("OptSwap(1)") << "OptSwap(1)" << "Config";
+        QTest::newRow("BackupDir") << "BackupDir" << "Config";
+        QTest::newRow("Koma(9)") << "Koma(9)" << "CountDown";
+        QTest::newRow("OptEdit2") << "OptEdit2" << "CountDown";
+        QTest::newRow("P_Top") << "P_Top" << "Position";
+        QTest::newRow("StInfo(4)") << "StInfo(4)" << "RltVal";
+        QTest::newRow("OptNewPrn(10)") << "OptNewPrn(10)" << "RltVal";
+        QTest::newRow("Rireki(4)") << "Rireki(4)" << "FilesHistory";
+        QTest::newRow("not a key") << "Koma(10)" << "";
+        QTest::newRow("case matters") << "optlogo" << "";
+    }
+    void sectionOfKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, section);
+        QCOMPARE(SectionOfKey(key), section);
+    }
+};
+
+QTEST_MAIN(TestSettings)
+#include "test_settings.moc"

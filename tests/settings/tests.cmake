@@ -1,0 +1,1 @@
+potoran_add_test(NAME test_settings SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_settings.cpp)
