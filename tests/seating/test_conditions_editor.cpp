@@ -657,6 +657,9 @@ private slots:
         for (QWidget *w : QApplication::topLevelWidgets())
             open += w->objectName() == QLatin1String("COND") && w->isVisible();
         QCOMPARE(open, 1);
+        // The list cannot be closed on its own.
+        QVERIFY(!list->close());
+        QVERIFY(list->isVisible());
         ed->close();
         QVERIFY(!list || !list->isVisible());
         QTRY_VERIFY(e.ed.isNull());

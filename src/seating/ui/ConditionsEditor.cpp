@@ -579,7 +579,7 @@ void ConditionsEditor::closeEvent(QCloseEvent *event)
         storeEditorPosition();
         if (list_) {
             list_->storePosition();
-            list_->close();
+            list_->closeWithEditor();
         }
     }
     event->accept();
@@ -594,11 +594,11 @@ bool ConditionsEditor::eventFilter(QObject *watched, QEvent *event)
             closes = watched == names_[k]->viewport() || watched == numbers_[k];
         if (!closes && toolbar1_->isAncestorOf(qobject_cast<QWidget *>(watched)))
             closes = true;
-        if (closes) {
+        if (closes && ctx_.state.opt(QStringLiteral("OptDEnd(2)")) == QLatin1String("1")) {
             doubleClickClose();
             return true;
         }
-        return false;
+        return false; // a double click in a name box still selects as usual
     }
     if (watched == plan_ && type == QEvent::MouseMove) {
         showHint(Hint());

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "platform/Colours.h"
+#include "platform/OsVersion.h"
 #include "platform/Twips.h"
 #include "platform/ui/DragCursor.h"
 #include "seating/RegistrantPages.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -41,7 +43,10 @@ RegistrantList::RegistrantList(AppContext &ctx, ConditionsEditor *editor, QWidge
     setObjectName(QStringLiteral("ICHIRAN"));
     setWindowTitle(QStringLiteral("    登録者一覧"));
     // The outer size is 1830 x 7995 twips; the frame takes about 90 across and 435 down.
-    setFixedSize(Twips::Size(1830 - 90, 7995 - 435));
+    double heightTwips = 7995;
+    if (SystemVersionName() == QLatin1String("Windows XP"))
+        heightTwips += ctx_.state.XpExtraHeight;
+    setFixedSize(Twips::Size(1830 - 90, heightTwips - 435));
     setMouseTracking(true);
 
     const int keta = ReadInt(ctx_.state.opt(QStringLiteral("OptKeta")));
@@ -137,6 +142,23 @@ void RegistrantList::storePosition()
     const QString section = QStringLiteral("Position");
     ctx_.settings.WriteSetting(section, QStringLiteral("I_Top"), TwipsText(Twips::FromPx(pos().y())));
     ctx_.settings.WriteSetting(section, QStringLiteral("I_Left"), TwipsText(Twips::FromPx(pos().x())));
+}
+
+void RegistrantList::closeWithEditor()
+{
+    closeAllowed_ = true;
+    close();
+}
+
+void RegistrantList::closeEvent(QCloseEvent *event)
+{
+    if (!closeAllowed_) {
+        event->ignore();
+        return;
+    }
+    if (dragging_)
+        endDrag();
+    event->accept();
 }
 
 void RegistrantList::mouseMoveEvent(QMouseEvent *event)

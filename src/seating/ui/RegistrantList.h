@@ -35,9 +35,13 @@ public:
     // Writes the window's top and left to I_Top / I_Left in the settings store only.
     void storePosition();
 
+    // The list has no close box and refuses every other request to close.
+    void closeWithEditor();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void startDrag(int j);
@@ -55,4 +59,5 @@ private:
     bool dragging_ = false;
     int dragCell_ = -1;
     bool overValid_ = true;
+    bool closeAllowed_ = false;
 };
