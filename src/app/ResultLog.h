@@ -8,6 +8,26 @@
 // The list file's name, always spelled this way.
 QString ListFileName();
 
+// The most entries the log keeps.
+constexpr int MaxLogEntries = 15;
+
 // Reads every entry: each line split at commas, blanks around a piece and a
 // pair of enclosing double quotes dropped. A missing file has no entries.
 QStringList ReadLogEntries(const QString &path);
+
+// The entries after a save of `name`: appended at the end (also when it is
+// listed already), the oldest dropped so that at most 15 remain.
+QStringList AppendedLog(QStringList entries, const QString &name);
+
+// Why `name` cannot be logged so that it reads back as itself (a comma, blanks
+// at either end, a leading double quote, a line break, a character CP932
+// cannot hold), or "" when it can.
+QString LogEntryProblem(const QString &name);
+
+// Rewrites the list file with the entries, one per line, CP932, CR LF. The
+// file is replaced whole or not at all; false when it could not be written.
+bool WriteLogEntries(const QString &path, const QStringList &entries);
+
+// Reads the list file (a missing one counts as empty), appends the name and
+// rewrites it. False, with the old file untouched, when writing failed.
+bool AppendLogEntry(const QString &path, const QString &name);

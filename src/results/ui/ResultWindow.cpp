@@ -1,0 +1,1002 @@
+#include "results/ui/ResultWindow.h"
+
+#include "app/AppContext.h"
+#include "app/MainOps.h"
+#include "app/ResultLog.h"
+#include "app/Services.h"
+#include "app/StatusTexts.h"
+#include "app/ui/Commands.h"
+#include "app/ui/Modal.h"
+#include "platform/Clock.h"
+#include "platform/Colours.h"
+#include "platform/Cp932.h"
+#include "platform/OsVersion.h"
+#include "platform/Twips.h"
+#include "platform/ui/DragCursor.h"
+#include "printing/ui/PrintCommands.h"
+#include "results/ResultEditing.h"
+#include "results/ResultHeading.h"
+#include "results/ui/SwapSeatDialog.h"
+#include "settings/NumberReading.h"
+#include "settings/SettingsStore.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const QString kSection = QStringLiteral("Config");
+const QString kPosition = QStringLiteral("Position");
+const QString kRltVal = QStringLiteral("RltVal");
+constexpr quint32 EmptySeatBack = 0x00C0C0C0;
+constexpr int StatusInterval = 33000;
+
+QString MainHint()
+{
+    return QStringLiteral("ﾌｧｲﾙ(F) から「名簿の新規作成(N)」又は「名簿を開く(O)...」を選択して下さい");
+}
+
+QString Css(quint32 bgr) { return Colours::ToQColor(bgr).name(); }
+
+// The toolbar's own small pictures, drawn here so the program needs no image files.
+QIcon ToolIcon(int index)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(0x20, 0x20, 0x60);
+    p.setPen(QPen(ink, 1.2));
+    auto arrow = [&](QPointF from, QPointF to) {
+        p.drawLine(from, to);
+        const QPointF d = (to - from) / std::hypot((to - from).x(), (to - from).y());
+        const QPointF n(-d.y(), d.x());
+        QPainterPath head;
+        head.moveTo(to);
+        head.lineTo(to - d * 5 + n * 3.5);
+        head.lineTo(to - d * 5 - n * 3.5);
+        head.closeSubpath();
+        p.fillPath(head, ink);
+    };
+    switch (index) {
+    case 2: // save: a floppy disk
+        p.setBrush(QColor(0x50, 0x70, 0xC0));
+        p.drawRect(QRectF(2, 2, 12, 12));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4.5, 2, 7, 4.5));
+        p.drawRect(QRectF(4, 9, 8, 5));
+        break;
+    case 3: // done: a tick
+        p.setPen(QPen(QColor(0x10, 0x90, 0x30), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(6.5, 12.5), QPointF(13.5, 3.5)}));
+        break;
+    case 5: // print settings: a page with a pencil
+    case 6: // preview: a page with a lens
+    case 7: // print: a printer
+        if (index == 7) {
+            p.setBrush(QColor(0xD0, 0xD0, 0xD0));
+            p.drawRect(QRectF(1.5, 6.5, 13, 6));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(4.5, 1.5, 7, 5));
+            p.drawRect(QRectF(4.5, 10.5, 7, 4));
+        } else {
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(2.5, 1.5, 9, 13));
+            p.drawLine(QPointF(4.5, 5), QPointF(9.5, 5));
+            p.drawLine(QPointF(4.5, 8), QPointF(9.5, 8));
+            if (index == 6) {
+                p.setBrush(QColor(0xC0, 0xE0, 0xFF));
+                p.drawEllipse(QPointF(10, 10), 3.2, 3.2);
+                p.setPen(QPen(ink, 2));
+                p.drawLine(QPointF(12.3, 12.3), QPointF(15, 15));
+            } else {
+                p.setPen(QPen(QColor(0xC0, 0x60, 0x10), 2.2));
+                p.drawLine(QPointF(8, 14), QPointF(14.5, 7.5));
+            }
+        }
+        break;
+    case 9: // swap two seats
+        arrow(QPointF(2, 5), QPointF(14, 5));
+        arrow(QPointF(14, 11), QPointF(2, 11));
+        break;
+    case 11: arrow(QPointF(14, 8), QPointF(2, 8)); break;
+    case 12: arrow(QPointF(2, 8), QPointF(14, 8)); break;
+    case 13: arrow(QPointF(8, 14), QPointF(8, 2)); break;
+    case 14: arrow(QPointF(8, 2), QPointF(8, 14)); break;
+    case 16: // settings: a cog
+        p.setBrush(QColor(0x90, 0x90, 0x90));
+        p.drawEllipse(QPointF(8, 8), 5.5, 5.5);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(8, 8), 2.2, 2.2);
+        for (int k = 0; k < 8; ++k) {
+            p.save();
+            p.translate(8, 8);
+            p.rotate(45 * k);
+            p.fillRect(QRectF(-1.2, -7.8, 2.4, 2.6), QColor(0x60, 0x60, 0x60));
+            p.restore();
+        }
+        break;
+    case 18:
+    case 19: {
+        p.setBrush(index == 18 ? QColor(0x30, 0x70, 0xD0) : QColor(0x20, 0xA0, 0x60));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(1, 1, 14, 14));
+        QFont f(QStringLiteral("Times New Roman"));
+        f.setBold(true);
+        f.setPixelSize(11);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, index == 18 ? QStringLiteral("i") : QStringLiteral("?"));
+        break;
+    }
+    default: break;
+    }
+    return QIcon(pm);
+}
+
+} // namespace
+
+ResultWindow::ResultWindow(AppContext &ctx, QWidget *parent) : QMainWindow(parent), ctx_(ctx)
+{
+    setObjectName(QStringLiteral("RESULT"));
+    setWindowTitle(QStringLiteral("ぽとらん結果"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    chooser_ = FileChooser{QStringLiteral("ぽとらん結果の保存"),
+                           QStringLiteral("結果ﾌｧｲﾙ(*.RLT)|*.RLT|旧結果ﾌｧｲﾙ(*.DAT)|*.DAT|すべてのﾌｧｲﾙ(*.*)|*.*"),
+                           ctx.programFolder, QString()};
+
+    area_ = new QWidget(this);
+    area_->setObjectName(QStringLiteral("RESULT.area"));
+    area_->setAutoFillBackground(true);
+    QPalette pal = area_->palette();
+    pal.setColor(QPalette::Window, Colours::ToQColor(0x00808080));
+    area_->setPalette(pal);
+    setCentralWidget(area_);
+
+    buildMenus();
+    buildToolbar();
+    buildControls();
+    built_ = true;
+    area_->installEventFilter(this);
+    load();
+}
+
+ResultWindow::~ResultWindow()
+{
+    if (seatDragCursor_)
+        QApplication::restoreOverrideCursor();
+}
+
+QAction *ResultWindow::action(const QString &name, const QString &caption, const QKeySequence &key)
+{
+    auto *a = new QAction(caption, this);
+    a->setObjectName(name);
+    if (!key.isEmpty()) {
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        menuKeys_.insert(key);
+    }
+    return a;
+}
+
+void ResultWindow::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("RESULT.menu"));
+
+    QMenu *file = bar->addMenu(QStringLiteral("ﾌｧｲﾙ(F)"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    overwrite_ = action(QStringLiteral("mnuFileOverWrite"), QStringLiteral("結果の上書き保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    overwrite_->setToolTip(QStringLiteral(" 結果の上書き保存 "));
+    connect(overwrite_, &QAction::triggered, this, [this] { mnuFileNewSave_Click(1); });
+    QAction *saveAs = action(QStringLiteral("mnuResultSave"), QStringLiteral("名前を付けて結果の保存(&N)..."), QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(saveAs, &QAction::triggered, this, [this] { mnuFileNewSave_Click(0); });
+    QAction *prnSet = action(QStringLiteral("mnuFilePrnSet"), QStringLiteral("印刷詳細設定(&C)..."), QKeySequence(Qt::CTRL | Qt::Key_C));
+    prnSet->setToolTip(QStringLiteral(" 印刷詳細設定 "));
+    connect(prnSet, &QAction::triggered, this, &ResultWindow::openPrintSettings);
+    QAction *preview = action(QStringLiteral("mnuFilePreview"), QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)..."), QKeySequence(Qt::CTRL | Qt::Key_V));
+    preview->setToolTip(QStringLiteral(" 印刷ﾌﾟﾚﾋﾞｭｰ "));
+    connect(preview, &QAction::triggered, this, &ResultWindow::openPreview);
+    QAction *print = action(QStringLiteral("mnuFilePrint"), QStringLiteral("印刷(&P)..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    print->setToolTip(QStringLiteral(" 印刷 "));
+    connect(print, &QAction::triggered, this, &ResultWindow::printResult);
+    QAction *ok = action(QStringLiteral("mnuOK"), QStringLiteral("了解(&X)"));
+    ok->setToolTip(QStringLiteral(" 了解 "));
+    connect(ok, &QAction::triggered, this, &ResultWindow::closeWithCheck);
+    file->addAction(overwrite_);
+    file->addAction(saveAs);
+    file->addSeparator();
+    file->addAction(prnSet);
+    file->addAction(preview);
+    file->addAction(print);
+    file->addSeparator();
+    file->addAction(ok);
+
+    QMenu *edit = bar->addMenu(QStringLiteral("編集(&E)"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    QAction *swap = action(QStringLiteral("mnuEditSwap"), QStringLiteral("入替え座席の設定(&Z)..."), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    swap->setToolTip(QStringLiteral(" 入替え座席の設定 "));
+    connect(swap, &QAction::triggered, this, &ResultWindow::openSwapDialog);
+    edit->addAction(swap);
+    edit->addSeparator();
+    const QString moveCaptions[4] = {QStringLiteral("左へ移動(&L)"), QStringLiteral("右へ移動(&R)"),
+                                     QStringLiteral("上へ移動(&U)"), QStringLiteral("下へ移動(&D)")};
+    const QString moveTips[4] = {QStringLiteral(" 左へ移動 "), QStringLiteral(" 右へ移動 "),
+                                 QStringLiteral(" 上へ移動 "), QStringLiteral(" 下へ移動 ")};
+    const Qt::Key moveKeys[4] = {Qt::Key_L, Qt::Key_R, Qt::Key_U, Qt::Key_D};
+    for (int i = 0; i < 4; ++i) {
+        QAction *m = action(QStringLiteral("mnuEditMove(%1)").arg(i), moveCaptions[i], QKeySequence(Qt::CTRL | moveKeys[i]));
+        m->setToolTip(moveTips[i]);
+        connect(m, &QAction::triggered, this, [this, i] { mnuEditMove(i); });
+        edit->addAction(m);
+    }
+    edit->addSeparator();
+    QAction *back = action(QStringLiteral("mnuEditBack"), QStringLiteral("元へ戻す(&I)..."), QKeySequence(Qt::CTRL | Qt::Key_I));
+    connect(back, &QAction::triggered, this, &ResultWindow::restoreInitial);
+    edit->addAction(back);
+
+    QMenu *opt = bar->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ(O)"));
+    opt->setObjectName(QStringLiteral("mnuOpt"));
+    QAction *settings = action(QStringLiteral("mnuOptSet"), QStringLiteral("各種設定(&K)"), QKeySequence(Qt::CTRL | Qt::Key_K));
+    settings->setToolTip(QStringLiteral(" 各種設定 "));
+    connect(settings, &QAction::triggered, this, &ResultWindow::openSettings);
+    opt->addAction(settings);
+    opt->addSeparator();
+    QMenu *state = opt->addMenu(QStringLiteral("ｽﾃｰﾀｽﾊﾞｰの表示(S)"));
+    state->setObjectName(QStringLiteral("mnuOptState"));
+    for (int i = 0; i < ResultHeading::VariantCount; ++i) {
+        QAction *v = action(QStringLiteral("mnuOptStateSchool(%1)").arg(i), ResultHeading::MenuCaption(i));
+        v->setCheckable(true);
+        connect(v, &QAction::triggered, this, [this, i] { chooseHeadingVariant(i); });
+        state->addAction(v);
+        variants_[i] = v;
+    }
+
+    QMenu *help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction *search = action(QStringLiteral("mnuHelpSearch"), QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), QKeySequence(Qt::Key_F1));
+    connect(search, &QAction::triggered, this, [this] {
+        if (ctx_.help)
+            ctx_.help->ShowOldHelpSearch(this);
+    });
+    QAction *current = action(QStringLiteral("mnuHelpCurrent"), QStringLiteral("当該ﾍﾙﾌﾟ(&C)"));
+    current->setToolTip(QStringLiteral(" 当該ﾍﾙﾌﾟ "));
+    connect(current, &QAction::triggered, this, [this] {
+        if (ctx_.help)
+            ctx_.help->ShowOldHelpTopic(this, 34);
+    });
+    QAction *about = action(QStringLiteral("mnuHelpVer"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."));
+    about->setToolTip(QStringLiteral(" ﾊﾞｰｼﾞｮﾝ情報 "));
+    connect(about, &QAction::triggered, this, [this] {
+        ShowAboutBox(ctx_, this);
+        applyLayout();
+    });
+    help->addAction(search);
+    help->addAction(current);
+    help->addSeparator();
+    help->addAction(about);
+}
+
+void ResultWindow::buildToolbar()
+{
+    toolbar_ = new QToolBar(area_);
+    toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->setIconSize(QSize(16, 16));
+    toolbar_->installEventFilter(this);
+    // Button index → the menu command it shares; the other indexes are gaps.
+    const QList<QPair<int, QString>> buttons = {
+        {2, QStringLiteral("mnuFileOverWrite")}, {3, QStringLiteral("mnuOK")},
+        {5, QStringLiteral("mnuFilePrnSet")},    {6, QStringLiteral("mnuFilePreview")},
+        {7, QStringLiteral("mnuFilePrint")},     {9, QStringLiteral("mnuEditSwap")},
+        {11, QStringLiteral("mnuEditMove(0)")},  {12, QStringLiteral("mnuEditMove(1)")},
+        {13, QStringLiteral("mnuEditMove(2)")},  {14, QStringLiteral("mnuEditMove(3)")},
+        {16, QStringLiteral("mnuOptSet")},       {18, QStringLiteral("mnuHelpVer")},
+        {19, QStringLiteral("mnuHelpCurrent")},
+    };
+    int last = 1;
+    for (const auto &[index, name] : buttons) {
+        if (index > last + 1)
+            toolbar_->addSeparator();
+        last = index;
+        auto *a = findChild<QAction *>(name);
+        a->setIcon(ToolIcon(index));
+        toolbar_->addAction(a);
+        if (QWidget *w = toolbar_->widgetForAction(a)) {
+            w->setObjectName(QStringLiteral("Toolbar1.Button(%1)").arg(index));
+            w->setToolTip(a->toolTip());
+            w->setAccessibleName(a->toolTip().trimmed());
+        }
+    }
+}
+
+void ResultWindow::buildControls()
+{
+    for (int i = 0; i < 56; ++i) {
+        const int seat = i + 1;
+        auto *box = new QPlainTextEdit(area_);
+        box->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+        box->setAccessibleName(QStringLiteral("座席 %1").arg(seat));
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        box->setTabChangesFocus(true);
+        box->setFrameShape(QFrame::Box);
+        box->setLineWidth(1);
+        box->document()->setDocumentMargin(2);
+        box->setAutoFillBackground(true);
+        box->installEventFilter(this);
+        box->viewport()->installEventFilter(this);
+        seats_[i] = box;
+
+        auto *check = new QCheckBox(area_);
+        check->setObjectName(QStringLiteral("Check1(%1)").arg(i));
+        check->setToolTip(QStringLiteral(" M/F "));
+        check->setAccessibleName(QStringLiteral("座席 %1 女").arg(seat));
+        check->setStyleSheet(QStringLiteral("QCheckBox { background: %1; }").arg(Css(0x00404040)));
+        check->setFocusPolicy(Qt::ClickFocus);
+        checks_[i] = check;
+
+        auto *number = new QLabel(QString::number(seat), area_);
+        number->setObjectName(QStringLiteral("Label1(%1)").arg(i));
+        number->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        number->setStyleSheet(QStringLiteral("QLabel { color: black; background: transparent; }"));
+        number->installEventFilter(this);
+        numbers_[i] = number;
+
+        connect(box, &QPlainTextEdit::textChanged, this, [this, i] {
+            recolour(i);
+            updateSeatToolTip(i);
+        });
+        connect(check, &QCheckBox::toggled, this, [this, i] { recolour(i); });
+    }
+
+    desk_ = new QLabel(QStringLiteral("教   卓"), area_);
+    desk_->setObjectName(QStringLiteral("Label4"));
+    desk_->setToolTip(QStringLiteral(" 教　卓 "));
+    desk_->setAccessibleName(QStringLiteral("教卓"));
+    desk_->setAlignment(Qt::AlignCenter);
+    desk_->setFrameShape(QFrame::Box);
+    desk_->setAutoFillBackground(true);
+    QPalette dp = desk_->palette();
+    dp.setColor(QPalette::Window, Colours::ToQColor(0x00E0E0E0));
+    dp.setColor(QPalette::WindowText, Qt::black);
+    desk_->setPalette(dp);
+    desk_->setCursor(Qt::SizeHorCursor);
+    desk_->installEventFilter(this);
+
+    status_ = new QStatusBar(area_);
+    status_->setObjectName(QStringLiteral("StatusBar1"));
+    status_->setSizeGripEnabled(false);
+    QFont panelFont(QStringLiteral("ＭＳ ゴシック"));
+    panelFont.setPointSize(9);
+    for (int p = 0; p < 3; ++p) {
+        auto *panel = new QLabel(status_);
+        panel->setObjectName(QStringLiteral("StatusBar1.Panel(%1)").arg(p + 1));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setFont(panelFont);
+        panels_[p] = panel;
+        if (p == 0)
+            status_->addWidget(panel, 0);
+        else
+            status_->addPermanentWidget(panel, 1);
+    }
+    panels_[1]->setToolTip(QStringLiteral(" 日付 "));
+    panels_[2]->setToolTip(QStringLiteral(" 時間 "));
+    panels_[1]->setAlignment(Qt::AlignCenter);
+    panels_[2]->setAlignment(Qt::AlignCenter);
+
+    QFont headingFont(QStringLiteral("ＭＳ ゴシック"));
+    headingFont.setPointSizeF(11.25);
+    const QString headingNames[4] = {QStringLiteral("学校"), QStringLiteral("年"), QStringLiteral("組"), QStringLiteral("担任")};
+    for (int b = 0; b < 4; ++b) {
+        const ResultLayout::HeadingBox &spec = ResultLayout::HeadingBoxes()[b];
+        auto *box = new QLineEdit(area_);
+        box->setObjectName(QStringLiteral("Text2(%1)").arg(b));
+        box->setFont(headingFont);
+        box->setMaxLength(spec.maxLength);
+        box->setAlignment(spec.align);
+        box->setAccessibleName(QStringLiteral("見出し %1").arg(headingNames[b]));
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, [this] { updateHeadingToolTips(); });
+        heading_[b] = box;
+    }
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(StatusInterval);
+    connect(timer_, &QTimer::timeout, this, &ResultWindow::refreshStatusTime);
+}
+
+void ResultWindow::load()
+{
+    AppState &st = ctx_.state;
+    if (ctx_.main) {
+        ctx_.main->setCommandEnabled(MainCommand::NewRoster, true);
+        ctx_.main->setCommandEnabled(MainCommand::OpenRoster, true);
+        ctx_.main->setStatusText(MainHint());
+        if (!st.RosterPath.isEmpty())
+            ctx_.main->setCommandEnabled(MainCommand::LastResult, true);
+    }
+
+    const QString mincho = QStringLiteral("ＭＳ 明朝");
+    for (int i = 0; i < 56; ++i) {
+        seats_[i]->setFont(QFont(mincho));
+        numbers_[i]->setFont(QFont(mincho));
+    }
+    desk_->setFont(QFont(mincho));
+    applyLayout();
+
+    for (int b = 0; b < 4; ++b)
+        heading_[b]->setText(st.opt(QStringLiteral("StInfo"), b));
+    const QString stored = ctx_.settings.ReadSetting(kRltVal, QStringLiteral("StInfo(4)"));
+    st.setOpt(QStringLiteral("StInfo(4)"), stored);
+    variant_ = ResultHeading::VariantOf(stored);
+    for (int i = 0; i < ResultHeading::VariantCount; ++i)
+        variants_[i]->setChecked(i == variant_);
+    panels_[0]->setText(ResultHeading::PanelText(variant_));
+    const std::array<bool, 4> shown = ResultHeading::BoxesShown(variant_);
+    for (int b = 0; b < 4; ++b)
+        heading_[b]->setVisible(shown[b]);
+    updateHeadingToolTips();
+
+    setWorkingCopy(ResultFile::FromRun(st));
+
+    overwrite_->setEnabled(!st.CurrentResultName.isEmpty());
+
+    panels_[1]->setText(st.StatusDate);
+    panels_[2]->setText(st.StatusTime);
+    timer_->start();
+    tIndex_ = 0;
+}
+
+void ResultWindow::loadResult(const ResultSeats &seats) { setWorkingCopy(seats); }
+
+ResultSeats ResultWindow::workingCopy() const
+{
+    ResultSeats seats;
+    for (int i = 0; i < 56; ++i) {
+        seats[i].name = seats_[i]->toPlainText();
+        seats[i].flag = checks_[i]->isChecked() ? 1 : 0;
+    }
+    return seats;
+}
+
+void ResultWindow::setWorkingCopy(const ResultSeats &seats)
+{
+    for (int i = 0; i < 56; ++i) {
+        // The flag first: the box is coloured by it when its text arrives.
+        checks_[i]->setChecked(seats[i].flag != 0);
+        if (seats_[i]->toPlainText() != seats[i].name)
+            seats_[i]->setPlainText(seats[i].name);
+        recolour(i);
+        updateSeatToolTip(i);
+    }
+}
+
+bool ResultWindow::isChanged() const { return ResultFile::Changed(workingCopy(), ctx_.state); }
+
+void ResultWindow::recolour(int i)
+{
+    QPlainTextEdit *box = seats_[i];
+    QPalette pal = box->palette();
+    const QString name = box->toPlainText();
+    if (name.isEmpty()) {
+        pal.setColor(QPalette::Base, Colours::ToQColor(EmptySeatBack));
+    } else {
+        const int first = checks_[i]->isChecked() ? 2 : 0;
+        auto colour = [this](int n) {
+            const QString key = AppState::Indexed(QStringLiteral("OptHCol"), n);
+            const QString text = ctx_.state.options.contains(key) ? ctx_.state.opt(key) : ctx_.state.DefaultHCol[n];
+            return Colours::FromSetting(text, QApplication::palette());
+        };
+        pal.setColor(QPalette::Text, colour(first));
+        pal.setColor(QPalette::Base, colour(first + 1));
+    }
+    pal.setColor(QPalette::Window, pal.color(QPalette::Base));
+    box->setPalette(pal);
+    box->viewport()->setPalette(pal);
+}
+
+void ResultWindow::updateSeatToolTip(int i)
+{
+    const QString tip = ResultHeading::SeatToolTip(seats_[i]->toPlainText());
+    seats_[i]->setToolTip(tip);
+    seats_[i]->viewport()->setToolTip(tip);
+}
+
+void ResultWindow::updateHeadingToolTips()
+{
+    for (int b = 0; b < 4; ++b)
+        heading_[b]->setToolTip(ResultHeading::BoxToolTip(variant_, b, heading_[b]->text()));
+}
+
+void ResultWindow::applyLayout()
+{
+    const bool wasLarge = layout_.large;
+    layout_ = ResultLayout::Compute(ctx_.state.options, SystemVersionName() == QLatin1String("Windows XP"));
+    const ResultLayout::Layout &l = layout_;
+
+    const QSize area(Twips::ToPx(l.windowWidth), Twips::ToPx(l.headingTop + ResultLayout::HeadingHeight));
+    area_->setFixedSize(area);
+    setFixedSize(area.width(), area.height() + menuBar()->sizeHint().height());
+    toolbar_->setGeometry(0, 0, area.width(), toolbar_->sizeHint().height());
+
+    QFont seatFont = seats_[0]->font();
+    seatFont.setPointSizeF(l.seatFontPt);
+    QFont numberFont = numbers_[0]->font();
+    numberFont.setPointSizeF(l.numberFontPt);
+    for (int i = 0; i < 56; ++i) {
+        seats_[i]->setGeometry(Twips::Rect(l.seatBox[i].x(), l.seatBox[i].y(), l.seatBox[i].width(), l.seatBox[i].height()));
+        seats_[i]->setFont(seatFont);
+        checks_[i]->setGeometry(Twips::Rect(l.check[i].x(), l.check[i].y(), l.check[i].width(), l.check[i].height()));
+        numbers_[i]->setGeometry(Twips::Rect(l.number[i].x(), l.number[i].y(), l.number[i].width(), l.number[i].height()));
+        numbers_[i]->setFont(numberFont);
+        recolour(i);
+    }
+
+    QFont deskFont = desk_->font();
+    deskFont.setPointSizeF(l.deskFontPt);
+    desk_->setFont(deskFont);
+    deskLeft_ = l.desk.left();
+    desk_->setGeometry(Twips::Rect(l.desk.x(), l.desk.y(), l.desk.width(), l.desk.height()));
+    desk_->setVisible(l.deskVisible);
+
+    status_->setGeometry(0, Twips::ToPx(l.headingTop), area.width(), Twips::ToPx(ResultLayout::HeadingHeight));
+    panels_[0]->setFixedWidth(Twips::ToPx(l.panel1Width));
+    for (int b = 0; b < 4; ++b) {
+        const ResultLayout::HeadingBox &spec = ResultLayout::HeadingBoxes()[b];
+        heading_[b]->setGeometry(Twips::Rect(spec.left, l.headingTop, spec.width, ResultLayout::HeadingHeight));
+        heading_[b]->raise();
+    }
+
+    // The window is placed when it opens and when its size changes; the user
+    // may move it freely in between.
+    if (!placed_ || wasLarge != l.large || placedLarge_ != l.large) {
+        placeWindow();
+        placed_ = true;
+        placedLarge_ = l.large;
+    }
+}
+
+void ResultWindow::placeWindow()
+{
+    if (ctx_.state.opt(QStringLiteral("OptCenter"), 3) == QLatin1String("1")) {
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect s = screen->geometry();
+            move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
+        }
+        return;
+    }
+    move(Twips::ToPx(ReadNumber(ctx_.state.opt(QStringLiteral("R_Left")))),
+         Twips::ToPx(ReadNumber(ctx_.state.opt(QStringLiteral("R_Top")))));
+}
+
+void ResultWindow::refreshStatusTime()
+{
+    BuildStatusTexts(ctx_.state, ctx_.clock.now());
+    panels_[1]->setText(ctx_.state.StatusDate);
+    panels_[2]->setText(ctx_.state.StatusTime);
+}
+
+void ResultWindow::chooseHeadingVariant(int i)
+{
+    for (QAction *a : variants_)
+        a->setChecked(false);
+    for (QLineEdit *b : heading_)
+        b->setVisible(true);
+    variant_ = i;
+    variants_[i]->setChecked(true);
+    panels_[0]->setText(ResultHeading::PanelText(i));
+    const std::array<bool, 4> shown = ResultHeading::BoxesShown(i);
+    for (int b = 0; b < 4; ++b)
+        heading_[b]->setVisible(shown[b]);
+    updateHeadingToolTips();
+    ctx_.writeOption(kRltVal, QStringLiteral("StInfo(4)"), QString::number(i));
+}
+
+void ResultWindow::mnuEditMove(int i)
+{
+    const auto shift = ResultEditing::ShiftForView(ResultEditing::Shift(i), ctx_.state.opt(QStringLiteral("OptView")));
+    setWorkingCopy(ResultEditing::Shifted(workingCopy(), shift));
+}
+
+void ResultWindow::restoreInitial()
+{
+    const MsgResult r = ctx_.dialogs.message(this, QStringLiteral("ぽとらん結果を元へ戻してよろしいですか？　"),
+                                             QStringLiteral("復元確認"), MsgIcon::Question, MsgButtons::OkCancel);
+    if (r != MsgResult::Ok)
+        return;
+    setWorkingCopy(ResultFile::FromInitial(ctx_.state));
+}
+
+void ResultWindow::closeWithCheck()
+{
+    if (isChanged()) {
+        const MsgResult r = ctx_.dialogs.message(this, QStringLiteral("ぽとらん結果は変更されています。　それらを破棄しますか？　"),
+                                                 QStringLiteral("変更破棄確認"), MsgIcon::Question, MsgButtons::OkCancel);
+        if (r != MsgResult::Ok)
+            return;
+    }
+    close();
+}
+
+void ResultWindow::openSwapDialog()
+{
+    SwapSeatDialog dlg(ctx_, [this](int a, int b) {
+        ResultSeats seats = workingCopy();
+        ResultEditing::SwapSeats(seats, a, b);
+        setWorkingCopy(seats);
+    }, this);
+    ShowModal(ctx_, dlg);
+    applyLayout();
+}
+
+void ResultWindow::openPrintSettings()
+{
+    const QString saved = ctx_.state.opt(QStringLiteral("OptLATab"));
+    ctx_.state.setOpt(QStringLiteral("OptLATab"), QStringLiteral("3"));
+    ShowSettingsDialog(ctx_, this);
+    ctx_.state.setOpt(QStringLiteral("OptLATab"), saved);
+    applyLayout();
+}
+
+void ResultWindow::openSettings()
+{
+    ShowSettingsDialog(ctx_, this);
+    applyLayout();
+}
+
+void ResultWindow::openPreview()
+{
+    const PageDataProvider provider = [this] { return pageData(); };
+    // "最新表示に更新(&S)" closes the preview asking for a fresh one.
+    while (ShowPreview(ctx_, this, provider))
+        applyLayout();
+    applyLayout();
+}
+
+void ResultWindow::printResult()
+{
+    PrintResultPage(ctx_, this, pageData());
+    applyLayout();
+}
+
+PageData ResultWindow::pageData() const
+{
+    PageData page;
+    for (int i = 0; i < 56; ++i) {
+        PageSeat &s = page.seats[i];
+        s.box = layout_.seatBox[i];
+        s.name = seats_[i]->toPlainText();
+        s.back = seats_[i]->palette().color(QPalette::Base);
+        s.female = checks_[i]->isChecked();
+        s.fontPt = layout_.seatFontPt;
+        s.numberLabel = layout_.number[i];
+        s.number = numbers_[i]->text();
+        s.numberFontPt = layout_.numberFontPt;
+        s.flagSize = layout_.check[i].size();
+    }
+    page.desk = QRectF(deskLeft_, layout_.desk.top(), layout_.desk.width(), layout_.desk.height());
+    page.deskBack = desk_->palette().color(QPalette::Window);
+    page.deskFontPt = layout_.deskFontPt;
+    page.deskCaption = desk_->text();
+    const ResultLayout::HeadingBox &h0 = ResultLayout::HeadingBoxes()[0];
+    page.headingBox0 = QRectF(h0.left, layout_.headingTop, h0.width, ResultLayout::HeadingHeight);
+    for (int b = 0; b < 4; ++b)
+        page.heading[b] = heading_[b]->text();
+    return page;
+}
+
+// Saving ------------------------------------------------------------------
+
+void ResultWindow::storePosition()
+{
+    const QString top = TwipsText(Twips::FromPx(y()));
+    const QString left = TwipsText(Twips::FromPx(x()));
+    ctx_.writeOption(kPosition, QStringLiteral("R_Top"), top);
+    ctx_.writeOption(kPosition, QStringLiteral("R_Left"), left);
+}
+
+void ResultWindow::storeHeading()
+{
+    for (int b = 0; b < 4; ++b)
+        ctx_.writeOption(kRltVal, QStringLiteral("StInfo"), b, heading_[b]->text());
+    ctx_.writeOption(kRltVal, QStringLiteral("StInfo(4)"), ctx_.state.opt(QStringLiteral("StInfo(4)")));
+}
+
+bool ResultWindow::writeResult(const QString &path, const QString &name)
+{
+    const QString problem = LogEntryProblem(name);
+    if (!problem.isEmpty()) {
+        ctx_.dialogs.message(this,
+                             QStringLiteral("ﾌｧｲﾙ名「%1」には%2が含まれているため、結果履歴に記録できません。　"
+                                            "別の名前を付けて下さい。　")
+                                 .arg(name, problem),
+                             QStringLiteral("保存確認"), MsgIcon::Error);
+        return false;
+    }
+    const ResultFile::Encoded encoded = ResultFile::Encode(workingCopy());
+    if (!encoded.ok) {
+        ctx_.dialogs.message(this, encoded.message, QStringLiteral("保存確認"), MsgIcon::Error);
+        return false;
+    }
+    QSaveFile f(path);
+    bool written = f.open(QIODevice::WriteOnly) && f.write(encoded.bytes) == encoded.bytes.size();
+    written = written ? f.commit() : (f.cancelWriting(), false);
+    if (!written) {
+        ctx_.dialogs.message(this,
+                             QStringLiteral("結果ﾌｧｲﾙ「%1」に書き込めませんでした。　保存先を確認して下さい。　").arg(name),
+                             QStringLiteral("保存確認"), MsgIcon::Error);
+        return false;
+    }
+    const QString list = QDir(ctx_.programFolder).filePath(ListFileName());
+    if (!AppendLogEntry(list, name)) {
+        ctx_.dialogs.message(this,
+                             QStringLiteral("ぽとらん結果は保存しましたが、結果履歴「%1」に記録できませんでした。　").arg(ListFileName()),
+                             QStringLiteral("保存確認"), MsgIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+void ResultWindow::mnuFileNewSave_Click(int OverNew)
+{
+    storePosition();
+    storeHeading();
+
+    AppState &st = ctx_.state;
+    QString path;
+    QString name;
+    if (OverNew != 0) {
+        name = st.CurrentResultName;
+        if (!name.isEmpty())
+            path = QDir(ctx_.programFolder).filePath(name);
+    } else {
+        chooser_.initialDir = ctx_.programFolder;
+        const FileChoice choice = ctx_.dialogs.saveFile(this, chooser_);
+        if (!choice.cancelled()) {
+            path = choice.path;
+            name = choice.fileTitle;
+            // A name typed without an extension becomes a result file.
+            if (QFileInfo(name).suffix().isEmpty() && !name.isEmpty()) {
+                path += QStringLiteral(".RLT");
+                name += QStringLiteral(".RLT");
+                if (QFileInfo::exists(path)) {
+                    const MsgResult r = ctx_.dialogs.message(
+                        this, QStringLiteral("「%1」は既に存在します。　上書きしますか？　").arg(name),
+                        QStringLiteral("上書き確認"), MsgIcon::Question, MsgButtons::OkCancel);
+                    if (r != MsgResult::Ok)
+                        return;
+                }
+            }
+        }
+    }
+    st.ResultSaveName = name;
+    if (name.isEmpty())
+        return;
+
+    if (!writeResult(path, name))
+        return;
+
+    ctx_.dialogs.message(this, QStringLiteral("ぽとらん結果を保存しました。　"), QStringLiteral("保存確認"),
+                         MsgIcon::Information);
+    close();
+}
+
+// Closing -----------------------------------------------------------------
+
+void ResultWindow::storeOnClose()
+{
+    storePosition();
+    storeHeading();
+    if (ctx_.main && !ctx_.state.RosterPath.isEmpty())
+        ctx_.main->setCommandEnabled(MainCommand::LastResult, true);
+}
+
+void ResultWindow::closeEvent(QCloseEvent *e)
+{
+    endSeatDrag();
+    deskDragging_ = false;
+    storeOnClose();
+    timer_->stop();
+    e->accept();
+}
+
+bool ResultWindow::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        applyLayout();
+    return QMainWindow::event(e);
+}
+
+// Mouse and keyboard ------------------------------------------------------
+
+int ResultWindow::seatAt(const QPointF &globalPos) const
+{
+    const QPoint p = area_->mapFromGlobal(globalPos.toPoint());
+    for (int i = 0; i < 56; ++i)
+        if (seats_[i]->geometry().contains(p))
+            return i;
+    return -1;
+}
+
+void ResultWindow::endSeatDrag()
+{
+    if (seatDragCursor_)
+        QApplication::restoreOverrideCursor();
+    seatDragCursor_ = false;
+    seatDragging_ = false;
+    dragSource_ = -1;
+}
+
+void ResultWindow::dropOn(int target)
+{
+    const int source = dragSource_;
+    const QString text = dragText_;
+    endSeatDrag();
+    if (target < 0 || source < 0)
+        return;
+    ResultSeats seats = workingCopy();
+    const ResultEditing::MoveOutcome outcome = ResultEditing::MoveMember(seats, source, target, text);
+    if (outcome == ResultEditing::MoveOutcome::Occupied) {
+        ctx_.dialogs.message(this, QStringLiteral("移動先には別のメンバーが決まっています。　"),
+                             QStringLiteral("移動先確認"), MsgIcon::Error);
+        return;
+    }
+    if (outcome == ResultEditing::MoveOutcome::Moved)
+        setWorkingCopy(seats);
+}
+
+bool ResultWindow::seatEvent(int i, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        seats_[i]->setFocus(Qt::MouseFocusReason);
+        tIndex_ = i;
+        dragSource_ = i;
+        dragText_ = seats_[i]->toPlainText();
+        seatDragging_ = true;
+        return false; // the box still places its text cursor
+    }
+    case QEvent::MouseMove: {
+        if (!seatDragging_)
+            return false;
+        auto *me = static_cast<QMouseEvent *>(event);
+        const QCursor cursor = DragCursor(seatAt(me->globalPosition()) >= 0);
+        if (!seatDragCursor_) {
+            QApplication::setOverrideCursor(cursor);
+            seatDragCursor_ = true;
+        } else {
+            QApplication::changeOverrideCursor(cursor);
+        }
+        return true; // no text selection while a member is dragged
+    }
+    case QEvent::MouseButtonRelease: {
+        if (!seatDragging_)
+            return false;
+        auto *me = static_cast<QMouseEvent *>(event);
+        dropOn(seatAt(me->globalPosition()));
+        return false;
+    }
+    case QEvent::Enter:
+        updateSeatToolTip(i);
+        if (variant_ == 4)
+            panels_[0]->setText(seats_[i]->toPlainText());
+        return false;
+    default: return false;
+    }
+}
+
+bool ResultWindow::deskEvent(QEvent *event)
+{
+    auto *me = static_cast<QMouseEvent *>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (me->button() == Qt::LeftButton) {
+            deskDragging_ = true;
+            deskGrabX_ = me->position().x();
+        }
+        return true;
+    case QEvent::MouseMove: {
+        if (!deskDragging_ || !(me->buttons() & Qt::LeftButton))
+            return true;
+        const double dx = Twips::FromPx(me->position().x() - deskGrabX_);
+        if (const auto left = ResultLayout::DeskDragged(deskLeft_, dx, layout_.large)) {
+            deskLeft_ = *left;
+            desk_->move(Twips::ToPx(deskLeft_), desk_->y());
+        }
+        ctx_.writeOption(kSection, QStringLiteral("KyoPosX"), TwipsText(deskLeft_));
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (me->button() == Qt::LeftButton)
+            deskDragging_ = false;
+        return true;
+    default: return false;
+    }
+}
+
+bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!built_)
+        return QMainWindow::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+
+    if (type == QEvent::MouseButtonDblClick) {
+        const bool closes = watched == area_ || watched == toolbar_ || watched == desk_
+                            || std::find(numbers_.begin(), numbers_.end(), watched) != numbers_.end()
+                            || std::find(heading_.begin(), heading_.end(), watched) != heading_.end()
+                            || std::any_of(seats_.begin(), seats_.end(), [watched](QPlainTextEdit *b) {
+                                   return b == watched || b->viewport() == watched;
+                               });
+        if (closes && ctx_.state.opt(QStringLiteral("OptDEnd"), 3) == QLatin1String("1")) {
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+            return true;
+        }
+    }
+
+    if (watched == desk_)
+        return deskEvent(event);
+
+    for (int i = 0; i < 56; ++i) {
+        QPlainTextEdit *box = seats_[i];
+        if (watched == box->viewport())
+            return seatEvent(i, event);
+        if (watched != box)
+            continue;
+        if (type == QEvent::Enter)
+            return seatEvent(i, event);
+        if (type == QEvent::FocusIn)
+            tIndex_ = i;
+        if (type == QEvent::FocusOut)
+            recolour(i);
+        break;
+    }
+
+    const bool textBox = qobject_cast<QPlainTextEdit *>(watched) || qobject_cast<QLineEdit *>(watched);
+    if (textBox && type == QEvent::ShortcutOverride) {
+        // The window's commands win over the text boxes' own keys (Ctrl+C, Ctrl+V, Ctrl+Z, ...).
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (menuKeys_.contains(QKeySequence(ke->keyCombination())))
+            return true;
+    }
+    if (textBox && type == QEvent::KeyPress) {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && !(ke->modifiers() & Qt::ControlModifier)) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(watched, &tab);
+            return true;
+        }
+    }
+    if (type == QEvent::Enter) {
+        for (int b = 0; b < 4; ++b)
+            if (watched == heading_[b])
+                heading_[b]->setToolTip(ResultHeading::BoxToolTip(variant_, b, heading_[b]->text()));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,124 @@
+#pragma once
+#include "platform/Dialogs.h"
+#include "printing/PageData.h"
+#include "results/ResultFile.h"
+#include "results/ResultLayout.h"
+
+#include <QMainWindow>
+#include <QSet>
+#include <QKeySequence>
+#include <array>
+
+struct AppContext;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+
+// The result window RESULT: the working copy of a result on a plan of the
+// classroom, edited by hand, saved, previewed and printed. It never changes
+// the run's own seating (SeatName / SeatSex).
+class ResultWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds the window and loads it from the last run's seating.
+    explicit ResultWindow(AppContext &ctx, QWidget *parent = nullptr);
+    ~ResultWindow() override;
+
+    // A result read from a file replaces the working copy (after loading).
+    void loadResult(const ResultSeats &seats);
+
+    ResultSeats workingCopy() const;
+    void setWorkingCopy(const ResultSeats &seats);
+    bool isChanged() const;
+
+    // Places every control for the current options (size, view, gaps, font
+    // size, desk) and recolours the seats.
+    void applyLayout();
+    const ResultLayout::Layout &layoutInUse() const { return layout_; }
+
+    // Commands.
+    void mnuFileNewSave_Click(int OverNew);
+    void mnuEditMove(int i);
+    void restoreInitial();
+    void closeWithCheck();
+    void chooseHeadingVariant(int i);
+    void openSwapDialog();
+    void openPrintSettings();
+    void openPreview();
+    void printResult();
+    void openSettings();
+
+    // The page contents as the window shows them now.
+    PageData pageData() const;
+
+    int tIndex() const { return tIndex_; }
+    double deskLeft() const { return deskLeft_; }
+    int headingVariant() const { return variant_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildControls();
+    void load();
+    void recolour(int i);
+    void updateSeatToolTip(int i);
+    void updateHeadingToolTips();
+    void storeOnClose();
+    void storePosition();
+    void storeHeading();
+    void placeWindow();
+    void refreshStatusTime();
+    int seatAt(const QPointF &globalPos) const;
+    void endSeatDrag();
+    void dropOn(int target);
+    bool seatEvent(int i, QEvent *event);
+    bool deskEvent(QEvent *event);
+    bool writeResult(const QString &path, const QString &name);
+    QAction *action(const QString &name, const QString &caption, const QKeySequence &key = {});
+
+    AppContext &ctx_;
+    QWidget *area_ = nullptr;
+    QToolBar *toolbar_ = nullptr;
+    std::array<QPlainTextEdit *, 56> seats_{};
+    std::array<QCheckBox *, 56> checks_{};
+    std::array<QLabel *, 56> numbers_{};
+    QLabel *desk_ = nullptr;
+    std::array<QLineEdit *, 4> heading_{};
+    QStatusBar *status_ = nullptr;
+    std::array<QLabel *, 3> panels_{};
+    QTimer *timer_ = nullptr;
+
+    QAction *overwrite_ = nullptr;
+    std::array<QAction *, 5> variants_{};
+    QSet<QKeySequence> menuKeys_;
+
+    ResultLayout::Layout layout_;
+    bool built_ = false;
+    bool placed_ = false;
+    bool placedLarge_ = false;
+    int variant_ = 0;
+    int tIndex_ = 0;
+    double deskLeft_ = 0;
+
+    // Dragging a member from one seat box to another.
+    bool seatDragging_ = false;
+    bool seatDragCursor_ = false;
+    int dragSource_ = -1;
+    QString dragText_;
+
+    // Dragging the desk: where in the desk it was grabbed, in pixels.
+    bool deskDragging_ = false;
+    double deskGrabX_ = 0;
+
+    FileChooser chooser_;
+};
