@@ -1,6 +1,7 @@
 #include "ScriptedDialogs.h"
 
 #include <QFileInfo>
+#include <QPrinter>
 #include <QTest>
 
 void ScriptedDialogs::fail(const QString &what)
@@ -60,12 +61,18 @@ std::optional<quint32> ScriptedDialogs::chooseColour(QWidget *, quint32)
     return colourAnswers.dequeue();
 }
 
-bool ScriptedDialogs::printSetup(QWidget *, QPrinter &)
+bool ScriptedDialogs::printSetup(QWidget *, QPrinter &printer)
 {
     choosers.append({QStringLiteral("print"), {}, {}, {}, {}});
+    printOutputFiles << printer.outputFileName();
     if (printAnswers.isEmpty()) {
         fail(QStringLiteral("print dialog"));
         return false;
     }
-    return printAnswers.dequeue();
+    const bool ok = printAnswers.dequeue();
+    if (ok && !printFiles.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printFiles.dequeue());
+    }
+    return ok;
 }

@@ -34,6 +34,8 @@ public:
     void chooseFolderAnswer(const QString &path) { folderAnswers.enqueue(path); }
     void chooseColourAnswer(std::optional<quint32> c) { colourAnswers.enqueue(c); }
     void printAnswer(bool ok) { printAnswers.enqueue(ok); }
+    // Answers the print dialog with OK after choosing "print to file" with this PDF path.
+    void printToFile(const QString &pdfPath) { printFiles.enqueue(pdfPath); printAnswer(true); }
 
     // Called with every message as it is shown, before it is answered:
     // lets a test change the world between a question and its answer.
@@ -65,6 +67,9 @@ public:
     QQueue<QString> folderAnswers;
     QQueue<std::optional<quint32>> colourAnswers;
     QQueue<bool> printAnswers;
+    QQueue<QString> printFiles;
+    // The output file each print dialog was opened with ("" for a printer).
+    QStringList printOutputFiles;
 
 private:
     void fail(const QString &what);

@@ -1,6 +1,100 @@
 #include "printing/ui/PrintCommands.h"
-#include "app/AppContext.h"
 
-// Placeholder until printing lands.
-bool ShowPreview(AppContext &, QWidget *, const PageDataProvider &) { return false; }
-void PrintResultPage(AppContext &, QWidget *, const PageData &) {}
+#include "app/AppContext.h"
+#include "app/ui/Commands.h"
+#include "app/ui/Modal.h"
+#include "platform/Dialogs.h"
+#include "printing/PageDrawing.h"
+#include "printing/ui/PreviewWindow.h"
+#include "settings/SettingsStore.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+const QString ErrorTitle = QStringLiteral("印刷エラー");
+
+void ReportPrintError(AppContext &ctx, QWidget *parent, const QString &text)
+{
+    ctx.dialogs.message(parent, text, ErrorTitle, MsgIcon::Error, MsgButtons::Ok);
+}
+
+} // namespace
+
+void PreparePrinter(AppContext &ctx, QPrinter &printer)
+{
+    printer.setDocName(QStringLiteral("ぽとらん結果"));
+    // The plan is wider than it is tall: on an upright A4 page its rightmost
+    // desks would run past the printable area. The print dialog can still
+    // turn the page.
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        return;
+    // No printer installed: the print dialog offers the PDF file instead,
+    // named after the result when it has a name.
+    QString base = QFileInfo(ctx.state.CurrentResultName).completeBaseName();
+    if (base.isEmpty())
+        base = QStringLiteral("ぽとらん結果");
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setOutputFileName(ctx.programFolder + QLatin1Char('/') + base + QStringLiteral(".pdf"));
+}
+
+bool ShowPreviewOnPage(AppContext &ctx, QWidget *parent, const PageDataProvider &page, const QPageLayout &layout)
+{
+    PreviewWindow window(ctx, page, layout, parent);
+    if (!window.canvasReady()) {
+        ReportPrintError(ctx, parent,
+                         QStringLiteral("印刷プレビューを表示できませんでした。　用紙の大きさを確認して下さい。　"));
+        return false;
+    }
+    ShowModal(ctx, window);
+    return window.refreshRequested();
+}
+
+bool ShowPreview(AppContext &ctx, QWidget *parent, const PageDataProvider &page)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(ctx, printer);
+    return ShowPreviewOnPage(ctx, parent, page, printer.pageLayout());
+}
+
+void PrintResultPage(AppContext &ctx, QWidget *parent, const PageData &page)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(ctx, printer);
+    if (!ctx.dialogs.printSetup(parent, printer))
+        return; // cancelled: nothing is printed
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        ReportPrintError(ctx, parent,
+                         QStringLiteral("印刷を開始できませんでした。　プリンタの状態と出力先を確認して下さい。　"));
+        return;
+    }
+    // Twips from the printable area's top-left, whatever the resolution.
+    painter.scale(printer.logicalDpiX() / 1440.0, printer.logicalDpiY() / 1440.0);
+    DrawPage(painter, LoadPageParams(ctx.state), ReadPageSwitches(ctx.state), page);
+    const bool ended = painter.end();
+    if (!ended || printer.printerState() == QPrinter::Error) {
+        ReportPrintError(ctx, parent,
+                         QStringLiteral("印刷を完了できませんでした。　プリンタの状態と出力先を確認して下さい。　"));
+    }
+}
+
+void ShowSettingsOnPrintTab(AppContext &ctx, QWidget *parent)
+{
+    const QString key = QStringLiteral("OptLATab");
+    const QString saved = ctx.state.opt(key);
+    const QString storedBefore = ctx.settings.ReadSetting(QStringLiteral("Config"), key);
+    ctx.state.setOpt(key, QStringLiteral("3"));
+    ShowSettingsDialog(ctx, parent);
+    // When the dialog remembered its last tab, the store holds it and the
+    // in-memory copy keeps it too; otherwise the earlier tab comes back.
+    const QString storedAfter = ctx.settings.ReadSetting(QStringLiteral("Config"), key);
+    ctx.state.setOpt(key, storedAfter != storedBefore ? storedAfter : saved);
+}

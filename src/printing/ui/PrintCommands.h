@@ -4,6 +4,8 @@
 #include <functional>
 
 struct AppContext;
+class QPageLayout;
+class QPrinter;
 class QWidget;
 
 // Gives the page contents as the result window shows them right now.
@@ -13,5 +15,18 @@ using PageDataProvider = std::function<PageData()>;
 // preview ("最新表示に更新(&S)"): the result window then reopens it.
 bool ShowPreview(AppContext &ctx, QWidget *parent, const PageDataProvider &page);
 
+// The same on a given page instead of the default printer's.
+bool ShowPreviewOnPage(AppContext &ctx, QWidget *parent, const PageDataProvider &page, const QPageLayout &layout);
+
 // The print dialog, then the page on the chosen printer. Reports failures.
 void PrintResultPage(AppContext &ctx, QWidget *parent, const PageData &page);
+
+// Readies a printer for the result page: the default printer, or, when no
+// printer is installed, a PDF file on A4 in the program folder, so that the
+// print dialog can always print.
+void PreparePrinter(AppContext &ctx, QPrinter &printer);
+
+// "印刷詳細設定(&C)...": the settings dialog opened on its print tab. The
+// remembered tab OptLATab reads "3" while the dialog is shown and is put back
+// afterwards, unless the dialog itself remembered a tab meanwhile.
+void ShowSettingsOnPrintTab(AppContext &ctx, QWidget *parent);

@@ -1,0 +1,224 @@
+#include "printing/ui/PreviewWindow.h"
+
+#include "app/AppContext.h"
+#include "app/Services.h"
+#include "app/ui/Commands.h"
+#include "platform/Twips.h"
+#include "settings/NumberReading.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace {
+
+// The viewport and the scroll bars, in twips of the client area.
+constexpr double FrameLeft = 90, FrameTop = 90, FrameWidth = 11475, FrameHeight = 7885;
+
+// A canvas beyond this many pixels would take gigabytes; such a paper is
+// refused with a message instead.
+constexpr qint64 MaxCanvasPixels = 100'000'000;
+
+// Shows the canvas picture; a double-click goes on to the window.
+class Canvas : public QWidget {
+public:
+    Canvas(const QImage &image, QWidget *parent) : QWidget(parent), image_(image) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        if (!image_.isNull())
+            p.drawImage(rect(), image_);
+    }
+    void mouseDoubleClickEvent(QMouseEvent *e) override { e->ignore(); }
+
+private:
+    const QImage &image_;
+};
+
+} // namespace
+
+PreviewWindow::PreviewWindow(AppContext &ctx, PageDataProvider page, const QPageLayout &layout, QWidget *parent)
+    : QMainWindow(parent), ctx_(ctx), page_(std::move(page))
+{
+    setObjectName(QStringLiteral("PREVIEW"));
+    setWindowTitle(QStringLiteral("印刷プレビュー"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::CustomizeWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    // The extra height a Windows XP frame needed never applies here.
+    setFixedSize(Twips::Size(12000, 9000));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    buildMenus();
+
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("PreviewClient"));
+    central->setAutoFillBackground(true);
+    setCentralWidget(central);
+
+    // Everything is read afresh on every opening; a fresh preview is how new
+    // margins reach the page.
+    refresh_ = false;
+    params_ = LoadPageParams(ctx_.state);
+    geometry_ = CanvasFromLayout(layout.isValid() ? layout
+                                                  : QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                                QMarginsF()));
+
+    frame_ = new QWidget(central);
+    frame_->setObjectName(QStringLiteral("picFrame"));
+    frame_->setGeometry(Twips::Rect(FrameLeft, FrameTop, FrameWidth, FrameHeight));
+    frame_->setAutoFillBackground(true);
+    frame_->setAccessibleName(QStringLiteral("印刷プレビュー"));
+
+    const QSize canvasPx = Twips::Size(geometry_.paper.width(), geometry_.paper.height());
+    const qreal dpr = devicePixelRatioF();
+    const QSize imagePx(qMax(1, qRound(canvasPx.width() * dpr)), qMax(1, qRound(canvasPx.height() * dpr)));
+    if (qint64(imagePx.width()) * imagePx.height() <= MaxCanvasPixels && geometry_.printable.width() > 0
+        && geometry_.printable.height() > 0) {
+        canvas_ = QImage(imagePx, QImage::Format_RGB32);
+        if (!canvas_.isNull())
+            canvas_.fill(Qt::white);
+    }
+
+    draw_ = new Canvas(canvas_, frame_);
+    draw_->setObjectName(QStringLiteral("picDraw"));
+    draw_->setAccessibleName(QStringLiteral("印刷するページ"));
+    draw_->setGeometry(QRect(QPoint(0, 0), canvasPx));
+
+    vscroll_ = new QScrollBar(Qt::Vertical, central);
+    vscroll_->setObjectName(QStringLiteral("VScroll1"));
+    vscroll_->setAccessibleName(QStringLiteral("縦スクロール"));
+    vscroll_->setGeometry(Twips::Rect(11670, 20, 255, 8075));
+    hscroll_ = new QScrollBar(Qt::Horizontal, central);
+    hscroll_->setObjectName(QStringLiteral("HScroll1"));
+    hscroll_->setAccessibleName(QStringLiteral("横スクロール"));
+    hscroll_->setGeometry(Twips::Rect(-30, 8095, 11685, 255));
+
+    // Scroll values are twips of the canvas.
+    const ScrollSteps v = ScrollStepsFor(geometry_.paper.height(), FrameHeight);
+    const ScrollSteps h = ScrollStepsFor(geometry_.paper.width(), FrameWidth);
+    vscroll_->setRange(0, v.maximum);
+    vscroll_->setPageStep(v.large);
+    vscroll_->setSingleStep(v.small);
+    hscroll_->setRange(0, h.maximum);
+    hscroll_->setPageStep(h.large);
+    hscroll_->setSingleStep(h.small);
+    connect(vscroll_, &QScrollBar::valueChanged, this, &PreviewWindow::scrollCanvas);
+    connect(hscroll_, &QScrollBar::valueChanged, this, &PreviewWindow::scrollCanvas);
+
+    placeWindow();
+}
+
+void PreviewWindow::buildMenus()
+{
+    auto add = [this](QMenu *menu, const char *name, const QString &text, const QKeySequence &key = {}) {
+        auto *a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty())
+            a->setShortcut(key);
+        return a;
+    };
+
+    QMenu *file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    connect(add(file, "mnuFilePrnSet", QStringLiteral("印刷詳細設定(&C)..."), QKeySequence(Qt::CTRL | Qt::Key_C)),
+            &QAction::triggered, this, &PreviewWindow::openPrintSettings);
+    file->addSeparator();
+    connect(add(file, "mnuOK", QStringLiteral("了解(&X)")), &QAction::triggered, this, &QWidget::close);
+
+    QMenu *opt = menuBar()->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"));
+    opt->setObjectName(QStringLiteral("mnuOpt"));
+    connect(add(opt, "mnuOptRefresh", QStringLiteral("最新表示に更新(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, [this] {
+                refresh_ = true;
+                close();
+            });
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    connect(add(help, "mnuHelpSearch", QStringLiteral("ﾄﾋﾟｯｸの検索(&H)")), &QAction::triggered, this, [this] {
+        if (ctx_.help)
+            ctx_.help->ShowHelpIndex(this);
+    });
+    connect(add(help, "mnuHelpCurrent", QStringLiteral("当該ﾍﾙﾌﾟ(&C)")), &QAction::triggered, this, [this] {
+        if (ctx_.help)
+            ctx_.help->ShowHelpTopic(this, 10068);
+    });
+    help->addSeparator();
+    connect(add(help, "mnuHelpAbout", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)...")), &QAction::triggered, this,
+            [this] { ShowAboutBox(ctx_, this); });
+}
+
+void PreviewWindow::placeWindow()
+{
+    if (ctx_.state.opt(QStringLiteral("OptCenter"), 4) == QStringLiteral("1")) {
+        const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect avail = screen->geometry();
+            move(avail.center() - QPoint(width() / 2, height() / 2));
+        }
+        return;
+    }
+    move(Twips::ToPx(ReadNumber(ctx_.state.opt(QStringLiteral("P_Left")))),
+         Twips::ToPx(ReadNumber(ctx_.state.opt(QStringLiteral("P_Top")))));
+}
+
+void PreviewWindow::scrollCanvas()
+{
+    draw_->move(Twips::ToPx(-hscroll_->value()), Twips::ToPx(-vscroll_->value()));
+}
+
+void PreviewWindow::drawPage()
+{
+    if (canvas_.isNull() || !page_)
+        return;
+    QPainter p(&canvas_);
+    if (!p.isActive())
+        return;
+    // The canvas spans the printer's printable width and height, so a
+    // coordinate on it means what it means on the printer page.
+    p.scale(canvas_.width() / geometry_.printable.width(), canvas_.height() / geometry_.printable.height());
+    DrawPage(p, params_, ReadPageSwitches(ctx_.state), page_());
+    p.end();
+    draw_->update();
+}
+
+bool PreviewWindow::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        drawPage();
+    return QMainWindow::event(e);
+}
+
+void PreviewWindow::closeEvent(QCloseEvent *e)
+{
+    // The next preview opens where this one was closed.
+    ctx_.writeOption(QStringLiteral("Position"), QStringLiteral("P_Top"), TwipsText(Twips::FromPx(y())));
+    ctx_.writeOption(QStringLiteral("Position"), QStringLiteral("P_Left"), TwipsText(Twips::FromPx(x())));
+    QMainWindow::closeEvent(e);
+}
+
+void PreviewWindow::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    if (ctx_.state.opt(QStringLiteral("OptDEnd"), 4) == QStringLiteral("1"))
+        close();
+    else
+        QMainWindow::mouseDoubleClickEvent(e);
+}
+
+void PreviewWindow::openPrintSettings()
+{
+    ShowSettingsOnPrintTab(ctx_, this);
+}
