@@ -54,9 +54,10 @@ bool SameColour(quint32 chosen, const QString &otherStored)
     return chosen == quint32(ReadInt(otherStored));
 }
 
-bool RowFemaleFirst(const QString &clmSetting) { return clmSetting == QLatin1String("1"); }
-
-bool PreviewSeatFemale(bool femaleFirst, int seat) { return femaleFirst == (seat % 2 == 0); }
+QString ClmShown(const QString &stored)
+{
+    return stored == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 QString ClmAfterClick(int seat) { return seat % 2 == 1 ? QStringLiteral("0") : QStringLiteral("1"); }
 

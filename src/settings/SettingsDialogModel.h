@@ -39,11 +39,11 @@ int PairPartner(int colourIndex);
 // form ("&H00FFFFC0&" or 16777152) that text has.
 bool SameColour(quint32 chosen, const QString &otherStored);
 
-// The boy/girl preview rows: seats 0, 2, 4, 6 of a "male first" row are male.
-bool RowFemaleFirst(const QString &clmSetting);
-bool PreviewSeatFemale(bool femaleFirst, int seat);
-// A click on preview seat `seat` makes that seat female; the row's setting
-// becomes "0" (male first) for odd seats and "1" for even ones.
+// The boy/girl preview rows show either pattern of a row, so a stored
+// OptClm2 / OptClm22 shows as "1" (odd-numbered seats female) or "0".
+QString ClmShown(const QString &stored);
+// A click on preview seat `seat` (0..7) makes that seat female; the row's
+// setting becomes "0" (male first) for odd seats and "1" for even ones.
 QString ClmAfterClick(int seat);
 
 // Where the preview of the two front rows stands inside its frame (twips).

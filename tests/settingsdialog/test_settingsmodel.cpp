@@ -2,6 +2,7 @@
 // writes and their order, and the small display rules of its tabs.
 
 #include "TestContext.h"
+#include "seating/SeatGrid.h"
 #include "settings/SettingsDialogModel.h"
 
 #include <QFile>
@@ -310,16 +311,17 @@ private slots:
 
     void previewRows()
     {
-        // A "male first" row has its male seats at 0, 2, 4, 6.
-        QVERIFY(!PreviewSeatFemale(RowFemaleFirst(QStringLiteral("0")), 0));
-        QVERIFY(PreviewSeatFemale(RowFemaleFirst(QStringLiteral("0")), 1));
-        QVERIFY(PreviewSeatFemale(RowFemaleFirst(QStringLiteral("1")), 0));
-        QVERIFY(!PreviewSeatFemale(RowFemaleFirst(QStringLiteral("5")), 0));
-        // The clicked seat becomes female.
+        QCOMPARE(ClmShown(QStringLiteral("1")), QStringLiteral("1"));
+        QCOMPARE(ClmShown(QStringLiteral("0")), QStringLiteral("0"));
+        QCOMPARE(ClmShown(QStringLiteral("5")), QStringLiteral("0"));
+        QCOMPARE(ClmShown(QString()), QStringLiteral("0"));
+        // The clicked seat becomes a female seat, in the first row (seats 1..8)
+        // and in the second (9..16).
         for (int seat = 0; seat < 8; ++seat) {
             const QString clm = ClmAfterClick(seat);
             QCOMPARE(clm, seat % 2 ? QStringLiteral("0") : QStringLiteral("1"));
-            QVERIFY(PreviewSeatFemale(RowFemaleFirst(clm), seat));
+            QCOMPARE(SeatGrid::PatternSex(seat + 1, clm, QStringLiteral("0")), SeatGrid::SexFemale);
+            QCOMPARE(SeatGrid::PatternSex(seat + 9, QStringLiteral("0"), clm), SeatGrid::SexFemale);
         }
     }
 

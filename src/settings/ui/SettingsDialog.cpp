@@ -5,6 +5,7 @@
 #include "app/Services.h"
 #include "platform/Colours.h"
 #include "platform/Twips.h"
+#include "seating/SeatGrid.h"
 #include "settings/NumberReading.h"
 #include "settings/ui/SettingsWidgets.h"
 
@@ -73,14 +74,6 @@ private:
     QWidget *page_;
     QWidget *canvas_;
 };
-
-QColor OptionColour(const AppState &state, int n, const QPalette &palette)
-{
-    QString text = state.opt(QStringLiteral("OptHCol"), n);
-    if (text.isEmpty())
-        text = state.DefaultHCol[n];
-    return Colours::FromSetting(text, palette);
-}
 
 void SetColours(QLabel *label, const QColor &text, const QColor &back)
 {
@@ -524,8 +517,8 @@ void SettingsDialog::load()
     showPreviewLabelColours();
     check3_->setChecked(TickFromSetting(opt("OptClm1")));
     // The rows show one of two patterns; the settings follow what they show.
-    workClm2_ = RowFemaleFirst(opt("OptClm2")) ? QStringLiteral("1") : QStringLiteral("0");
-    workClm22_ = RowFemaleFirst(opt("OptClm22")) ? QStringLiteral("1") : QStringLiteral("0");
+    workClm2_ = ClmShown(opt("OptClm2"));
+    workClm22_ = ClmShown(opt("OptClm22"));
     showPreviewRows();
     placePreview();
     check4_->setChecked(TickFromSetting(opt("OptArr")));
@@ -725,17 +718,15 @@ void SettingsDialog::showPreviewLabelColours()
 
 void SettingsDialog::showPreviewRows()
 {
-    // The rows always show the colours in use, not the ones being edited.
+    // The two front rows are seats 1 to 8 and 9 to 16 of the plan. They always
+    // show the colours in use, not the ones being edited.
     const QPalette pal = palette();
-    const QColor maleText = OptionColour(ctx_.state, 0, pal), maleBack = OptionColour(ctx_.state, 1, pal);
-    const QColor femaleText = OptionColour(ctx_.state, 2, pal), femaleBack = OptionColour(ctx_.state, 3, pal);
-    const bool femaleFirst[2] = {RowFemaleFirst(workClm2_), RowFemaleFirst(workClm22_)};
     for (int row = 0; row < 2; ++row) {
         for (int i = 0; i < 8; ++i) {
             ClickLabel *l = row == 0 ? label4_[i] : label7_[i];
-            const bool female = PreviewSeatFemale(femaleFirst[row], i);
-            SetColours(l, female ? femaleText : maleText, female ? femaleBack : maleBack);
-            l->setProperty("female", female);
+            const qint16 sex = SeatGrid::PatternSex(8 * row + i + 1, workClm2_, workClm22_);
+            const SeatGrid::SexColours c = SeatGrid::ColoursOfSex(sex, ctx_.state.options);
+            SetColours(l, Colours::ToQColor(c.text, pal), Colours::ToQColor(c.back, pal));
         }
     }
 }
