@@ -1,0 +1,9 @@
+potoran_add_test(NAME test_startup SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_startup.cpp)
+
+# The real program under Xvfb: splash, main window, the quit question.
+find_program(POTORAN_XVFB_RUN xvfb-run)
+find_program(POTORAN_XDOTOOL xdotool)
+if(POTORAN_XVFB_RUN AND POTORAN_XDOTOOL AND TARGET potoran)
+  add_test(NAME e2e_startup COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_startup.sh $<TARGET_FILE:potoran>)
+  set_tests_properties(e2e_startup PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+endif()
