@@ -1,7 +1,92 @@
-#include "app/ui/Commands.h"
 #include "app/AppContext.h"
+#include "app/MainOps.h"
+#include "app/RecentList.h"
+#include "app/ui/Commands.h"
+#include "app/ui/Modal.h"
+#include "roster/RosterFile.h"
+#include "roster/ui/RosterEditor.h"
+#include "settings/SettingsStore.h"
 
-// Placeholder until the roster commands land.
-void mnuFileNew(AppContext &) {}
-void mnuFileOpen(AppContext &) {}
-void OpenRecentRoster(AppContext &, int) {}
+#include <QDir>
+
+namespace {
+
+QWidget *MainParent(AppContext &ctx) { return ctx.main ? ctx.main->widget() : nullptr; }
+
+void ShowRosterEditor(AppContext &ctx)
+{
+    RosterEditor editor(ctx, MainParent(ctx));
+    ShowModal(ctx, editor);
+}
+
+// Reads RosterPath into the roster. A roster that cannot be read leaves
+// everything in memory as it was (an open conditions editor keeps working on
+// the old roster) and is reported; false then.
+bool ReadRosterIntoState(AppContext &ctx, bool fromRecentList)
+{
+    const RosterReadResult read = ReadRosterFile(ctx.state.RosterPath);
+    if (!read.ok()) {
+        ctx.state.RosterPath.clear();
+        ctx.dialogs.message(MainParent(ctx), RosterOpenFailureMessage(read.status, fromRecentList),
+                            RosterOpenFailureTitle(), MsgIcon::Error, MsgButtons::Ok);
+        return false;
+    }
+    ApplyReadRoster(ctx.state, read);
+    return true;
+}
+
+void StoreRecentList(AppContext &ctx, const RecentList &list)
+{
+    for (int i = 0; i < 5; ++i) {
+        ctx.state.Rireki[i] = list[i];
+        ctx.writeOption(RecentSection(), RecentKey(i), list[i]);
+    }
+    // The File menu's items show the list as it now is, so each opens the path it shows.
+    if (ctx.main)
+        ctx.main->rebuildRecentMenu();
+}
+
+} // namespace
+
+void mnuFileNew(AppContext &ctx)
+{
+    ctx.storeMainPosition(false);
+    StartNewRoster(ctx.state);
+    ShowRosterEditor(ctx);
+}
+
+void mnuFileOpen(AppContext &ctx)
+{
+    ctx.mainChooser.initialDir = ctx.programFolder;
+    ctx.storeMainPosition(false);
+    ctx.mainChooser.fileName.clear();
+    ctx.state.RosterPath.clear();
+    const FileChoice choice = ctx.dialogs.openFile(MainParent(ctx), ctx.mainChooser);
+    ctx.state.RosterPath = choice.path;
+    if (ctx.state.RosterPath.isEmpty())
+        return;
+    if (!ReadRosterIntoState(ctx, false))
+        return;
+
+    // The list is taken from the store, not from memory, before it is reordered.
+    RecentList stored;
+    for (int i = 0; i < 5; ++i)
+        stored[i] = ctx.settings.ReadSetting(RecentSection(), RecentKey(i));
+    StoreRecentList(ctx, RecentAfterOpen(stored, ctx.state.RosterPath));
+    ShowRosterEditor(ctx);
+}
+
+void OpenRecentRoster(AppContext &ctx, int k)
+{
+    if (k < 1 || k > 5)
+        return;
+    QDir::setCurrent(ctx.programFolder);
+    ctx.storeMainPosition(false);
+    ctx.state.RosterPath = ctx.state.Rireki[k - 1];
+    if (ctx.state.RosterPath.isEmpty())
+        return;
+    if (!ReadRosterIntoState(ctx, true))
+        return;
+    StoreRecentList(ctx, RecentAfterReopen(ctx.state.Rireki, k));
+    ShowRosterEditor(ctx);
+}

@@ -1,0 +1,736 @@
+#include "roster/ui/RosterEditor.h"
+
+#include "app/AppContext.h"
+#include "app/MainOps.h"
+#include "app/Services.h"
+#include "app/StatusTexts.h"
+#include "app/ui/Commands.h"
+#include "platform/Clock.h"
+#include "platform/Colours.h"
+#include "platform/OsVersion.h"
+#include "platform/Twips.h"
+#include "platform/ui/DragCursor.h"
+#include "settings/NumberReading.h"
+
+#include <QAction>
+#include <algorithm>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr double WidthTwips = 12000;
+constexpr double HeightTwips = 9000;
+constexpr double ToolbarTwips = 360;
+constexpr double StatusBarTwips = 300;
+constexpr double RowTwips = 360;
+constexpr double FirstRowTop = 1005;
+constexpr double HeaderTop = 540;
+constexpr double HeaderHeight = 345;
+constexpr int ClockIntervalMs = 33000;
+
+// The three columns: entries 0-18, 19-37, 38-55.
+constexpr int ColumnStart[3] = {0, 19, 38};
+constexpr double LabelLeft[3] = {390, 4245, 8100};
+constexpr double TextLeft[3] = {825, 4680, 8535};
+constexpr double CheckLeft[3] = {3420, 7275, 11130};
+constexpr double LabelWidth = 435;
+constexpr double TextWidth = 2385;
+constexpr double CheckWidth = 200;
+constexpr double CheckHeight = 255;
+
+const QColor FormGrey(0x80, 0x80, 0x80);
+const QColor HeaderGrey(0xE0, 0xE0, 0xE0);
+const QColor EmptyGrey(0xC0, 0xC0, 0xC0);
+const QColor FocusText(0xFF, 0xFF, 0x00);   // &H0000FFFF&
+const QColor FocusBack(0x40, 0x40, 0x40);   // &H00404040&
+
+int ColumnOf(int e) { return e < 19 ? 0 : (e < 38 ? 1 : 2); }
+
+// Controls are placed by their position in the window's client area, which
+// in this window starts below the toolbar.
+QRect FormRect(double left, double top, double width, double height)
+{
+    return Twips::Rect(left, top, width, height).translated(0, -Twips::ToPx(ToolbarTwips));
+}
+
+// The toolbar's pictures, drawn here so the program needs no picture files.
+QIcon DrawnIcon(const QString &kind)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (kind == QLatin1String("save")) {
+        p.setPen(QColor(0x20, 0x20, 0x60));
+        p.setBrush(QColor(0x30, 0x50, 0xA0));
+        p.drawRect(1, 1, 13, 13);
+        p.setBrush(Qt::white);
+        p.drawRect(4, 2, 7, 5);
+        p.setBrush(QColor(0xC0, 0xC0, 0xC0));
+        p.drawRect(4, 10, 7, 4);
+    } else if (kind == QLatin1String("close")) {
+        p.setPen(QPen(QColor(0x00, 0x80, 0x00), 2.5));
+        p.drawLine(QPointF(2.5, 8.5), QPointF(6.5, 12.5));
+        p.drawLine(QPointF(6.5, 12.5), QPointF(13.5, 3.5));
+    } else if (kind == QLatin1String("cut")) {
+        p.setPen(QPen(Qt::black, 1.2));
+        p.drawLine(QPointF(4, 1), QPointF(10, 10));
+        p.drawLine(QPointF(12, 1), QPointF(6, 10));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0xA0, 0x00, 0x00), 1.5));
+        p.drawEllipse(QPointF(4.5, 12.5), 2.5, 2.5);
+        p.drawEllipse(QPointF(11.5, 12.5), 2.5, 2.5);
+    } else if (kind == QLatin1String("copy")) {
+        p.setPen(Qt::black);
+        p.setBrush(Qt::white);
+        p.drawRect(1, 1, 8, 10);
+        p.drawRect(6, 5, 8, 10);
+        p.drawLine(8, 8, 12, 8);
+        p.drawLine(8, 11, 12, 11);
+    } else if (kind == QLatin1String("paste")) {
+        p.setPen(Qt::black);
+        p.setBrush(QColor(0xC0, 0x90, 0x50));
+        p.drawRect(1, 2, 10, 12);
+        p.setBrush(QColor(0x80, 0x80, 0x80));
+        p.drawRect(4, 1, 4, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(7, 6, 7, 9);
+    } else if (kind == QLatin1String("delete")) {
+        p.setPen(QPen(QColor(0xC0, 0x00, 0x00), 2.5));
+        p.drawLine(QPointF(3, 3), QPointF(13, 13));
+        p.drawLine(QPointF(13, 3), QPointF(3, 13));
+    } else if (kind == QLatin1String("about") || kind == QLatin1String("help")) {
+        const bool help = kind == QLatin1String("help");
+        p.setPen(Qt::NoPen);
+        p.setBrush(help ? QColor(0xE0, 0xB0, 0x00) : QColor(0x20, 0x60, 0xC0));
+        p.drawEllipse(QRectF(1, 1, 14, 14));
+        p.setPen(Qt::white);
+        QFont f(QStringLiteral("Times New Roman"));
+        f.setPixelSize(12);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, help ? QStringLiteral("?") : QStringLiteral("i"));
+    }
+    p.end();
+    return QIcon(pm);
+}
+
+QColor OptionColour(const AppState &s, int n, const QPalette &pal)
+{
+    QString text = s.opt(QStringLiteral("OptHCol"), n);
+    if (text.isEmpty())
+        text = s.DefaultHCol[n];
+    return Colours::FromSetting(text, pal);
+}
+
+} // namespace
+
+double RosterEditor::EntryTop(int e) { return FirstRowTop + RowTwips * (e - ColumnStart[ColumnOf(e)]); }
+double RosterEditor::ColumnLeft(int column) { return LabelLeft[column]; }
+
+RosterEditor::RosterEditor(AppContext &ctx, QWidget *parent)
+    : QMainWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                              | Qt::MSWindowsFixedSizeDialogHint),
+      ctx_(ctx)
+{
+    setObjectName(QStringLiteral("TOUROKU"));
+    setWindowTitle(QStringLiteral("新規作成・修正"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    saveChooser_.title = QStringLiteral("名前を付けて名簿の保存");
+
+    const double extra = SystemVersionName() == QLatin1String("Windows XP") ? ctx.state.XpExtraHeight : 0;
+    setFixedSize(Twips::Size(WidthTwips, HeightTwips + extra));
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, FormGrey);
+    setPalette(pal);
+
+    form_ = new QWidget(this);
+    form_->setObjectName(QStringLiteral("TOUROKU.Form"));
+    form_->setAutoFillBackground(true);
+    form_->setPalette(pal);
+    form_->setMouseTracking(true);
+    form_->installEventFilter(this);
+    setCentralWidget(form_);
+
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+    buildEntries();
+    loadRoster();
+    placeWindow();
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(ClockIntervalMs);
+    connect(timer1_, &QTimer::timeout, this, &RosterEditor::refreshClock);
+    timer1_->start();
+}
+
+RosterEditor::~RosterEditor()
+{
+    if (cursorOverridden_)
+        QApplication::restoreOverrideCursor();
+}
+
+void RosterEditor::buildMenus()
+{
+    auto add = [this](QMenu *menu, const char *name, const QString &caption, const QKeySequence &keys, auto slot) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!keys.isEmpty())
+            a->setShortcut(keys);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    QMenu *file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    saveAction_ = add(file, "mnuFileSave", QStringLiteral("名簿の上書き保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                      [this] { saveOverwrite(); });
+    add(file, "mnuFileSaveAs", QStringLiteral("名前を付けて名簿の保存(&N)..."), QKeySequence(Qt::CTRL | Qt::Key_N),
+        [this] { saveAs(); });
+    file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar"));
+    add(file, "mnuFileEnd", QStringLiteral("取消・了解(&X)"), QKeySequence(), [this] { closeCommand(); });
+
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    add(edit, "mnuEditCut", QStringLiteral("切り取り(&T)"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { cutEntry(); });
+    add(edit, "mnuEditCopy", QStringLiteral("ｺﾋﾟｰ(&C)"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { copyEntry(); });
+    add(edit, "mnuEditPaste", QStringLiteral("貼り付け(&P)"), QKeySequence(Qt::CTRL | Qt::Key_V),
+        [this] { pasteEntry(); });
+    edit->addSeparator()->setObjectName(QStringLiteral("mnuEditBar"));
+    add(edit, "mnuEditDelete", QStringLiteral("削除(&D)..."), QKeySequence(Qt::CTRL | Qt::Key_D),
+        [this] { deleteEntry(); });
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    add(help, "mnuHelpSearch", QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), QKeySequence(Qt::Key_F1), [this] {
+        if (ctx_.help)
+            ctx_.help->ShowHelpIndex(this);
+    });
+    add(help, "mnuHelpContext", QStringLiteral("当該ﾍﾙﾌﾟ(&C)"), QKeySequence(), [this] {
+        if (ctx_.help)
+            ctx_.help->ShowHelpTopic(this, 10022);
+    });
+    help->addSeparator()->setObjectName(QStringLiteral("mnuHelpBar"));
+    add(help, "mnuHelpVersion", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."), QKeySequence(),
+        [this] { ShowAboutBox(ctx_, this); });
+}
+
+void RosterEditor::buildToolbar()
+{
+    toolbar1_ = new QToolBar(this);
+    toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar1_->setWindowTitle(QStringLiteral("ツールバー"));
+    toolbar1_->setMovable(false);
+    toolbar1_->setFloatable(false);
+    toolbar1_->setIconSize(QSize(16, 16));
+    toolbar1_->setFixedHeight(Twips::ToPx(ToolbarTwips));
+    toolbar1_->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, toolbar1_);
+
+    struct Button {
+        int position;
+        const char *tip;
+        const char *icon;
+        const char *accessible;
+        void (RosterEditor::*run)();
+    };
+    const Button buttons[] = {
+        {2, " 名簿の上書き保存 ", "save", "名簿の上書き保存", nullptr},
+        {3, " 取消・了解 ", "close", "取消・了解", &RosterEditor::closeCommand},
+        {5, " 切り取り ", "cut", "切り取り", &RosterEditor::cutEntry},
+        {6, " ｺﾋﾟｰ ", "copy", "コピー", &RosterEditor::copyEntry},
+        {7, " 貼り付け ", "paste", "貼り付け", &RosterEditor::pasteEntry},
+        {9, " 削除 ", "delete", "削除", &RosterEditor::deleteEntry},
+        {11, " ﾊﾞｰｼﾞｮﾝ情報 ", "about", "バージョン情報", nullptr},
+        {12, " 当該ﾍﾙﾌﾟ ", "help", "当該ヘルプ", nullptr},
+    };
+    for (int pos = 1; pos <= 12; ++pos) {
+        const Button *b = nullptr;
+        for (const Button &candidate : buttons)
+            if (candidate.position == pos)
+                b = &candidate;
+        QAction *a = nullptr;
+        if (!b) {
+            a = toolbar1_->addSeparator();
+        } else {
+            a = toolbar1_->addAction(DrawnIcon(QString::fromLatin1(b->icon)), QString::fromUtf8(b->accessible));
+            a->setToolTip(QString::fromUtf8(b->tip));
+            if (b->run) {
+                connect(a, &QAction::triggered, this, [this, run = b->run] { (this->*run)(); });
+            } else if (pos == 2) {
+                connect(a, &QAction::triggered, this, [this] { saveOverwrite(); });
+                saveButton_ = a;
+            } else if (pos == 11) {
+                connect(a, &QAction::triggered, this, [this] { ShowAboutBox(ctx_, this); });
+            } else if (pos == 12) {
+                connect(a, &QAction::triggered, this, [this] {
+                    if (ctx_.help)
+                        ctx_.help->ShowHelpTopic(this, 10022);
+                });
+            }
+        }
+        a->setObjectName(QStringLiteral("Toolbar1.Buttons(%1)").arg(pos));
+        if (QWidget *w = toolbar1_->widgetForAction(a)) {
+            w->setObjectName(QStringLiteral("Toolbar1.Button(%1)").arg(pos));
+            if (b)
+                w->setAccessibleName(QString::fromUtf8(b->accessible));
+        }
+    }
+    // A double-click on the toolbar counts as one on the window.
+    toolbar1_->installEventFilter(this);
+    for (QWidget *w : toolbar1_->findChildren<QWidget *>())
+        w->installEventFilter(this);
+}
+
+void RosterEditor::buildStatusBar()
+{
+    QStatusBar *bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(Twips::ToPx(StatusBarTwips));
+    setStatusBar(bar);
+    const char *tips[6] = {nullptr, nullptr, " 大文字／小文字 ", " 上書／挿入 ", " 日付 ", " 時間 "};
+    const char *names[6] = {nullptr, "ヒント", "大文字／小文字", "上書／挿入", "日付", "時間"};
+    const int widths[6] = {0, 0, 50, 50, 90, 80};
+    for (int i = 1; i <= 5; ++i) {
+        auto *panel = new QLabel(bar);
+        panel->setObjectName(QStringLiteral("StatusBar1.Panels(%1)").arg(i));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setContentsMargins(3, 0, 3, 0);
+        panel->setAccessibleName(QString::fromUtf8(names[i]));
+        if (tips[i])
+            panel->setToolTip(QString::fromUtf8(tips[i]));
+        if (widths[i]) {
+            panel->setMinimumWidth(widths[i]);
+            panel->setAlignment(Qt::AlignCenter);
+        }
+        panels_[i] = panel;
+    }
+    // Line edits always insert, and Qt has no portable way to read the Caps
+    // Lock light: the two key panels show their names, Caps greyed.
+    panels_[2]->setText(QStringLiteral("CAPS"));
+    panels_[2]->setEnabled(false);
+    panels_[3]->setText(QStringLiteral("INS"));
+    bar->addWidget(panels_[1], 1);
+    for (int i = 2; i <= 5; ++i)
+        bar->addPermanentWidget(panels_[i]);
+}
+
+void RosterEditor::buildEntries()
+{
+    const char *headers[3] = {"No", "氏　名", "M/F"};
+    for (int c = 0; c < 3; ++c) {
+        const QRect rects[3] = {FormRect(LabelLeft[c], HeaderTop, LabelWidth, HeaderHeight),
+                                FormRect(TextLeft[c], HeaderTop, TextWidth, HeaderHeight),
+                                FormRect(CheckLeft[c] - 210, HeaderTop, 600, HeaderHeight)};
+        for (int h = 0; h < 3; ++h) {
+            auto *l = new QLabel(QString::fromUtf8(headers[h]), form_);
+            l->setObjectName(QStringLiteral("Label2(%1)").arg(3 * c + h));
+            l->setAlignment(Qt::AlignCenter);
+            l->setFrameShape(QFrame::Box);
+            l->setAutoFillBackground(true);
+            QPalette p = l->palette();
+            p.setColor(QPalette::Window, HeaderGrey);
+            p.setColor(QPalette::WindowText, Qt::black);
+            l->setPalette(p);
+            l->setGeometry(rects[h]);
+            l->installEventFilter(this);
+            label2_[3 * c + h] = l;
+        }
+    }
+
+    QFont nameFont(QStringLiteral("ＭＳ ゴシック"));
+    int keta = ReadInt(ctx_.state.opt(QStringLiteral("OptKeta")));
+    if (keta < 0 || keta > 2)
+        keta = 0;
+    nameFont.setPointSize(ctx_.state.NameFontSize[keta]);
+
+    for (int e = 0; e < MaxMembers; ++e) {
+        const int c = ColumnOf(e);
+        const double top = EntryTop(e);
+
+        auto *label = new QLabel(QString::number(e + 1), form_);
+        label->setObjectName(QStringLiteral("Label1(%1)").arg(e));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameShape(QFrame::Box);
+        label->setAutoFillBackground(true);
+        label->setToolTip(QStringLiteral(" No "));
+        label->setGeometry(FormRect(LabelLeft[c], top, LabelWidth, RowTwips));
+        label->installEventFilter(this);
+        label1_[e] = label;
+
+        auto *box = new QLineEdit(form_);
+        box->setObjectName(QStringLiteral("Text1(%1)").arg(e));
+        box->setFont(nameFont);
+        box->setToolTip(QStringLiteral(" 氏名 "));
+        box->setAccessibleName(QStringLiteral("氏名 %1").arg(e + 1));
+        box->setTextMargins(1, 0, 1, 0);
+        box->setGeometry(FormRect(TextLeft[c], top, TextWidth, RowTwips));
+        box->setMouseTracking(true);
+        box->setContextMenuPolicy(Qt::NoContextMenu);
+        box->installEventFilter(this);
+        text1_[e] = box;
+
+        auto *tick = new QCheckBox(form_);
+        tick->setObjectName(QStringLiteral("Check1(%1)").arg(e));
+        tick->setToolTip(QStringLiteral(" M/F "));
+        tick->setAccessibleName(QStringLiteral("氏名 %1 女").arg(e + 1));
+        tick->setGeometry(FormRect(CheckLeft[c], top + (RowTwips - CheckHeight) / 2, CheckWidth, CheckHeight));
+        tick->installEventFilter(this);
+        connect(tick, &QCheckBox::toggled, this, [this, e] {
+            if (!text1_[e]->text().isEmpty())
+                recolour(e);
+        });
+        check1_[e] = tick;
+    }
+    // Enter and Tab go through the names in entry order, then the ticks.
+    for (int e = 1; e < MaxMembers; ++e)
+        setTabOrder(text1_[e - 1], text1_[e]);
+    setTabOrder(text1_[MaxMembers - 1], check1_[0]);
+    for (int e = 1; e < MaxMembers; ++e)
+        setTabOrder(check1_[e - 1], check1_[e]);
+}
+
+void RosterEditor::loadRoster()
+{
+    const AppState &s = ctx_.state;
+    const int count = qBound(0, int(s.MemberCount), MaxMembers);
+    for (int i = 1; i <= count; ++i) {
+        QSignalBlocker block(check1_[i - 1]);
+        text1_[i - 1]->setText(s.MemberName[i]);
+        check1_[i - 1]->setChecked(s.MemberSex[i] == 2);
+    }
+    for (int e = 0; e < MaxMembers; ++e)
+        recolour(e);
+    // A member read with a code other than 1 or 2 shows unticked in the
+    // female colours until its entry is touched.
+    for (int i = 1; i <= count; ++i) {
+        if (s.MemberSex[i] != 1 && s.MemberSex[i] != 2 && !s.MemberName[i].isEmpty()) {
+            const QColor fg = OptionColour(s, 2, palette());
+            const QColor bg = OptionColour(s, 3, palette());
+            for (QWidget *w : {static_cast<QWidget *>(label1_[i - 1]), static_cast<QWidget *>(text1_[i - 1])}) {
+                QPalette p = w->palette();
+                p.setColor(QPalette::Window, bg);
+                p.setColor(QPalette::WindowText, fg);
+                p.setColor(QPalette::Base, bg);
+                p.setColor(QPalette::Text, fg);
+                w->setPalette(p);
+            }
+        }
+    }
+    if (s.RosterPath.isEmpty()) {
+        saveAction_->setEnabled(false);
+        saveButton_->setEnabled(false);
+    }
+    panels_[4]->setText(s.StatusDate);
+    panels_[5]->setText(s.StatusTime);
+}
+
+void RosterEditor::placeWindow()
+{
+    if (ctx_.state.opt(QStringLiteral("OptCenter(1)")) == QLatin1String("1")) {
+        const QRect screenRect = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+        move(screenRect.x() + (screenRect.width() - width()) / 2, screenRect.y() + (screenRect.height() - height()) / 2);
+    } else {
+        move(Twips::ToPx(ReadNumber(ctx_.state.opt(QStringLiteral("T_Left")))),
+             Twips::ToPx(ReadNumber(ctx_.state.opt(QStringLiteral("T_Top")))));
+    }
+}
+
+void RosterEditor::recolour(int e)
+{
+    const AppState &s = ctx_.state;
+    QColor fg, bg;
+    if (text1_[e]->hasFocus()) {
+        fg = FocusText;
+        bg = FocusBack;
+    } else if (!text1_[e]->text().isEmpty()) {
+        const bool female = check1_[e]->isChecked();
+        fg = OptionColour(s, female ? 2 : 0, palette());
+        bg = OptionColour(s, female ? 3 : 1, palette());
+    } else {
+        fg = Qt::black;
+        bg = EmptyGrey;
+    }
+    QPalette lp = label1_[e]->palette();
+    lp.setColor(QPalette::Window, bg);
+    lp.setColor(QPalette::WindowText, fg);
+    label1_[e]->setPalette(lp);
+    QPalette tp = text1_[e]->palette();
+    tp.setColor(QPalette::Base, bg);
+    tp.setColor(QPalette::Window, bg);
+    tp.setColor(QPalette::Text, fg);
+    text1_[e]->setPalette(tp);
+}
+
+RosterEntries RosterEditor::entries() const
+{
+    RosterEntries out;
+    for (int e = 0; e < MaxMembers; ++e)
+        out[e] = {text1_[e]->text(), check1_[e]->isChecked()};
+    return out;
+}
+
+double RosterEditor::topTwips() const { return Twips::FromPx(y()); }
+double RosterEditor::leftTwips() const { return Twips::FromPx(x()); }
+
+void RosterEditor::closeEditor()
+{
+    if (!closing_)
+        close();
+}
+
+void RosterEditor::handOver()
+{
+    if (ctx_.state.opt(QStringLiteral("OptArr")) != QLatin1String("0")) {
+        if (ctx_.main)
+            ctx_.main->setCommandEnabled(MainCommand::Run, true);
+    } else {
+        ShowConditionsEditor(ctx_);
+    }
+}
+
+RosterSaveOutcome RosterEditor::saveOverwrite() { return mnuNewFile(ctx_, *this, true); }
+RosterSaveOutcome RosterEditor::saveAs() { return mnuNewFile(ctx_, *this, false); }
+
+void RosterEditor::closeCommand()
+{
+    AppState &s = ctx_.state;
+    StoreRosterEditorPosition(ctx_, topTwips(), leftTwips(), false);
+    if (s.RosterEmpty == 1 || s.RosterFromFile == 1) {
+        int filled = 0;
+        bool changed = false;
+        for (int e = 0; e < MaxMembers; ++e) {
+            const QString name = text1_[e]->text();
+            if (!name.isEmpty())
+                ++filled;
+            if (name != s.MemberName[e + 1])
+                changed = true;
+        }
+        if (filled != s.MemberCount)
+            changed = true;
+        if (changed) {
+            const MsgResult r = ctx_.dialogs.message(this, QStringLiteral("名簿は変更されています。　保存しますか？　"),
+                                                     QStringLiteral("変更確認"), MsgIcon::Question,
+                                                     MsgButtons::OkCancel);
+            if (r == MsgResult::Ok) {
+                switch (mnuNewFile(ctx_, *this, false)) {
+                case RosterSaveOutcome::Saved:
+                    return;
+                // What the teacher typed must not be thrown away because it
+                // could not be saved: the window stays open with it.
+                case RosterSaveOutcome::Duplicate:
+                case RosterSaveOutcome::NameRefused:
+                case RosterSaveOutcome::WriteFailed:
+                    return;
+                case RosterSaveOutcome::EmptyKeepEditing:
+                case RosterSaveOutcome::EmptyDiscarded:
+                case RosterSaveOutcome::NoPath:
+                    break;
+                }
+            }
+        }
+    } else if (s.RosterPath.isEmpty()) {
+        const MsgResult r = ctx_.dialogs.message(this, QStringLiteral("新規名簿を取消してよろしいですか？　"),
+                                                 QStringLiteral("新規作成"), MsgIcon::Question, MsgButtons::OkCancel);
+        if (r == MsgResult::Ok)
+            closeEditor();
+        return;
+    }
+    closeEditor();
+    handOver();
+}
+
+void RosterEditor::cutEntry() { text1_[currentEntry_]->cut(); }
+void RosterEditor::copyEntry() { text1_[currentEntry_]->copy(); }
+void RosterEditor::pasteEntry() { text1_[currentEntry_]->paste(); }
+
+void RosterEditor::deleteEntry()
+{
+    const MsgResult r = ctx_.dialogs.message(this, QStringLiteral("指定されたメンバーを削除しますか？　"),
+                                             QStringLiteral("削除確認"), MsgIcon::Question, MsgButtons::OkCancel);
+    if (r != MsgResult::Ok)
+        return;
+    const int e = currentEntry_;
+    text1_[e]->clear();
+    {
+        QSignalBlocker block(check1_[e]);
+        check1_[e]->setChecked(false);
+    }
+    recolour(e);
+}
+
+void RosterEditor::refreshClock()
+{
+    BuildStatusTexts(ctx_.state, ctx_.clock.now());
+    panels_[4]->setText(ctx_.state.StatusDate);
+    panels_[5]->setText(ctx_.state.StatusTime);
+}
+
+void RosterEditor::setHint(const QString &text) { panels_[1]->setText(text); }
+
+void RosterEditor::doubleClickClose()
+{
+    StoreRosterEditorPosition(ctx_, topTwips(), leftTwips(), true);
+    closeEditor();
+}
+
+int RosterEditor::entryOf(QObject *o) const
+{
+    for (int e = 0; e < MaxMembers; ++e)
+        if (text1_[e] == o)
+            return e;
+    return -1;
+}
+
+int RosterEditor::entryAt(const QPoint &globalPos) const
+{
+    for (int e = 0; e < MaxMembers; ++e) {
+        if (text1_[e]->rect().contains(text1_[e]->mapFromGlobal(globalPos)))
+            return e;
+    }
+    return -1;
+}
+
+void RosterEditor::endDrag(const QPoint &globalPos)
+{
+    const int source = dragSource_;
+    dragSource_ = -1;
+    if (cursorOverridden_) {
+        QApplication::restoreOverrideCursor();
+        cursorOverridden_ = false;
+    }
+    const int t = entryAt(globalPos);
+    if (t < 0 || t == source)
+        return;
+    // A drop copies: the target takes the dragged name and the tick of the
+    // entry it came from; the source keeps both.
+    const bool ticked = check1_[currentEntry_]->isChecked();
+    text1_[t]->setText(dragText_);
+    {
+        QSignalBlocker block(check1_[t]);
+        check1_[t]->setChecked(ticked);
+    }
+    text1_[t]->setFocus(Qt::MouseFocusReason);
+    recolour(t);
+}
+
+void RosterEditor::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (ctx_.state.opt(QStringLiteral("OptDEnd(1)")) == QLatin1String("1")) {
+        doubleClickClose();
+        event->accept();
+        return;
+    }
+    QMainWindow::mouseDoubleClickEvent(event);
+}
+
+bool RosterEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    const int e = entryOf(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick: {
+        const bool closable = watched == form_ || watched == toolbar1_ || e >= 0
+                              || std::find(label1_.begin(), label1_.end(), watched) != label1_.end()
+                              || std::find(label2_.begin(), label2_.end(), watched) != label2_.end()
+                              || (watched->isWidgetType() && static_cast<QWidget *>(watched)->parentWidget() == toolbar1_);
+        if (closable && ctx_.state.opt(QStringLiteral("OptDEnd(1)")) == QLatin1String("1")) {
+            doubleClickClose();
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyPress:
+        if (e >= 0) {
+            const auto *k = static_cast<QKeyEvent *>(event);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                focusNextChild();
+                return true;
+            }
+        }
+        break;
+    case QEvent::FocusIn:
+        if (e >= 0) {
+            currentEntry_ = e;
+            recolour(e);
+        }
+        break;
+    case QEvent::FocusOut:
+        if (e >= 0)
+            recolour(e);
+        break;
+    case QEvent::MouseButtonPress:
+        if (e >= 0 && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            dragSource_ = e;
+            dragText_ = text1_[e]->text();
+            if (!cursorOverridden_) {
+                QApplication::setOverrideCursor(DragCursor(true));
+                cursorOverridden_ = true;
+            }
+        }
+        break;
+    case QEvent::MouseMove: {
+        const auto *m = static_cast<QMouseEvent *>(event);
+        if (dragSource_ >= 0) {
+            if (cursorOverridden_)
+                QApplication::changeOverrideCursor(DragCursor(entryAt(m->globalPosition().toPoint()) >= 0));
+            return true; // no text selection while dragging
+        }
+        if (e >= 0) {
+            const QString name = text1_[e]->text();
+            if (!name.isEmpty()) {
+                text1_[e]->setToolTip(QLatin1Char(' ') + name + QLatin1Char(' '));
+                setHint(name);
+            } else {
+                setHint(QString());
+            }
+        } else if (watched == form_) {
+            setHint(QString());
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (dragSource_ >= 0 && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            endDrag(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void RosterEditor::closeEvent(QCloseEvent *event)
+{
+    if (!closing_) {
+        closing_ = true;
+        if (dragSource_ >= 0)
+            dragSource_ = -1;
+        if (cursorOverridden_) {
+            QApplication::restoreOverrideCursor();
+            cursorOverridden_ = false;
+        }
+        timer1_->stop();
+        StoreRosterEditorPosition(ctx_, topTwips(), leftTwips(), true);
+        ctx_.state.RosterPath.clear();
+    }
+    event->accept();
+}

@@ -1,0 +1,93 @@
+#pragma once
+#include "platform/Dialogs.h"
+#include "roster/RosterSave.h"
+
+#include <QMainWindow>
+#include <array>
+
+struct AppContext;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QTimer;
+class QToolBar;
+
+// The roster editor TOUROKU: 56 numbered entries, each a name box and an M/F
+// tick, in three columns. Saving goes through mnuNewFile; closing after a
+// save or through the close command hands over to the conditions editor or
+// to the run command.
+class RosterEditor : public QMainWindow, public RosterEditorHost {
+    Q_OBJECT
+public:
+    explicit RosterEditor(AppContext &ctx, QWidget *parent = nullptr);
+    ~RosterEditor() override;
+
+    // RosterEditorHost
+    RosterEntries entries() const override;
+    double topTwips() const override;
+    double leftTwips() const override;
+    QWidget *dialogParent() override { return this; }
+    FileChooser &saveChooser() override { return saveChooser_; }
+    void closeEditor() override;
+    void handOver() override;
+
+    // The commands of the menus and the toolbar.
+    RosterSaveOutcome saveOverwrite();
+    RosterSaveOutcome saveAs();
+    void closeCommand();
+    void cutEntry();
+    void copyEntry();
+    void pasteEntry();
+    void deleteEntry();
+    void refreshClock();
+
+    int currentEntry() const { return currentEntry_; }
+    QLineEdit *nameBox(int e) const { return text1_[e]; }
+    QCheckBox *tick(int e) const { return check1_[e]; }
+    QLabel *numberLabel(int e) const { return label1_[e]; }
+    // Status panel n (1..5).
+    QLabel *panel(int n) const { return panels_[n]; }
+    bool dragging() const { return dragSource_ >= 0; }
+
+    // The geometry of entry e in the window's client area (twips).
+    static double EntryTop(int e);
+    static double ColumnLeft(int column); // of the number labels
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildStatusBar();
+    void buildEntries();
+    void loadRoster();
+    void placeWindow();
+    void recolour(int e);
+    void doubleClickClose();
+    int entryAt(const QPoint &globalPos) const;
+    int entryOf(QObject *o) const;
+    void endDrag(const QPoint &globalPos);
+    void setHint(const QString &text);
+
+    AppContext &ctx_;
+    FileChooser saveChooser_;
+    QWidget *form_ = nullptr;
+    QToolBar *toolbar1_ = nullptr;
+    std::array<QLabel *, MaxMembers> label1_{};
+    std::array<QLineEdit *, MaxMembers> text1_{};
+    std::array<QCheckBox *, MaxMembers> check1_{};
+    std::array<QLabel *, 9> label2_{};
+    std::array<QLabel *, 6> panels_{};
+    QAction *saveAction_ = nullptr;
+    QAction *saveButton_ = nullptr;
+    QTimer *timer1_ = nullptr;
+    int currentEntry_ = 0;
+    int dragSource_ = -1;
+    QString dragText_;
+    bool cursorOverridden_ = false;
+    bool closing_ = false;
+};
