@@ -1,0 +1,92 @@
+// Saves a PNG of every window the program has, each built with a fresh
+// context (a first-run settings file and a seeded data folder in a temporary
+// folder), so that anyone can look at what the windows show.
+//
+//   potoran_shots OUTDIR [NAME ...]   (no NAME: every window)
+//
+// To add a window, append one entry to Shots() below: a file name and a
+// function that builds the window from the context (and may fill the state
+// first). Build it as its opening command would, but do not show it modally.
+
+#include "TestContext.h"
+#include "app/StartupLoad.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/SplashWindow.h"
+#include "platform/DataFolder.h"
+#include "platform/Fonts.h"
+#include "settings/ui/SettingsDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTextStream>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct Shot {
+    const char *name; // the PNG is NAME.png
+    std::function<std::unique_ptr<QWidget>(TestContext &)> make;
+};
+
+QList<Shot> Shots()
+{
+    return {
+        {"INITDISP", [](TestContext &) { return std::make_unique<SplashWindow>(); }},
+        {"POTORAN",
+         [](TestContext &t) {
+             auto w = std::make_unique<MainWindow>(t.ctx);
+             return std::unique_ptr<QWidget>(std::move(w));
+         }},
+        // The settings dialog, once on each of its four tabs.
+        {"SETTEI-0", [](TestContext &t) { t.state.setOpt(QStringLiteral("OptLATab"), QStringLiteral("0")); return std::unique_ptr<QWidget>(std::make_unique<SettingsDialog>(t.ctx)); }},
+        {"SETTEI-1", [](TestContext &t) { t.state.setOpt(QStringLiteral("OptLATab"), QStringLiteral("1")); return std::unique_ptr<QWidget>(std::make_unique<SettingsDialog>(t.ctx)); }},
+        {"SETTEI-2", [](TestContext &t) { t.state.setOpt(QStringLiteral("OptLATab"), QStringLiteral("2")); return std::unique_ptr<QWidget>(std::make_unique<SettingsDialog>(t.ctx)); }},
+        {"SETTEI-3", [](TestContext &t) { t.state.setOpt(QStringLiteral("OptLATab"), QStringLiteral("3")); return std::unique_ptr<QWidget>(std::make_unique<SettingsDialog>(t.ctx)); }},
+        // Append further windows here.
+    };
+}
+
+bool Save(const Shot &shot, const QString &outDir)
+{
+    TestContext t;
+    t.dialogs.strict = false; // a window that asks something gets Cancel
+    DataFolder::Prepare(t.dataPath());
+    RunStartupSteps(t.state, t.settings, t.dataPath(), QSizeF(1280 * 15, 1024 * 15), t.clock, {});
+    std::unique_ptr<QWidget> w = shot.make(t);
+    w->show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    const QString file = QDir(outDir).filePath(QLatin1String(shot.name) + QStringLiteral(".png"));
+    const bool ok = w->grab().save(file);
+    w->hide();
+    QTextStream(stdout) << (ok ? "saved " : "FAILED ") << file << '\n';
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InstallFontSubstitutions();
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        QTextStream(stderr) << "usage: potoran_shots OUTDIR [NAME ...]\n";
+        return 2;
+    }
+    const QString outDir = args.first();
+    QDir().mkpath(outDir);
+    const QStringList wanted = args.mid(1);
+    int failures = 0;
+    for (const Shot &shot : Shots()) {
+        if (!wanted.isEmpty() && !wanted.contains(QLatin1String(shot.name)))
+            continue;
+        if (!Save(shot, outDir))
+            ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}
