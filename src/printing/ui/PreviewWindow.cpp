@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -76,11 +77,17 @@ PreviewWindow::PreviewWindow(AppContext &ctx, PageDataProvider page, const QPage
                                                   : QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                                                 QMarginsF()));
 
-    frame_ = new QWidget(central);
-    frame_->setObjectName(QStringLiteral("picFrame"));
-    frame_->setGeometry(Twips::Rect(FrameLeft, FrameTop, FrameWidth, FrameHeight));
+    auto *frame = new QFrame(central);
+    frame->setObjectName(QStringLiteral("picFrame"));
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(1);
+    frame->setGeometry(Twips::Rect(FrameLeft, FrameTop, FrameWidth, FrameHeight));
+    frame->setAccessibleName(QStringLiteral("印刷プレビュー"));
+    // The canvas moves inside a clip that leaves the frame's edge visible.
+    frame_ = new QWidget(frame);
+    frame_->setObjectName(QStringLiteral("picFrameView"));
+    frame_->setGeometry(frame->contentsRect());
     frame_->setAutoFillBackground(true);
-    frame_->setAccessibleName(QStringLiteral("印刷プレビュー"));
 
     const QSize canvasPx = Twips::Size(geometry_.paper.width(), geometry_.paper.height());
     const qreal dpr = devicePixelRatioF();
