@@ -14,6 +14,8 @@
 #include "app/ui/SplashWindow.h"
 #include "platform/DataFolder.h"
 #include "platform/Fonts.h"
+#include "roster/ui/RosterEditor.h"
+#include <QLineEdit>
 #include "settings/ui/SettingsDialog.h"
 
 #include <QApplication>
@@ -44,6 +46,21 @@ QList<Shot> Shots()
         {"SETTEI-1", [](TestContext &t) { t.state.setOpt(QStringLiteral("OptLATab"), QStringLiteral("1")); return std::unique_ptr<QWidget>(std::make_unique<SettingsDialog>(t.ctx)); }},
         {"SETTEI-2", [](TestContext &t) { t.state.setOpt(QStringLiteral("OptLATab"), QStringLiteral("2")); return std::unique_ptr<QWidget>(std::make_unique<SettingsDialog>(t.ctx)); }},
         {"SETTEI-3", [](TestContext &t) { t.state.setOpt(QStringLiteral("OptLATab"), QStringLiteral("3")); return std::unique_ptr<QWidget>(std::make_unique<SettingsDialog>(t.ctx)); }},
+        // The roster editor on a roster read from a file, the third entry focused.
+        {"TOUROKU",
+         [](TestContext &t) {
+             const char *names[] = {"山田太郎", "佐藤花子", "鈴木一郎", "高橋美咲", "田中健太"};
+             for (int i = 0; i < 5; ++i) {
+                 t.state.MemberName[i + 1] = QString::fromUtf8(names[i]);
+                 t.state.MemberSex[i + 1] = i % 2 ? 2 : 1;
+             }
+             t.state.MemberCount = 5;
+             t.state.RosterPath = t.path(QStringLiteral("1NEN.MEM"));
+             t.state.RosterFromFile = 1;
+             auto w = std::make_unique<RosterEditor>(t.ctx);
+             w->nameBox(2)->setFocus();
+             return std::unique_ptr<QWidget>(std::move(w));
+         }},
         // Append further windows here.
     };
 }
