@@ -1,5 +1,10 @@
-#include "app/ui/Commands.h"
+#include "about/ui/AboutBox.h"
 #include "app/AppContext.h"
+#include "app/ui/Commands.h"
+#include "app/ui/Modal.h"
 
-// Placeholder until the about box lands.
-void ShowAboutBox(AppContext &, QWidget *) {}
+void ShowAboutBox(AppContext &ctx, QWidget *parent)
+{
+    AboutBox box(ctx, parent);
+    ShowModal(ctx, box);
+}
