@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(t.state.opt(QStringLiteral("S_Top")), fromClose ? QStringLiteral("2325") : QStringLiteral("200"));
     }
 
-    void positionStoredTopFirst()
+    void positionInTheSettingsFile()
     {
         TestContext t;
         t.dialogs.answerCancel();

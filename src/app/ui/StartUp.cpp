@@ -5,6 +5,7 @@
 #include "app/StartupLoad.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Modal.h"
+#include "app/ui/Quit.h"
 #include "app/ui/SplashWindow.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
@@ -20,6 +21,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTranslator>
 
 QSizeF ScreenSizeTwips()
@@ -48,7 +50,11 @@ void RunStartup(AppContext &ctx, const QSizeF &screenTwips)
 
 int RunProgram(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    // The program takes no arguments: none reach Qt either, so nothing typed
+    // after the program's name can change its style, platform or anything else.
+    (void)argc;
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     app.setApplicationName(QStringLiteral("POTORAN"));
     app.setWindowIcon(ProgramIcon());
 
@@ -77,6 +83,19 @@ int RunProgram(int argc, char **argv)
 
     MainWindow w(ctx);
     ctx.main = &w;
+#ifndef QT_NO_SESSIONMANAGER
+    // Logging off or shutting down asks the same question as the close box.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &w, [&ctx, &w](QSessionManager &manager) {
+        if (!manager.allowsInteraction())
+            return;
+        const bool end = ConfirmQuit(ctx, &w, true);
+        manager.release();
+        if (end)
+            EndProgram(&w);
+        else
+            manager.cancel();
+    });
+#endif
     w.show();
     return app.exec();
 }
