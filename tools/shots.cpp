@@ -9,17 +9,23 @@
 // first). Build it as its opening command would, but do not show it modally.
 
 #include "TestContext.h"
+#include "about/ui/AboutBox.h"
+#include "app/Appearance.h"
 #include "app/StartupLoad.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/SplashWindow.h"
 #include "platform/DataFolder.h"
 #include "platform/Fonts.h"
+#include "platform/ui/HelpViewer.h"
 #include "roster/ui/RosterEditor.h"
 #include <QLineEdit>
 #include "settings/ui/SettingsDialog.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QTextStream>
 #include <QTimer>
 #include <functional>
@@ -59,6 +65,32 @@ QList<Shot> Shots()
              t.state.RosterFromFile = 1;
              auto w = std::make_unique<RosterEditor>(t.ctx);
              w->nameBox(2)->setFocus();
+             return std::unique_ptr<QWidget>(std::move(w));
+         }},
+        // The main window in the other colour schemes; scheme 4 with a picture.
+        {"POTORAN-1", [](TestContext &t) { t.state.setOpt(QStringLiteral("OptMColor"), QStringLiteral("1")); ApplyColourScheme(t.state, QStringLiteral("1")); return std::unique_ptr<QWidget>(std::make_unique<MainWindow>(t.ctx)); }},
+        {"POTORAN-2", [](TestContext &t) { t.state.setOpt(QStringLiteral("OptMColor"), QStringLiteral("2")); ApplyColourScheme(t.state, QStringLiteral("2")); return std::unique_ptr<QWidget>(std::make_unique<MainWindow>(t.ctx)); }},
+        {"POTORAN-3", [](TestContext &t) { t.state.setOpt(QStringLiteral("OptMColor"), QStringLiteral("3")); ApplyColourScheme(t.state, QStringLiteral("3")); return std::unique_ptr<QWidget>(std::make_unique<MainWindow>(t.ctx)); }},
+        {"POTORAN-4",
+         [](TestContext &t) {
+             QImage img(400, 300, QImage::Format_RGB32);
+             QPainter p(&img);
+             QLinearGradient g(0, 0, 400, 300);
+             g.setColorAt(0, QColor(40, 140, 60));
+             g.setColorAt(1, QColor(200, 230, 120));
+             p.fillRect(img.rect(), g);
+             p.end();
+             img.save(t.path(QStringLiteral("BACK.BMP")));
+             t.state.setOpt(QStringLiteral("OptMColor"), QStringLiteral("4"));
+             t.state.setOpt(QStringLiteral("Maing"), t.path(QStringLiteral("BACK.BMP")));
+             return std::unique_ptr<QWidget>(std::make_unique<MainWindow>(t.ctx));
+         }},
+        // The about box and the help window on the conditions editor's page.
+        {"INFO_VER", [](TestContext &t) { return std::unique_ptr<QWidget>(std::make_unique<AboutBox>(t.ctx)); }},
+        {"HELP",
+         [](TestContext &) {
+             auto w = std::make_unique<HelpWindow>();
+             w->showPage(QStringLiteral("conditions.html"));
              return std::unique_ptr<QWidget>(std::move(w));
          }},
         // Append further windows here.
