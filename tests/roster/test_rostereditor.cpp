@@ -1,4 +1,5 @@
 #include "TestContext.h"
+#include "app/ui/MainWindow.h"
 #include "roster/ui/RosterEditor.h"
 
 #include <QAction>
@@ -291,6 +292,28 @@ private slots:
         QCOMPARE(t.state.opt(QStringLiteral("T_Top")), QString::number(ed.topTwips()));
     }
 
+    void numberOrderSaveEnablesTheMainWindowsRunCommand()
+    {
+        TestContext t;
+        t.state.setOpt(QStringLiteral("OptArr"), QStringLiteral("1"));
+        MainWindow mainWindow(t.ctx);
+        t.ctx.main = &mainWindow;
+        QAction *runItem = mainWindow.findChild<QAction *>(QStringLiteral("mnuFileGo"));
+        QVERIFY(runItem);
+        QVERIFY(!runItem->isEnabled());
+        QVERIFY(!mainWindow.toolbarButton(10)->isEnabled());
+        RosterEditor ed(t.ctx, &mainWindow);
+        Show(ed);
+        ed.nameBox(0)->setText(QStringLiteral("A"));
+        t.dialogs.chooseFile(t.path(QStringLiteral("go.MEM")));
+        t.dialogs.answerOk();
+        QCOMPARE(ed.saveAs(), RosterSaveOutcome::Saved);
+        QVERIFY(runItem->isEnabled());
+        QVERIFY(mainWindow.toolbarButton(10)->isEnabled());
+        QVERIFY(!CloseConditionsEditor());
+        t.ctx.main = &t.main;
+    }
+
     void dragCopiesAnEntryAndTheDuplicateIsRefused()
     {
         TestContext t;
@@ -302,7 +325,18 @@ private slots:
         QTest::mousePress(ed.nameBox(0), Qt::LeftButton, {}, at);
         QVERIFY(ed.dragging());
         QCOMPARE(ed.currentEntry(), 0);
-        QTest::mouseMove(ed.nameBox(1), ed.nameBox(1)->rect().center());
+        // The pressed box keeps the mouse; the pointer shows whether a drop would land.
+        auto moveOver = [&](QWidget *over) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(0, 0), QPointF(over->mapToGlobal(over->rect().center())),
+                             Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(ed.nameBox(0), &move);
+            return QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+        };
+        QCOMPARE(moveOver(ed.numberLabel(7)), Qt::ForbiddenCursor);
+        QCOMPARE(moveOver(ed.findChild<QWidget *>(QStringLiteral("Label2(4)"))), Qt::ForbiddenCursor);
+        QCOMPARE(moveOver(ed.tick(2)), Qt::ForbiddenCursor);
+        QCOMPARE(moveOver(ed.nameBox(1)), Qt::DragCopyCursor);
+        QCOMPARE(ed.nameBox(0)->selectedText(), QString());
         QTest::mouseRelease(ed.nameBox(1), Qt::LeftButton, {}, ed.nameBox(1)->rect().center());
         QVERIFY(!ed.dragging());
         QCOMPARE(ed.nameBox(0)->text(), QStringLiteral("太郎"));
@@ -617,6 +651,30 @@ private slots:
         QCOMPARE(t.state.opt(QStringLiteral("T_Top")), QString::number(ed.topTwips()));
         QVERIFY(!t.main.commandEnabled(MainCommand::Run));
         QVERIFY(t.dialogs.messages.isEmpty());
+    }
+
+    void shortcutsWorkWhileTyping()
+    {
+        TestContext t;
+        t.state.setOpt(QStringLiteral("OptArr"), QStringLiteral("1"));
+        const QString path = t.path(QStringLiteral("k.MEM"));
+        SetRoster(t.state, {{"A", 1}, {"B", 2}}, path);
+        RosterEditor ed(t.ctx);
+        Show(ed);
+        ed.nameBox(1)->setFocus();
+        t.dialogs.answerOk();
+        QTest::keyClick(ed.nameBox(1), Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(t.dialogs.messages.size(), 1);
+        QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("削除確認"));
+        QCOMPARE(ed.nameBox(1)->text(), QString());
+        ed.nameBox(0)->setFocus();
+        QTest::keyClicks(ed.nameBox(0), QStringLiteral("Z"));
+        t.dialogs.answerOk();
+        QTest::keyClick(ed.nameBox(0), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(t.dialogs.messages.size(), 2);
+        QCOMPARE(t.dialogs.messages[1].title, QStringLiteral("修正確認"));
+        QCOMPARE(FileBytes(path), QByteArray("AZ, 1 \r\n"));
+        QVERIFY(!ed.isVisible());
     }
 
     void clockHintsClipboardAndHelp()

@@ -386,7 +386,6 @@ void RosterEditor::buildEntries()
         box->setTextMargins(1, 0, 1, 0);
         box->setGeometry(FormRect(TextLeft[c], top, TextWidth, RowTwips));
         box->setMouseTracking(true);
-        box->setContextMenuPolicy(Qt::NoContextMenu);
         box->installEventFilter(this);
         text1_[e] = box;
 
