@@ -1,15 +1,17 @@
 #include "app/ui/SplashWindow.h"
 
 #include "platform/Colours.h"
-#include "platform/ProgramIcon.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+
+static void InitSplashResources() { Q_INIT_RESOURCE(potoran); }
 
 namespace {
 
@@ -56,6 +58,7 @@ QLabel *MakeLabel(QWidget *parent, const QString &name, const LabelSpec &s, doub
 SplashWindow::SplashWindow(QWidget *parent)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), timer_(new QTimer(this))
 {
+    InitSplashResources();
     setObjectName(QStringLiteral("INITDISP"));
     setWindowTitle(QStringLiteral("ぽとらん君"));
     setFixedSize(Twips::Size(8745, 3675));
@@ -67,7 +70,7 @@ SplashWindow::SplashWindow(QWidget *parent)
 
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("Image1"));
-    icon->setPixmap(QPixmap::fromImage(ProgramIconImage(32)));
+    icon->setPixmap(QIcon(QStringLiteral(":/icons/potoran.png")).pixmap(32, 32));
     icon->setGeometry(Twips::ToPx(1170), Twips::ToPx(690), 32, 32);
     icon->setAccessibleName(QStringLiteral("ぽとらん君のアイコン"));
 

@@ -11,18 +11,20 @@
 #include "platform/DataFolder.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/Fonts.h"
-#include "platform/ProgramIcon.h"
 #include "platform/Twips.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/QtDialogs.h"
 #include "settings/SettingsStore.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTranslator>
+
+static void InitStartUpResources() { Q_INIT_RESOURCE(potoran); }
 
 QSizeF ScreenSizeTwips()
 {
@@ -56,7 +58,11 @@ int RunProgram(int argc, char **argv)
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     app.setApplicationName(QStringLiteral("POTORAN"));
-    app.setWindowIcon(ProgramIcon());
+    InitStartUpResources();
+    QIcon icon;
+    for (const char *file : {":/icons/potoran-16.png", ":/icons/potoran-48.png", ":/icons/potoran.png", ":/icons/potoran-256.png"})
+        icon.addFile(QLatin1String(file));
+    app.setWindowIcon(icon);
 
     // The whole interface is Japanese, so the standard dialogs speak it too.
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
