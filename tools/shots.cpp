@@ -14,6 +14,7 @@
 #include "app/StartupLoad.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/SplashWindow.h"
+#include "engine/ui/CountdownWindow.h"
 #include "platform/DataFolder.h"
 #include "platform/Fonts.h"
 #include "platform/ui/HelpViewer.h"
@@ -91,6 +92,14 @@ QList<Shot> Shots()
          [](TestContext &) {
              auto w = std::make_unique<HelpWindow>();
              w->showPage(QStringLiteral("conditions.html"));
+             return std::unique_ptr<QWidget>(std::move(w));
+         }},
+        {"WAIT",
+         [](TestContext &t) {
+             // The countdown as its first second shows it: Koma(WaitTime - 1).
+             auto w = std::make_unique<CountdownWindow>(t.ctx);
+             w->prepare();
+             w->tick();
              return std::unique_ptr<QWidget>(std::move(w));
          }},
         // Append further windows here.
