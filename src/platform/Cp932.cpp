@@ -69,6 +69,71 @@ QString MapLookAlikes(const QString &text)
     return out;
 }
 
+namespace {
+// Decodes one double-byte character (or a run of them) through ICU. Single
+// bytes never go through ICU: its converter for this code page swaps the
+// control codes 0x1A, 0x1C and 0x7F the way IBM's code page does, which
+// Windows does not.
+QString DecodePairs(const QByteArray &pairs)
+{
+    QStringDecoder dec(kCodec, QStringConverter::Flag::Stateless);
+    QString text = dec.decode(pairs);
+    // A pair ICU does not know comes out as its substitution control code;
+    // no pair stands for that code.
+    for (QChar &c : text)
+        if (c == QChar(0x1A))
+            c = QChar(0xFFFD);
+    return text;
+}
+
+bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+
+// Bytes that are valid CP932 and valid UTF-8 at once are taken for UTF-8
+// only when the UTF-8 reading looks like Japanese text: at least one kana,
+// kanji, ideographic or full-width character, and nothing outside the
+// characters a class list holds. Short CP932 runs such as a half-width kana
+// followed by a full-width one can form valid UTF-8, but they spell Latin or
+// stray symbols, not Japanese.
+bool PlausibleUtf8Text(const QString &text)
+{
+    bool japanese = false;
+    for (const char32_t cp : text.toUcs4()) {
+        if (cp < 0x80)
+            continue;
+        const bool cjk = (cp >= 0x3000 && cp <= 0x30FF) || (cp >= 0x3400 && cp <= 0x4DBF)
+                         || (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF)
+                         || (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x2FA1F);
+        const bool other = (cp >= 0x00A0 && cp <= 0x024F) || (cp >= 0x0391 && cp <= 0x03C9)
+                           || (cp >= 0x0401 && cp <= 0x0451) || (cp >= 0x2000 && cp <= 0x27BF)
+                           || (cp >= 0x3200 && cp <= 0x33FF) || (cp >= 0x1F300 && cp <= 0x1FAFF);
+        if (!cjk && !other)
+            return false;
+        japanese = japanese || cjk;
+    }
+    return japanese;
+}
+
+// True when every byte sequence is a CP932 character that ICU knows.
+bool IsValidCp932(const QByteArray &bytes)
+{
+    const int n = bytes.size();
+    for (int i = 0; i < n; ++i) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80 || (b >= 0xA1 && b <= 0xDF))
+            continue;
+        if (!IsLeadByte(b) || i + 1 >= n || !IsTrailByte(static_cast<unsigned char>(bytes[i + 1])))
+            return false;
+        QStringDecoder dec(kCodec, QStringConverter::Flag::Stateless);
+        const QString ch = dec.decode(bytes.mid(i, 2));
+        if (dec.hasError() || ch.size() != 1 || ch[0] == QChar(0xFFFD) || ch[0] == QChar(0x1A))
+            return false;
+        ++i;
+    }
+    return true;
+}
+} // namespace
+
 Encoded Encode(const QString &text)
 {
     Encoded result;
@@ -77,8 +142,10 @@ Encoded Encode(const QString &text)
     bytes.reserve(mapped.size() * 2);
     const int n = mapped.size();
     int i = 0;
-    // Plain ASCII needs no converter; everything else goes one character at a
-    // time so that the first one CP932 cannot hold can be named.
+    // ASCII is written as it is; everything else one character at a time so
+    // that the first one CP932 cannot hold can be named. A character that
+    // ICU only maps by a best fit (¥ to the backslash, say) would read back
+    // as another one, so it counts as one CP932 cannot hold.
     while (i < n) {
         const char16_t u = mapped[i].unicode();
         if (u < 0x80) {
@@ -92,7 +159,10 @@ Encoded Encode(const QString &text)
         const QString ch = mapped.mid(i, len);
         QStringEncoder enc(kCodec, QStringConverter::Flag::Stateless);
         const QByteArray b = enc.encode(ch);
-        if (enc.hasError() || b.isEmpty() || QChar::isSurrogate(u)) {
+        const bool single = b.size() == 1 && static_cast<unsigned char>(b[0]) >= 0xA1
+                            && static_cast<unsigned char>(b[0]) <= 0xDF;
+        const bool pair = b.size() == 2 && IsLeadByte(static_cast<unsigned char>(b[0]));
+        if (enc.hasError() || QChar::isSurrogate(u) || !(single || pair) || DecodeCp932(b) != ch) {
             result.ok = false;
             result.badChar = ch;
             result.badIndex = i;
@@ -107,16 +177,46 @@ Encoded Encode(const QString &text)
 
 QString DecodeCp932(const QByteArray &bytes)
 {
-    QStringDecoder dec(kCodec, QStringConverter::Flag::Stateless);
-    return dec.decode(bytes);
+    QString out;
+    out.reserve(bytes.size());
+    const int n = bytes.size();
+    QByteArray pairs;
+    auto flush = [&] {
+        if (!pairs.isEmpty()) {
+            out += DecodePairs(pairs);
+            pairs.clear();
+        }
+    };
+    for (int i = 0; i < n; ++i) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        if (IsLeadByte(b) && i + 1 < n && IsTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
+            pairs.append(bytes.mid(i, 2));
+            ++i;
+            continue;
+        }
+        flush();
+        if (b < 0x80)
+            out += QChar(b);
+        else if (b >= 0xA1 && b <= 0xDF)
+            out += QChar(0xFF61 + (b - 0xA1)); // half-width katakana
+        else
+            out += QChar(0xFFFD);
+    }
+    flush();
+    return out;
 }
 
 QString Decode(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    if (IsValidUtf8WithMultibyte(bytes))
-        return QString::fromUtf8(bytes);
+    if (IsValidUtf8WithMultibyte(bytes)) {
+        const QString utf8 = QString::fromUtf8(bytes);
+        // Bytes that are both valid UTF-8 and valid CP932 are read as UTF-8
+        // only when that gives text a roster could hold.
+        if (!IsValidCp932(bytes) || PlausibleUtf8Text(utf8))
+            return utf8;
+    }
     return DecodeCp932(bytes);
 }
 

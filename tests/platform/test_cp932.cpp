@@ -59,6 +59,45 @@ private slots:
         // A whole CP932 roster line with half-width katakana.
         QCOMPARE(Cp932::Decode(QByteArray("\xB6\xC0\xB6\xC5, 1 \r\n")), QStringLiteral("ｶﾀｶﾅ, 1 \r\n"));
     }
+    // Cases the fuzzer found: control codes and invalid bytes must read as
+    // themselves or as U+FFFD, never as another control code, and bytes that
+    // happen to be valid UTF-8 but spell no plausible text stay CP932.
+    void fuzzRegressions_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0x1A and 0xFF") << QByteArray("\xFF\xBB\xFE\xA4\x1A")
+                                       << QStringLiteral("\uFFFD\uFF7B\uFFFD\uFF64\u001A");
+        QTest::newRow("0x1C and 0x7F") << QByteArray("a\x1C\x7F") << QStringLiteral("a\u001C\u007F");
+        QTest::newRow("katakana and kanji that look like UTF-8")
+            << QByteArray("\xD5\x8E\x78, 1 \r\n") << QStringLiteral("\uFF95\u652F, 1 \r\n");
+        QTest::newRow("half-width kana before full-width kana") << QByteArray("\xC3\x83\x41")
+                                                                << QStringLiteral("\uFF83\u30A2");
+        QTest::newRow("UTF-8 Japanese that is also valid CP932")
+            << QByteArray("\xE5\xB1\xB1\xE7\x94\xB0") << QStringLiteral("山田");
+        QTest::newRow("unknown pair") << QByteArray("\x85\x40") << QStringLiteral("\uFFFD");
+    }
+    void fuzzRegressions()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(Cp932::Decode(bytes), text);
+    }
+    void controlCodesRoundTrip()
+    {
+        const QString text = QStringLiteral("\u001A\u001C\u007F");
+        QCOMPARE(Cp932::Encode(text).bytes, QByteArray("\x1A\x1C\x7F"));
+        QCOMPARE(Cp932::Decode(QByteArray("\x1A\x1C\x7F")), text);
+    }
+    void bestFitMappingsAreRefused()
+    {
+        // ¥ has no CP932 character of its own; writing it as a backslash
+        // would change the name.
+        const Cp932::Encoded e = Cp932::Encode(QStringLiteral("a\u00A5"));
+        QVERIFY(!e.ok);
+        QCOMPARE(e.badChar, QStringLiteral("\u00A5"));
+        QVERIFY(Cp932::Encode(QStringLiteral("\uFFE5")).ok);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCp932)
