@@ -1,7 +1,6 @@
 #include "datamgmt/DataOps.h"
 
 #include "app/ResultLog.h"
-#include "platform/Cp932.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,18 +97,14 @@ Result PruneResultLog(const QString &listFile, const QString &workDir)
 {
     if (!QFileInfo::exists(listFile))
         return {};
-    const QStringList entries = ReadLogEntries(listFile);
     const QDir dir(workDir);
-    QString text;
-    for (const QString &e : entries) {
+    QStringList kept;
+    for (const QString &e : ReadLogEntries(listFile))
         if (!e.isEmpty() && QFileInfo(dir.absoluteFilePath(e)).isFile())
-            text += e + QStringLiteral("\r\n");
-    }
-    // Entries came from the file itself, so they encode back unchanged.
-    const Cp932::Encoded enc = Cp932::Encode(text);
-    if (!enc.ok)
-        return Fail(Cp932::UnsupportedCharMessage(enc.badChar, ListFileName()));
-    return WriteWhole(listFile, enc.bytes);
+            kept << e;
+    if (!WriteLogEntries(listFile, kept))
+        return Fail(QStringLiteral("「%1」に書き込めません。").arg(ListFileName()));
+    return {};
 }
 
 QString BackupPattern(int kind)
