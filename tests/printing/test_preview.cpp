@@ -177,6 +177,12 @@ void TestPreview::drawsOnEveryActivationWithoutClearing()
     QCOMPARE(CanvasAt(w, inSeat2.x(), inSeat2.y()), QColor(0xFF, 0xC0, 0x80));
     QCOMPARE(CanvasAt(w, inSeat3.x(), inSeat3.y()), QColor(0xC0, 0xC0, 0xC0));
     QCOMPARE(CanvasAt(w, 300, 300), QColor(Qt::white));
+    // Nothing changed: another activation leaves the canvas as it was
+    // (drawing the same text again would thicken its smoothed edges).
+    const QImage first = w.canvasImage().copy();
+    Activate(w);
+    Activate(w);
+    QVERIFY(w.canvasImage() == first);
 
     // Colour off and seat 1 emptied: the next activation draws black frames
     // over the old drawing, which stays.

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPicture>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -191,13 +192,27 @@ void PreviewWindow::drawPage()
 {
     if (canvas_.isNull() || !page_)
         return;
+    const PageData page = page_();
+    const PageSwitches switches = ReadPageSwitches(ctx_.state);
+    // Drawing the very same page again would only thicken the smoothed edges
+    // of the text a little more on every activation; such a drawing is left out.
+    QPicture picture;
+    {
+        QPainter record(&picture);
+        DrawPage(record, params_, switches, page);
+    }
+    const QByteArray drawing(picture.data(), qsizetype(picture.size()));
+    if (drawing == lastDrawing_)
+        return;
+    lastDrawing_ = drawing;
+
     QPainter p(&canvas_);
     if (!p.isActive())
         return;
     // The canvas spans the printer's printable width and height, so a
     // coordinate on it means what it means on the printer page.
     p.scale(canvas_.width() / geometry_.printable.width(), canvas_.height() / geometry_.printable.height());
-    DrawPage(p, params_, ReadPageSwitches(ctx_.state), page_());
+    DrawPage(p, params_, switches, page);
     p.end();
     draw_->update();
 }

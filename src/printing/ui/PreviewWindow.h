@@ -5,6 +5,7 @@
 #include "printing/PageDrawing.h"
 #include "printing/ui/PrintCommands.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QMainWindow>
 #include <QPageLayout>
@@ -47,6 +48,7 @@ private:
     PageParams params_;
     CanvasGeometry geometry_;
     QImage canvas_;
+    QByteArray lastDrawing_; // the drawing last put on the canvas, as recorded
     bool refresh_ = false;
     QWidget *frame_ = nullptr;
     QWidget *draw_ = nullptr;
