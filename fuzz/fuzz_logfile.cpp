@@ -35,7 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (Cp932::Decode(written) != Cp932::DecodeCp932(written))
             return 0;
     }
-    if (ReadLogEntries(path) != loggable)
+    QStringList expected;
+    for (const QString &e : loggable)
+        expected << Cp932::MapLookAlikes(e);
+    if (ReadLogEntries(path) != expected)
         std::abort();
     return 0;
 }

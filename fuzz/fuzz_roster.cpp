@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!back.ok() || back.count != read.count)
         std::abort();
     for (int i = 1; i <= read.count; ++i)
-        if (back.names[i] != read.names[i])
+        if (back.names[i] != Cp932::MapLookAlikes(read.names[i]))
             std::abort();
     return 0;
 }
