@@ -598,6 +598,53 @@ private slots:
                                      "ぽとらん君 の終了(&X)..."}));
     }
 
+    void recentItemOpensWhatItShows()
+    {
+        Fixture f;
+        const QString first = f.t.path(QStringLiteral("1NEN.MEM"));
+        const QString second = f.t.path(QStringLiteral("2NEN.MEM"));
+        QFile roster(second);
+        QVERIFY(roster.open(QIODevice::WriteOnly));
+        roster.write("Taro, 1 \r\nHanako, 2 \r\n");
+        roster.close();
+        f.t.state.Rireki = {first, second, QString(), QString(), QString()};
+        MainWindow &w = f.make();
+        QString opened;
+        f.t.ctx.modalHook = [&](QWidget &editor) {
+            opened = f.t.state.RosterPath;
+            editor.close();
+        };
+        // The second item opens the path it shows, and the list then leads with it.
+        w.recentItems()[1]->trigger();
+        QCOMPARE(opened, second);
+        QCOMPARE(f.t.state.Rireki[0], second);
+        QCOMPARE(w.recentItems()[0]->text(), second);
+        QCOMPARE(w.recentItems()[1]->text(), first);
+        // The same item now shows the first path and opens that one, which is missing.
+        f.t.dialogs.answerOk();
+        w.recentItems()[1]->trigger();
+        QCOMPARE(f.t.dialogs.messages.size(), 1);
+        QCOMPARE(f.t.dialogs.messages[0].text, QStringLiteral("指定した名簿がありません。 存在を確認して下さい。　"));
+        QCOMPARE(w.recentItems()[0]->text(), second);
+        QCOMPARE(w.recentItems()[1]->text(), first);
+    }
+
+    void logEntryOpensItsCaption()
+    {
+        Fixture f;
+        QFile list(f.t.path(QStringLiteral("ぽとらん.ini")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("GONE.RLT\r\n");
+        list.close();
+        MainWindow &w = f.make();
+        f.t.dialogs.answerOk();
+        w.logItems()[0]->trigger();
+        // The entry's file is missing: the entry was opened by its caption.
+        QCOMPARE(f.t.dialogs.messages.size(), 1);
+        QCOMPARE(f.t.dialogs.messages[0].text, QStringLiteral("指定したﾌｧｲﾙがありません。 存在を確認して下さい。　"));
+        QCOMPARE(f.t.dialogs.messages[0].title, QStringLiteral("ﾌｧｲﾙの存在確認"));
+    }
+
     void emptyRecentList()
     {
         Fixture f;

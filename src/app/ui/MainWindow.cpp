@@ -435,8 +435,6 @@ void MainWindow::buildTitle()
     // Shadows first, fronts above them.
     for (int i : {1, 3, 6})
         title_[i]->raise();
-    for (int i : {0, 2, 4})
-        title_[i]->setAccessibleName(QString()); // the front label already says it
     recolourTitle();
 }
 
