@@ -352,6 +352,8 @@ void TestPageDrawing::seatDrawing_data()
     QTest::newRow("colour without fill: frame in colour only") << "1" << "0" << "山田" << false << "O S N #";
     QTest::newRow("no colour: black frame") << "0" << "1" << "花子" << true << "S D N # B";
     QTest::newRow("no colour, no fill") << "0" << "0" << "" << false << "S # B";
+    QTest::newRow("fill neither 0 nor 1: filled, no black frame") << "1" << "" << "山田" << false << "F S N #";
+    QTest::newRow("colour neither 0 nor 1: no colour, no black frame") << "" << "0" << "山田" << false << "S N #";
 }
 
 void TestPageDrawing::seatDrawing()
