@@ -18,6 +18,8 @@
 #include "platform/DataFolder.h"
 #include "platform/Fonts.h"
 #include "platform/ui/HelpViewer.h"
+#include "printing/ui/PreviewWindow.h"
+#include "results/ResultLayout.h"
 #include "roster/ui/RosterEditor.h"
 #include <QLineEdit>
 #include "settings/ui/SettingsDialog.h"
@@ -100,6 +102,34 @@ QList<Shot> Shots()
              auto w = std::make_unique<CountdownWindow>(t.ctx);
              w->prepare();
              w->tick();
+             return std::unique_ptr<QWidget>(std::move(w));
+         }},
+        {"PREVIEW",
+         [](TestContext &t) {
+             // A result as the result window lays it out, on an A4 landscape page.
+             const ResultLayout::Layout l = ResultLayout::Compute(t.state.options);
+             const QStringList names{"山田太郎", "佐藤花子", "鈴木一郎", "高橋美咲", "田中健太"};
+             PageData page;
+             for (int i = 0; i < 56; ++i) {
+                 PageSeat &s = page.seats[i];
+                 s.box = l.seatBox[i];
+                 s.name = names.value(i);
+                 s.female = i == 1 || i == 3;
+                 s.back = s.name.isEmpty() ? QColor(0xC0, 0xC0, 0xC0) : s.female ? QColor(0xFF, 0xC0, 0x80) : QColor(0xC0, 0xFF, 0xFF);
+                 s.fontPt = l.seatFontPt;
+                 s.numberLabel = l.number[i];
+                 s.number = QString::number(i + 1);
+                 s.numberFontPt = l.numberFontPt;
+                 s.flagSize = l.check[i].size();
+             }
+             page.desk = l.desk;
+             page.deskFontPt = l.deskFontPt;
+             page.headingBox0 = QRectF(0, l.headingTop, 2835, 330);
+             page.heading = {QStringLiteral("第一中"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("鈴木")};
+             auto w = std::make_unique<PreviewWindow>(
+                 t.ctx, [page] { return page; },
+                 QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10)));
+             w->drawPage();
              return std::unique_ptr<QWidget>(std::move(w));
          }},
         // Append further windows here.
