@@ -455,7 +455,7 @@ private slots:
         QTest::newRow("title label") << "Label1(1)" << int(Qt::RightButton) << true;
         QTest::newRow("shadow label") << "Label1(4)" << int(Qt::RightButton) << true;
         QTest::newRow("toolbar") << "Toolbar1" << int(Qt::RightButton) << true;
-        QTest::newRow("toolbar button") << "Toolbar1.Button(3)" << int(Qt::RightButton) << true;
+        QTest::newRow("toolbar button") << "Toolbar1.Buttons(3)" << int(Qt::RightButton) << true;
         QTest::newRow("status bar") << "StatusBar1" << int(Qt::RightButton) << true;
         QTest::newRow("status panel") << "StatusBar1.Panels(2)" << int(Qt::RightButton) << true;
         QTest::newRow("picture") << "Image1" << int(Qt::RightButton) << false;

@@ -353,7 +353,7 @@ void MainWindow::buildToolbar()
         a->setObjectName(QStringLiteral("Toolbar1.Buttons(%1)").arg(pos));
         toolbar_[pos] = a;
         if (QWidget *w = toolbar1_->widgetForAction(a)) {
-            w->setObjectName(QStringLiteral("Toolbar1.Button(%1)").arg(pos));
+            w->setObjectName(QStringLiteral("Toolbar1.Buttons(%1)").arg(pos));
             if (b)
                 w->setAccessibleName(QString::fromUtf8(b->accessible));
         }
