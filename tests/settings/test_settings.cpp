@@ -357,6 +357,31 @@ private slots:
         QVERIFY(t.dialogs.messages.isEmpty());
     }
 
+    void storeThatCannotBeSavedKeepsWhatItRead()
+    {
+        TestContext t;
+        const QString folder = t.dir.path() + QStringLiteral("/cfg");
+        QVERIFY(QDir().mkpath(folder));
+        {
+            QFile f(folder + QStringLiteral("/POTORAN.ini"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[CountDown]\nOptWait=0\n[Position]\nS_Left=300\n");
+        }
+        SettingsStore store(folder + QStringLiteral("/POTORAN.ini"));
+        QCOMPARE(store.ReadSetting(QStringLiteral("CountDown"), QStringLiteral("OptWait")), QStringLiteral("0"));
+        // From now on nothing can be saved there: the folder's place is taken by a file.
+        QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        AppState state;
+        RunStartupSteps(state, store, t.dataPath(), kScreen, t.clock, [] {});
+        // The failed default writes (OptLogo comes first) do not hide what the file held.
+        QCOMPARE(state.opt(QStringLiteral("OptWait")), QStringLiteral("0"));
+        QCOMPARE(state.opt(QStringLiteral("S_Left")), QStringLiteral("300"));
+        QCOMPARE(state.opt(QStringLiteral("WaitTime")), QStringLiteral("10"));
+    }
+
     void sectionOfKey_data()
     {
         QTest::addColumn<QString>("key");
