@@ -21,6 +21,8 @@
 #include "printing/ui/PreviewWindow.h"
 #include "results/ResultLayout.h"
 #include "roster/ui/RosterEditor.h"
+#include "seating/ui/ConditionsEditor.h"
+#include "seating/ui/RegistrantList.h"
 #include <QLineEdit>
 #include "settings/ui/SettingsDialog.h"
 
@@ -130,6 +132,34 @@ QList<Shot> Shots()
                  t.ctx, [page] { return page; },
                  QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10)));
              w->drawPage();
+             return std::unique_ptr<QWidget>(std::move(w));
+         }},
+        // The conditions editor with a fixed member, an empty seat and the
+        // boy/girl pattern on, and the registrant list on page 1 of 12 members.
+        {"COND",
+         [](TestContext &t) {
+             t.state.MemberCount = 12;
+             for (int i = 1; i <= 12; ++i) {
+                 t.state.MemberName[i] = QStringLiteral("生徒%1").arg(i);
+                 t.state.MemberSex[i] = qint16(i % 2 ? 1 : 2);
+             }
+             t.state.setOpt(QStringLiteral("OptClm1"), QStringLiteral("1"));
+             t.state.CondName[3] = QStringLiteral("生徒1");
+             t.state.CondSex[3] = 1;
+             t.state.CondName[12] = QStringLiteral("-");
+             auto w = std::make_unique<ConditionsEditor>(t.ctx);
+             w->open();
+             return std::unique_ptr<QWidget>(std::move(w));
+         }},
+        {"ICHIRAN",
+         [](TestContext &t) {
+             t.state.MemberCount = 12;
+             for (int i = 1; i <= 12; ++i) {
+                 t.state.MemberName[i] = QStringLiteral("生徒%1").arg(i);
+                 t.state.MemberSex[i] = qint16(i % 2 ? 1 : 2);
+             }
+             auto w = std::make_unique<RegistrantList>(t.ctx, nullptr);
+             w->open();
              return std::unique_ptr<QWidget>(std::move(w));
          }},
         // Append further windows here.
