@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# One seat change after another, through the real program under Xvfb with a
+# fresh HOME, driven by its keyboard shortcuts:
+#   1. number order: new roster, Yamada and Sato (female) typed, roster saved,
+#      run, result saved as kekka1 -> kekka1.RLT and the list file hold the
+#      expected bytes;
+#   2. restart: the Log menu reopens kekka1.RLT, whose overwrite logs it again;
+#   3. random order: a new roster, the conditions editor, run, result saved
+#      as kekka2 -> both members on seats 1 and 2 in some order.
+# E2E_SHOTS=folder keeps a screenshot of the screen where a step failed.
+set -u
+bin="$1"
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" BIN="$bin" SHOTS="${E2E_SHOTS:-}"
+unset QT_QPA_PLATFORM XDG_DOCUMENTS_DIR
+export LC_ALL=C.UTF-8
+
+# No splash, no countdown, number order first.
+mkdir -p "$XDG_CONFIG_HOME/POTORAN"
+printf '[Config]\nOptLogo=0\nOptArr=1\nOptArr2=0\n\n[CountDown]\nOptWait=0\n' >"$XDG_CONFIG_HOME/POTORAN/POTORAN.ini"
+
+exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  docs="$HOME/Documents/POTORAN"
+  ini="$XDG_CONFIG_HOME/POTORAN/POTORAN.ini"
+  app=""
+  fail() {
+    echo "FAIL: $*" >&2
+    [ -n "$SHOTS" ] && mkdir -p "$SHOTS" && import -window root "$SHOTS/failed.png" 2>/dev/null
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    kill "$wm" 2>/dev/null
+    exit 1
+  }
+  # The id of the visible window whose title is exactly $1, waiting up to $2 seconds.
+  window() { timeout "${2:-10}" xdotool search --sync --onlyvisible --name "^$1\$" | head -n1; }
+  keys() { local w="$1"; shift; xdotool windowactivate --sync "$w" >/dev/null 2>&1; sleep 0.3; xdotool key --clearmodifiers --delay 60 "$@"; }
+  typein() { local w="$1"; shift; xdotool windowactivate --sync "$w" >/dev/null 2>&1; sleep 0.3; xdotool type --delay 100 "$@"; }
+  # Expected bytes as hex; files compared byte for byte.
+  same() { [ "$(od -An -v -tx1 "$1" | tr -d " \n")" = "$2" ]; }
+  empties() { local n="$1" s=""; for ((k = 0; k < n; k++)); do s+="2c300d0a"; done; printf %s "$s"; }
+  start() {
+    "$BIN" >/dev/null 2>&1 &
+    app=$!
+    main=$(window "ぽとらん君 for Windows" 15) || fail "no main window"
+    sleep 1
+  }
+  quit() {
+    keys "$main" alt+F4
+    local q; q=$(window "終了確認" 5) || fail "no quit question"
+    keys "$q" Return
+    for i in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app" 2>/dev/null && fail "the program did not end"
+    wait "$app"
+    app=""
+  }
+  # A new roster of Yamada (male) and Sato (female), saved as $1. (Names are
+  # typed in ASCII: xdotool types other characters by lending a spare key to
+  # each, and the program may read that key after its mapping moved on.)
+  new_roster() {
+    keys "$main" ctrl+n
+    local ed; ed=$(window "新規作成・修正") || fail "no roster editor"
+    typein "$ed" "Yamada"
+    keys "$ed" Return
+    typein "$ed" "Sato"
+    # Tab runs through the 56 names, then the ticks: 54 more names, tick 1, tick 2.
+    keys "$ed" --repeat 56 Tab
+    keys "$ed" space
+    keys "$ed" ctrl+n
+    local ch; ch=$(window "名前を付けて名簿の保存") || fail "no roster save chooser"
+    typein "$ch" "$1"
+    keys "$ch" Return
+    local done; done=$(window "作成確認 ") || fail "no roster saved message"
+    keys "$done" Return
+    [ -f "$docs/$1" ] || fail "roster $1 not written"
+  }
+  # Saves the open result window under a new name $1 (typed without extension).
+  save_result_as() {
+    keys "$1" ctrl+n
+    local ch; ch=$(window "ぽとらん結果の保存") || fail "no result save chooser"
+    typein "$ch" "$2"
+    keys "$ch" Return
+    local ok; ok=$(window "保存確認") || fail "no result saved message"
+    keys "$ok" Return
+    sleep 1
+    xdotool search --onlyvisible --name "^ぽとらん結果\$" >/dev/null && fail "result window still open after saving"
+  }
+
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  sleep 1
+
+  # 1. Number order.
+  start
+  new_roster "class1.MEM"
+  [ -s "$docs/class1.MEM" ] || fail "roster file empty"
+  keys "$main" ctrl+g
+  res=$(window "ぽとらん結果") || fail "no result window after the number-order run"
+  save_result_as "$res" "kekka1"
+  same "$docs/kekka1.RLT" "59616d6164612c310d0a5361746f2c320d0a$(empties 54)" ||
+    { od -c "$docs/kekka1.RLT" | head -3 >&2; fail "kekka1.RLT does not hold the number-order result"; }
+  same "$docs/ぽとらん.ini" "6b656b6b61312e524c540d0a" || fail "list file after the first save"
+  grep -q "^R_Left=" "$ini" || fail "R_Left not stored"
+  quit
+
+  # 2. Restart: the Log menu lists kekka1.RLT and reopens it; overwriting logs it again.
+  sed -i "s/^OptArr=1/OptArr=0/" "$ini"
+  start
+  keys "$main" alt+l
+  sleep 0.5
+  keys "$main" Down Return
+  res=$(window "ぽとらん結果") || fail "the Log menu entry did not reopen the result"
+  keys "$res" ctrl+s
+  ok=$(window "保存確認") || fail "no message after overwriting"
+  keys "$ok" Return
+  sleep 1
+  same "$docs/kekka1.RLT" "59616d6164612c310d0a5361746f2c320d0a$(empties 54)" || fail "overwritten kekka1.RLT changed"
+  same "$docs/ぽとらん.ini" "6b656b6b61312e524c540d0a6b656b6b61312e524c540d0a" || fail "list file after the overwrite"
+
+  # 3. Random order: the roster editor hands over to the conditions editor.
+  new_roster "class2.MEM"
+  window "ぽとらん条件" >/dev/null || fail "no conditions editor after the random-mode save"
+  keys "$main" ctrl+g
+  res=$(window "ぽとらん結果") || fail "no result window after the random run"
+  save_result_as "$res" "kekka2"
+  a="59616d6164612c310d0a5361746f2c320d0a$(empties 54)"
+  b="5361746f2c320d0a59616d6164612c310d0a$(empties 54)"
+  same "$docs/kekka2.RLT" "$a" || same "$docs/kekka2.RLT" "$b" ||
+    { od -c "$docs/kekka2.RLT" | head -3 >&2; fail "kekka2.RLT does not hold both members on seats 1 and 2"; }
+  same "$docs/ぽとらん.ini" "6b656b6b61312e524c540d0a6b656b6b61312e524c540d0a6b656b6b61322e524c540d0a" ||
+    fail "list file after the random run"
+  quit
+  kill "$wm" 2>/dev/null
+  echo ok
+'
