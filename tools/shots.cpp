@@ -20,6 +20,8 @@
 #include "platform/ui/HelpViewer.h"
 #include "printing/ui/PreviewWindow.h"
 #include "results/ResultLayout.h"
+#include "results/ui/ResultWindow.h"
+#include "results/ui/SwapSeatDialog.h"
 #include "roster/ui/RosterEditor.h"
 #include "seating/ui/ConditionsEditor.h"
 #include "seating/ui/RegistrantList.h"
@@ -42,6 +44,21 @@ struct Shot {
     const char *name; // the PNG is NAME.png
     std::function<std::unique_ptr<QWidget>(TestContext &)> make;
 };
+
+std::unique_ptr<QWidget> ResultShot(TestContext &t, const char *rsize, const char *view)
+{
+    t.state.setOpt(QStringLiteral("OptRsize"), QString::fromLatin1(rsize));
+    t.state.setOpt(QStringLiteral("OptView"), QString::fromLatin1(view));
+    const char *heading[] = {"東高等学校", "2", "3", "山本一郎"};
+    for (int i = 0; i < 4; ++i)
+        t.state.setOpt(AppState::Indexed(QStringLiteral("StInfo"), i), QString::fromUtf8(heading[i]));
+    const char *names[] = {"山田太郎", "佐藤花子", "", "鈴木一郎", "高橋", "田中美咲", "伊藤", "渡辺健太郎", "山本", "中村"};
+    for (int s = 1; s <= 40; ++s) {
+        t.state.SeatName[s] = QString::fromUtf8(names[(s - 1) % 10]);
+        t.state.SeatSex[s] = t.state.SeatName[s].isEmpty() ? 0 : qint16(s % 2 ? 1 : 2);
+    }
+    return std::make_unique<ResultWindow>(t.ctx);
+}
 
 QList<Shot> Shots()
 {
@@ -162,6 +179,12 @@ QList<Shot> Shots()
              w->open();
              return std::unique_ptr<QWidget>(std::move(w));
          }},
+        // The result window of a run of 40 members (heading filled in), at the
+        // standard size, turned, and large; and the swap-seat dialog.
+        {"RESULT", [](TestContext &t) { return ResultShot(t, "1", "0"); }},
+        {"RESULT-turned", [](TestContext &t) { return ResultShot(t, "1", "1"); }},
+        {"RESULT-large", [](TestContext &t) { return ResultShot(t, "2", "0"); }},
+        {"SWAPSEAT", [](TestContext &t) { return std::unique_ptr<QWidget>(std::make_unique<SwapSeatDialog>(t.ctx, nullptr)); }},
         // Append further windows here.
     };
 }
