@@ -242,6 +242,8 @@ private slots:
         QTest::newRow("extension added") << "2007年1学期" << "2007年1学期.RLT"
                                          << QByteArray("2007\x94\x4e\x31\x8a\x77\x8a\xfa.RLT\r\n");
         QTest::newRow("own extension kept") << "old.DAT" << "old.DAT" << QByteArray("old.DAT\r\n");
+        // Saved in another folder: the file goes there, the log keeps the bare name.
+        QTest::newRow("other folder") << "sub/X" << "sub/X.RLT" << QByteArray("X.RLT\r\n");
     }
     void saveAs()
     {
@@ -256,6 +258,7 @@ private slots:
         ResultWindow w(t.ctx);
         w.show();
         Heading(w, 0)->setText("西高");
+        QVERIFY(QDir().mkpath(QFileInfo(t.path(typed)).path()));
         t.dialogs.chooseFile(t.path(typed));
         t.dialogs.answerOk();
         Act(w, "mnuResultSave")->trigger();
@@ -701,6 +704,80 @@ private slots:
         QCOMPARE(w.width(), 1025);
         QCOMPARE(Seat(w, 5)->toPlainText(), QStringLiteral("鈴木"));
         QCOMPARE(Seat(w, 0)->palette().color(QPalette::Base), QColor(0, 0xFF, 0));
+    }
+
+    void windowKeysWinOverTextBoxes()
+    {
+        // Ctrl+C in a seat box opens the settings dialog on its printing tab,
+        // with the remembered tab put back afterwards.
+        TestContext t;
+        LoadOptions(t);
+        RunResult(t.state);
+        ResultWindow w(t.ctx);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QStringList seen;
+        t.ctx.modalHook = [&](QWidget &win) {
+            seen << win.objectName() + QLatin1Char(':') + t.state.opt("OptLATab");
+            if (auto *d = qobject_cast<QDialog *>(&win))
+                d->reject();
+            else
+                win.close();
+        };
+        Seat(w, 0)->setFocus();
+        QTest::keyClick(Seat(w, 0), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(seen, QStringList{"SETTEI:3"});
+        QCOMPARE(t.state.opt("OptLATab"), QStringLiteral("1"));
+        // Ctrl+Z is the swap dialog, not the box's undo.
+        Seat(w, 0)->setFocus();
+        QTest::keyClick(Seat(w, 0), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(seen.size(), 2);
+        QVERIFY(seen[1].startsWith("SWAPSEAT:"));
+        QCOMPARE(Seat(w, 0)->toPlainText(), QStringLiteral("山田"));
+        // Ctrl+L shifts, also from a heading box.
+        Heading(w, 0)->setFocus();
+        QTest::keyClick(Heading(w, 0), Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(Seat(w, 1)->toPlainText(), QStringLiteral("山田"));
+    }
+
+    void previewRefreshReopens()
+    {
+        TestContext t;
+        LoadOptions(t);
+        RunResult(t.state);
+        ResultWindow w(t.ctx);
+        w.show();
+        int previews = 0;
+        t.ctx.modalHook = [&](QWidget &win) {
+            QCOMPARE(win.objectName(), QStringLiteral("PREVIEW"));
+            ++previews;
+            if (previews == 1) {
+                for (QAction *a : win.findChildren<QAction *>())
+                    if (a->text() == QStringLiteral("最新表示に更新(&S)"))
+                        a->trigger();
+            }
+            win.close();
+        };
+        w.findChild<QToolButton *>("Toolbar1.Button(6)")->click();
+        QCOMPARE(previews, 2);
+        QVERIFY(t.dialogs.messages.isEmpty());
+    }
+
+    void printCancelled()
+    {
+        TestContext t;
+        LoadOptions(t);
+        RunResult(t.state);
+        ResultWindow w(t.ctx);
+        w.show();
+        t.dialogs.printAnswer(false);
+        t.ctx.modalHook = [](QWidget &) { QFAIL("nothing may open"); };
+        Act(w, "mnuFilePrint")->trigger();
+        QCOMPARE(t.dialogs.choosers.size(), 1);
+        QCOMPARE(t.dialogs.choosers[0].kind, QStringLiteral("print"));
+        QVERIFY(w.isVisible());
+        QCOMPARE(Seat(w, 0)->toPlainText(), QStringLiteral("山田"));
     }
 
     // The swap dialog ------------------------------------------------------
