@@ -26,3 +26,9 @@ BENCH_BUILD ?= build-bench
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPOTORAN_BUILD_BENCH=ON -DPOTORAN_BUILD_TESTS=OFF >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target run_benchmarks
+
+# make package — build the Debian package build/potoran_<version>_<arch>.deb
+# (install it with: sudo apt install ./build/potoran_*.deb)
+.PHONY: package
+package: build
+	@cmake --build $(BUILD) --target package

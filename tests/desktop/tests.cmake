@@ -1,0 +1,12 @@
+# The installed tree and the Debian package are made from this build folder:
+# cmake --install into a temporary DESTDIR, cpack into a temporary folder.
+potoran_add_test(NAME test_install SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_install.cpp)
+target_compile_definitions(test_install PRIVATE
+  POTORAN_BUILD_DIR="${CMAKE_BINARY_DIR}"
+  POTORAN_CMAKE="${CMAKE_COMMAND}"
+  POTORAN_CPACK="${CMAKE_CPACK_COMMAND}")
+# What gets installed is the program itself, so it must be built first.
+add_dependencies(test_install potoran)
+
+# Every window of the program, walked for controls a screen reader cannot name.
+potoran_add_test(NAME test_accessibility SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_accessibility.cpp)
