@@ -36,7 +36,13 @@ QString SettingsStore::ReadSetting(const QString &section, const QString &key) c
 
 void SettingsStore::WriteSetting(const QString &section, const QString &key, const QString &value)
 {
-    settings_->setValue(section + QLatin1Char('/') + key, value);
+    const QString path = section + QLatin1Char('/') + key;
+    // Rewriting the file for a value it already holds changes nothing; the
+    // settings dialog writes every key of a tab on OK, most of them unchanged.
+    const QVariant old = settings_->value(path);
+    if (old.isValid() && old.typeId() == QMetaType::QString && old.toString() == value)
+        return;
+    settings_->setValue(path, value);
     settings_->sync();
 }
 

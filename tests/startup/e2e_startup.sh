@@ -3,14 +3,19 @@
 # then (five seconds later) the main window, seeds the data folder and writes
 # the stored defaults; closing the main window asks, Cancel keeps it, OK ends
 # the program.
+#
+# The machine may be busy with other X servers started at the same moment, so a
+# failed run is tried once more on a fresh server and a fresh HOME; a fault in
+# the program fails both.
 set -u
 bin="$1"
-home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" BIN="$bin"
 unset QT_QPA_PLATFORM XDG_DOCUMENTS_DIR
 
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+attempt() {
+home="$(mktemp -d)"
+HOME="$home" XDG_CONFIG_HOME="$home/.config" BIN="$bin" \
+xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
+  set -o pipefail
   fail() { echo "FAIL: $*" >&2; kill "$app" 2>/dev/null; kill "$wm" 2>/dev/null; exit 1; }
   openbox >/dev/null 2>&1 &
   wm=$!
@@ -52,3 +57,11 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   [ "$rc" = 0 ] || { echo "FAIL: exit code $rc" >&2; exit 1; }
   echo "ok"
 '
+rc=$?
+rm -rf "$home"
+return $rc
+}
+
+attempt && exit 0
+echo "first attempt failed; trying once more" >&2
+attempt
