@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One seat change after another, through the real program under Xvfb with a
 # fresh HOME, driven by its keyboard shortcuts:
-#   1. number order: new roster, Yamada and Sato (female) typed, roster saved,
+#   1. number order: new roster, 山田 and 佐藤 (female) typed, roster saved,
 #      run, result saved as kekka1 -> kekka1.RLT and the list file hold the
 #      expected bytes;
 #   2. restart: the Log menu reopens kekka1.RLT, whose overwrite logs it again;
@@ -13,6 +13,15 @@ bin="$1"
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" BIN="$bin" SHOTS="${E2E_SHOTS:-}"
+export MAPKEYS="$(dirname "$0")/map_keys.py"
+# The names are typed in kanji when python3 can give them keys (map_keys.py),
+# in ASCII otherwise; HEX1/HEX2 are their lines in the result file.
+if command -v python3 >/dev/null; then
+  export NAME1="山田" NAME2="佐藤" HEX1="8e5293632c310d0a" HEX2="8db293a12c320d0a"
+else
+  echo "python3 missing: names typed in ASCII" >&2
+  export NAME1="Yamada" NAME2="Sato" HEX1="59616d6164612c310d0a" HEX2="5361746f2c320d0a"
+fi
 unset QT_QPA_PLATFORM XDG_DOCUMENTS_DIR
 export LC_ALL=C.UTF-8
 
@@ -53,15 +62,13 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     wait "$app"
     app=""
   }
-  # A new roster of Yamada (male) and Sato (female), saved as $1. (Names are
-  # typed in ASCII: xdotool types other characters by lending a spare key to
-  # each, and the program may read that key after its mapping moved on.)
+  # A new roster of 山田 (male) and 佐藤 (female), saved as $1.
   new_roster() {
     keys "$main" ctrl+n
     local ed; ed=$(window "新規作成・修正") || fail "no roster editor"
-    typein "$ed" "Yamada"
+    typein "$ed" "$NAME1"
     keys "$ed" Return
-    typein "$ed" "Sato"
+    typein "$ed" "$NAME2"
     # Tab runs through the 56 names, then the ticks: 54 more names, tick 1, tick 2.
     keys "$ed" --repeat 56 Tab
     keys "$ed" space
@@ -85,6 +92,9 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     xdotool search --onlyvisible --name "^ぽとらん結果\$" >/dev/null && fail "result window still open after saving"
   }
 
+  if [ "$NAME1" = "山田" ]; then
+    python3 "$MAPKEYS" "$NAME1$NAME2" || { echo "FAIL: keys for the names not mapped" >&2; exit 1; }
+  fi
   openbox >/dev/null 2>&1 &
   wm=$!
   sleep 1
@@ -96,7 +106,7 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   keys "$main" ctrl+g
   res=$(window "ぽとらん結果") || fail "no result window after the number-order run"
   save_result_as "$res" "kekka1"
-  same "$docs/kekka1.RLT" "59616d6164612c310d0a5361746f2c320d0a$(empties 54)" ||
+  same "$docs/kekka1.RLT" "$HEX1$HEX2$(empties 54)" ||
     { od -c "$docs/kekka1.RLT" | head -3 >&2; fail "kekka1.RLT does not hold the number-order result"; }
   same "$docs/ぽとらん.ini" "6b656b6b61312e524c540d0a" || fail "list file after the first save"
   grep -q "^R_Left=" "$ini" || fail "R_Left not stored"
@@ -113,7 +123,7 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   ok=$(window "保存確認") || fail "no message after overwriting"
   keys "$ok" Return
   sleep 1
-  same "$docs/kekka1.RLT" "59616d6164612c310d0a5361746f2c320d0a$(empties 54)" || fail "overwritten kekka1.RLT changed"
+  same "$docs/kekka1.RLT" "$HEX1$HEX2$(empties 54)" || fail "overwritten kekka1.RLT changed"
   same "$docs/ぽとらん.ini" "6b656b6b61312e524c540d0a6b656b6b61312e524c540d0a" || fail "list file after the overwrite"
 
   # 3. Random order: the roster editor hands over to the conditions editor.
@@ -122,8 +132,8 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   keys "$main" ctrl+g
   res=$(window "ぽとらん結果") || fail "no result window after the random run"
   save_result_as "$res" "kekka2"
-  a="59616d6164612c310d0a5361746f2c320d0a$(empties 54)"
-  b="5361746f2c320d0a59616d6164612c310d0a$(empties 54)"
+  a="$HEX1$HEX2$(empties 54)"
+  b="$HEX2$HEX1$(empties 54)"
   same "$docs/kekka2.RLT" "$a" || same "$docs/kekka2.RLT" "$b" ||
     { od -c "$docs/kekka2.RLT" | head -3 >&2; fail "kekka2.RLT does not hold both members on seats 1 and 2"; }
   same "$docs/ぽとらん.ini" "6b656b6b61312e524c540d0a6b656b6b61312e524c540d0a6b656b6b61322e524c540d0a" ||
