@@ -10,3 +10,6 @@ add_dependencies(test_install potoran)
 
 # Every window of the program, walked for controls a screen reader cannot name.
 potoran_add_test(NAME test_accessibility SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_accessibility.cpp)
+
+# Japanese typed through an input method reaches every name box and text box.
+potoran_add_test(NAME test_inputmethod SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_inputmethod.cpp)
