@@ -2,8 +2,8 @@
 # One seat change after another, through the real program under Xvfb with a
 # fresh HOME, driven by its keyboard shortcuts:
 #   1. number order: new roster, 山田 and 佐藤 (female) typed, roster saved,
-#      run, result saved as kekka1 -> kekka1.RLT and the list file hold the
-#      expected bytes;
+#      run, 佐藤 dragged from seat 2 to seat 3, result saved as kekka1 ->
+#      kekka1.RLT and the list file hold the expected bytes;
 #   2. restart: the Log menu reopens kekka1.RLT, whose overwrite logs it again;
 #   3. random order: a new roster, the conditions editor, run, result saved
 #      as kekka2 -> both members on seats 1 and 2 in some order.
@@ -105,8 +105,17 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   [ -s "$docs/class1.MEM" ] || fail "roster file empty"
   keys "$main" ctrl+g
   res=$(window "ぽとらん結果") || fail "no result window after the number-order run"
+  # Drag $NAME2 from seat 2 onto the empty seat 3 with the mouse. The plan
+  # starts below the menu bar; the window is 8385 twips (559 px) tall below it.
+  # Seat 2 is at Left 8985, Top 6660, seat 3 at 7395 (1285 x 675 twips).
+  xdotool windowactivate --sync "$res" >/dev/null 2>&1
+  h=$(xdotool getwindowgeometry "$res" | awk "/Geometry/ { split(\$2, g, \"x\"); print g[2] }")
+  top=$((h - 559 + 466))
+  xdotool mousemove --window "$res" 642 "$top" mousedown 1 sleep 0.2 mousemove --window "$res" 600 "$top" \
+    sleep 0.2 mousemove --window "$res" 536 "$top" sleep 0.2 mouseup 1
+  sleep 0.5
   save_result_as "$res" "kekka1"
-  same "$docs/kekka1.RLT" "$HEX1$HEX2$(empties 54)" ||
+  same "$docs/kekka1.RLT" "${HEX1}2c300d0a$HEX2$(empties 53)" ||
     { od -c "$docs/kekka1.RLT" | head -3 >&2; fail "kekka1.RLT does not hold the number-order result"; }
   same "$docs/ぽとらん.ini" "6b656b6b61312e524c540d0a" || fail "list file after the first save"
   grep -q "^R_Left=" "$ini" || fail "R_Left not stored"
@@ -123,7 +132,7 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   ok=$(window "保存確認") || fail "no message after overwriting"
   keys "$ok" Return
   sleep 1
-  same "$docs/kekka1.RLT" "$HEX1$HEX2$(empties 54)" || fail "overwritten kekka1.RLT changed"
+  same "$docs/kekka1.RLT" "${HEX1}2c300d0a$HEX2$(empties 53)" || fail "overwritten kekka1.RLT changed"
   same "$docs/ぽとらん.ini" "6b656b6b61312e524c540d0a6b656b6b61312e524c540d0a" || fail "list file after the overwrite"
 
   # 3. Random order: the roster editor hands over to the conditions editor.
