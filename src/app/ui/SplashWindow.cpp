@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
+#include <qdrawutil.h>
 #include <QScreen>
 #include <QTimer>
 
@@ -118,6 +119,14 @@ void SplashWindow::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
     QPainter p(this);
+    // The raised edge of a fixed dialog frame, drawn by the window itself
+    // since it has no frame from the window manager.
+    QPalette edge = palette();
+    edge.setColor(QPalette::Light, Qt::white);
+    edge.setColor(QPalette::Midlight, QColor(0xC0, 0xC0, 0xC0));
+    edge.setColor(QPalette::Dark, QColor(0x40, 0x40, 0x40));
+    edge.setColor(QPalette::Shadow, Qt::black);
+    qDrawWinPanel(&p, rect(), edge, false);
     p.setPen(QPen(Qt::white, 1));
     const auto line = [&](double x1, double y1, double x2, double y2) {
         p.drawLine(Twips::Point(x1, y1), Twips::Point(x2, y2));
