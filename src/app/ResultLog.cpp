@@ -7,6 +7,21 @@
 
 QString ListFileName() { return QStringLiteral("ぽとらん.ini"); }
 
+namespace {
+// Blanks around a piece are spaces and tabs; other white space (the
+// ideographic blank above all) belongs to the name.
+QString TrimBlanks(const QString &text)
+{
+    qsizetype b = 0, e = text.size();
+    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    while (b < e && blank(text[b]))
+        ++b;
+    while (e > b && blank(text[e - 1]))
+        --e;
+    return text.mid(b, e - b);
+}
+} // namespace
+
 QStringList ReadLogEntries(const QString &path)
 {
     QFile f(path);
@@ -21,7 +36,7 @@ QStringList ReadLogEntries(const QString &path)
     for (const QString &line : lines) {
         const QStringList pieces = line.split(QLatin1Char(','));
         for (QString piece : pieces) {
-            piece = piece.trimmed();
+            piece = TrimBlanks(piece);
             if (piece.size() >= 2 && piece.startsWith(QLatin1Char('"')) && piece.endsWith(QLatin1Char('"')))
                 piece = piece.mid(1, piece.size() - 2);
             // Blank lines and empty pieces name no file; the writer never makes them.
@@ -46,7 +61,7 @@ QString LogEntryProblem(const QString &name)
         return QStringLiteral("「,」");
     if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')))
         return QStringLiteral("改行");
-    if (name != name.trimmed())
+    if (name != TrimBlanks(name))
         return QStringLiteral("前後の空白");
     if (name.startsWith(QLatin1Char('"')))
         return QStringLiteral("先頭の「\"」");

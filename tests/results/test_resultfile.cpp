@@ -219,6 +219,7 @@ private slots:
                                       << QStringList{QStringLiteral("A.RLT"), QStringLiteral("B.RLT")};
         QTest::newRow("CP932") << QByteArray("2007\x94\x4e\x31\x8a\x77\x8a\xfa.RLT\r\n")
                                << QStringList{QStringLiteral("2007年1学期.RLT")};
+        QTest::newRow("ideographic blank kept") << QByteArray("\x81\x40" "a.RLT \r\n") << QStringList{QStringLiteral("\u3000a.RLT")};
         QTest::newRow("blank lines name nothing") << QByteArray("A.RLT\r\n\r\n  \r\nB.RLT")
                                                   << QStringList{QStringLiteral("A.RLT"), QStringLiteral("B.RLT")};
     }
@@ -291,6 +292,8 @@ private slots:
         QTest::newRow("quote inside") << QStringLiteral("a\"b.RLT") << QString();
         QTest::newRow("comma") << QStringLiteral("a,b.RLT") << QStringLiteral("「,」");
         QTest::newRow("leading blank") << QStringLiteral(" a.RLT") << QStringLiteral("前後の空白");
+        QTest::newRow("trailing tab") << QStringLiteral("a.RLT\t") << QStringLiteral("前後の空白");
+        QTest::newRow("ideographic blank is part of the name") << QStringLiteral("\u3000a.RLT") << QString();
         QTest::newRow("leading quote") << QStringLiteral("\"a.RLT") << QStringLiteral("先頭の「\"」");
         QTest::newRow("line break") << QStringLiteral("a\nb.RLT") << QStringLiteral("改行");
         QTest::newRow("not in CP932") << QStringLiteral("김.RLT") << QStringLiteral("「김」");
