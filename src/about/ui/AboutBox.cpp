@@ -82,7 +82,11 @@ AboutBox::AboutBox(AppContext &ctx, QWidget *parent) : QDialog(parent), ctx_(ctx
     icon->setObjectName(QStringLiteral("Image1"));
     icon->setAccessibleName(QStringLiteral("ぽとらん君のアイコン"));
     icon->setGeometry(Twips::Rect(840, 390, 480, 480));
-    icon->setPixmap(QIcon(QStringLiteral(":/icons/potoran.png")).pixmap(icon->size()));
+    // The larger drawings give a sharp picture on a high-density screen.
+    QIcon programIcon(QStringLiteral(":/icons/potoran.png"));
+    for (const char *file : {":/icons/potoran-48.png", ":/icons/potoran-256.png"})
+        programIcon.addFile(QLatin1String(file));
+    icon->setPixmap(programIcon.pixmap(icon->size()));
     icon->setScaledContents(true);
 
     struct Link {

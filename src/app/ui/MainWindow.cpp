@@ -121,7 +121,12 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
     InitMainResources();
     setObjectName(QStringLiteral("POTORAN"));
     setWindowTitle(QStringLiteral("ぽとらん君 for Windows"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/potoran.png")));
+    // Every size the icon is drawn at, so the title bar and task bar stay sharp
+    // on a high-density screen too.
+    QIcon programIcon(QStringLiteral(":/icons/potoran.png"));
+    for (const char *file : {":/icons/potoran-16.png", ":/icons/potoran-48.png", ":/icons/potoran-256.png"})
+        programIcon.addFile(QLatin1String(file));
+    setWindowIcon(programIcon);
     // Fixed single border: a minimise button but no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -71,7 +71,11 @@ SplashWindow::SplashWindow(QWidget *parent)
 
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("Image1"));
-    icon->setPixmap(QIcon(QStringLiteral(":/icons/potoran.png")).pixmap(32, 32));
+    // The larger drawings give a sharp picture on a high-density screen.
+    QIcon programIcon(QStringLiteral(":/icons/potoran.png"));
+    for (const char *file : {":/icons/potoran-48.png", ":/icons/potoran-256.png"})
+        programIcon.addFile(QLatin1String(file));
+    icon->setPixmap(programIcon.pixmap(32, 32));
     icon->setGeometry(Twips::ToPx(1170), Twips::ToPx(690), 32, 32);
     icon->setAccessibleName(QStringLiteral("ぽとらん君のアイコン"));
 

@@ -204,7 +204,11 @@ void SettingsDialog::buildDisplayTab(QWidget *tab)
             image1_[n]->setAccessibleName(QString::fromUtf8(kSchemeNames[n]));
             image1_[n]->setFrameShape(QFrame::Box);
             image1_[n]->setScaledContents(true);
-            image1_[n]->setPixmap(QPixmap::fromImage(SchemeThumbnail(n, Twips::Size(780, 585))));
+            // Drawn at the screen's pixel density, so its title stays sharp there.
+            const qreal dpr = devicePixelRatioF();
+            QPixmap thumb = QPixmap::fromImage(SchemeThumbnail(n, Twips::Size(780, 585) * dpr));
+            thumb.setDevicePixelRatio(dpr);
+            image1_[n]->setPixmap(thumb);
             connect(image1_[n], &ClickLabel::clicked, this, [this, n] { option1_[n]->setChecked(true); });
         } else {
             option1_[n]->setText(QStringLiteral("その他"));
