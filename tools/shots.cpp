@@ -14,6 +14,7 @@
 #include "app/StartupLoad.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/SplashWindow.h"
+#include "datamgmt/ui/DataDialogs.h"
 #include "engine/ui/CountdownWindow.h"
 #include "platform/DataFolder.h"
 #include "platform/Fonts.h"
@@ -185,6 +186,10 @@ QList<Shot> Shots()
         {"RESULT-turned", [](TestContext &t) { return ResultShot(t, "1", "1"); }},
         {"RESULT-large", [](TestContext &t) { return ResultShot(t, "2", "0"); }},
         {"SWAPSEAT", [](TestContext &t) { return std::unique_ptr<QWidget>(std::make_unique<SwapSeatDialog>(t.ctx, nullptr)); }},
+        // The data management dialogs: copy a roster, rename a result, back up.
+        {"FILESCOPY", [](TestContext &t) { return std::unique_ptr<QWidget>(std::make_unique<CopyDialog>(t.ctx, t.path(QStringLiteral("1NEN.MEM")))); }},
+        {"RENAME", [](TestContext &t) { return std::unique_ptr<QWidget>(std::make_unique<RenameDialog>(t.ctx, QStringLiteral("1NEN.RLT"))); }},
+        {"BACK_UP", [](TestContext &t) { return std::unique_ptr<QWidget>(std::make_unique<BackupDialog>(t.ctx)); }},
         // Append further windows here.
     };
 }
