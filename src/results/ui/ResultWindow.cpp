@@ -887,6 +887,11 @@ bool ResultWindow::seatEvent(int i, QEvent *event)
         if (!seatDragging_)
             return false;
         auto *me = static_cast<QMouseEvent *>(event);
+        if (me->buttons() == Qt::NoButton) {
+            // The release went elsewhere (a context menu took it): no drag any more.
+            endSeatDrag();
+            return false;
+        }
         const QCursor cursor = DragCursor(seatAt(me->globalPosition()) >= 0);
         if (!seatDragCursor_) {
             QApplication::setOverrideCursor(cursor);
