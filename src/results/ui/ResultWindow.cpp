@@ -414,12 +414,12 @@ void ResultWindow::buildControls()
     headingFont.setPointSizeF(11.25);
     const QString headingNames[4] = {QStringLiteral("学校"), QStringLiteral("年"), QStringLiteral("組"), QStringLiteral("担任")};
     for (int b = 0; b < 4; ++b) {
-        const ResultLayout::HeadingBox &spec = ResultLayout::HeadingBoxes()[b];
+        const ResultLayout::HeadingBox &place = ResultLayout::HeadingBoxes()[b];
         auto *box = new QLineEdit(area_);
         box->setObjectName(QStringLiteral("Text2(%1)").arg(b));
         box->setFont(headingFont);
-        box->setMaxLength(spec.maxLength);
-        box->setAlignment(spec.align);
+        box->setMaxLength(place.maxLength);
+        box->setAlignment(place.align);
         box->setAccessibleName(QStringLiteral("見出し %1").arg(headingNames[b]));
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this] { updateHeadingToolTips(); });
@@ -569,8 +569,8 @@ void ResultWindow::applyLayout()
     status_->setGeometry(0, Twips::ToPx(l.headingTop), area.width(), Twips::ToPx(ResultLayout::HeadingHeight));
     panels_[0]->setFixedWidth(Twips::ToPx(l.panel1Width));
     for (int b = 0; b < 4; ++b) {
-        const ResultLayout::HeadingBox &spec = ResultLayout::HeadingBoxes()[b];
-        heading_[b]->setGeometry(Twips::Rect(spec.left, l.headingTop, spec.width, ResultLayout::HeadingHeight));
+        const ResultLayout::HeadingBox &place = ResultLayout::HeadingBoxes()[b];
+        heading_[b]->setGeometry(Twips::Rect(place.left, l.headingTop, place.width, ResultLayout::HeadingHeight));
         heading_[b]->raise();
     }
 
