@@ -658,10 +658,7 @@ void ResultWindow::openSwapDialog()
 
 void ResultWindow::openPrintSettings()
 {
-    const QString saved = ctx_.state.opt(QStringLiteral("OptLATab"));
-    ctx_.state.setOpt(QStringLiteral("OptLATab"), QStringLiteral("3"));
-    ShowSettingsDialog(ctx_, this);
-    ctx_.state.setOpt(QStringLiteral("OptLATab"), saved);
+    ShowSettingsOnPrintTab(ctx_, this);
     applyLayout();
 }
 
@@ -919,8 +916,11 @@ bool ResultWindow::seatEvent(int i, QEvent *event)
 
 bool ResultWindow::deskEvent(QEvent *event)
 {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
     auto *me = static_cast<QMouseEvent *>(event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
         if (me->button() == Qt::LeftButton) {
             deskDragging_ = true;
