@@ -69,13 +69,15 @@ QRect FormRect(double left, double top, double width, double height)
     return Twips::Rect(left, top, width, height).translated(0, -Twips::ToPx(ToolbarTwips));
 }
 
-// The toolbar's pictures, drawn here so the program needs no picture files.
-QIcon DrawnIcon(const QString &kind)
+// The toolbar's pictures, drawn here so the program needs no picture files;
+// on a 16-unit grid, at `scale` pixels per unit.
+QPixmap DrawIconAt(const QString &kind, int scale)
 {
-    QPixmap pm(16, 16);
+    QPixmap pm(16 * scale, 16 * scale);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     if (kind == QLatin1String("save")) {
         p.setPen(QColor(0x20, 0x20, 0x60));
         p.setBrush(QColor(0x30, 0x50, 0xA0));
@@ -128,7 +130,15 @@ QIcon DrawnIcon(const QString &kind)
         p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, help ? QStringLiteral("?") : QStringLiteral("i"));
     }
     p.end();
-    return QIcon(pm);
+    return pm;
+}
+
+// At 16 and at 32 pixels, so the pictures stay sharp on a high-density screen.
+QIcon DrawnIcon(const QString &kind)
+{
+    QIcon icon(DrawIconAt(kind, 1));
+    icon.addPixmap(DrawIconAt(kind, 2));
+    return icon;
 }
 
 QColor OptionColour(const AppState &s, int n, const QPalette &pal)

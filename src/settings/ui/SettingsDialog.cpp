@@ -23,6 +23,9 @@
 
 using namespace SettingsModel;
 
+// The program's own pictures (the folder on the choose buttons) are resources.
+static void InitSettingsResources() { Q_INIT_RESOURCE(potoran); }
+
 namespace {
 
 const QString kPictureFilter = QStringLiteral(
@@ -97,6 +100,7 @@ SettingsDialog::SettingsDialog(AppContext &ctx, QWidget *parent)
 {
     setObjectName(QStringLiteral("SETTEI"));
     setWindowTitle(QStringLiteral("各種設定"));
+    InitSettingsResources();
     setFont(QFont(QStringLiteral("MS UI Gothic"), 9));
     setFixedSize(Twips::Size(8775, 5565));
     QPalette pal = palette();
@@ -216,7 +220,9 @@ void SettingsDialog::buildDisplayTab(QWidget *tab)
         }
     }
     command2_ = Make<QPushButton>(area, QStringLiteral("Command2"));
-    command2_->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    // The style's folder comes in one small size only; the program's own
+    // open-folder picture is drawn for high-density screens too.
+    command2_->setIcon(QIcon(QStringLiteral(":/icons/open.png")));
     command2_->setToolTip(QStringLiteral(" その他 "));
     command2_->setAccessibleName(QStringLiteral("背景画像の選択"));
     Place(command2_, 1200, 3030 - 15, 420, 330);
@@ -291,7 +297,7 @@ void SettingsDialog::buildDisplayTab(QWidget *tab)
                 chooseEditChoice(n);
         });
     command4_ = Make<QPushButton>(editor, QStringLiteral("Command4"));
-    command4_->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    command4_->setIcon(QIcon(QStringLiteral(":/icons/open.png")));
     command4_->setToolTip(QStringLiteral(" その他 "));
     command4_->setAccessibleName(QStringLiteral("編集ソフトの選択"));
     Place(command4_, 1260, 705, 420, 330);
