@@ -59,13 +59,15 @@ QString MainHint()
 
 QString Css(quint32 bgr) { return Colours::ToQColor(bgr).name(); }
 
-// The toolbar's own small pictures, drawn here so the program needs no image files.
-QIcon ToolIcon(int index)
+// The toolbar's own small pictures, drawn here so the program needs no image
+// files; on a 16-unit grid, at `scale` pixels per unit.
+QPixmap ToolPicture(int index, int scale)
 {
-    QPixmap pm(16, 16);
+    QPixmap pm(16 * scale, 16 * scale);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     const QColor ink(0x20, 0x20, 0x60);
     p.setPen(QPen(ink, 1.2));
     auto arrow = [&](QPointF from, QPointF to) {
@@ -152,7 +154,16 @@ QIcon ToolIcon(int index)
     }
     default: break;
     }
-    return QIcon(pm);
+    p.end();
+    return pm;
+}
+
+// At 16 and at 32 pixels, so the pictures stay sharp on a high-density screen.
+QIcon ToolIcon(int index)
+{
+    QIcon icon(ToolPicture(index, 1));
+    icon.addPixmap(ToolPicture(index, 2));
+    return icon;
 }
 
 } // namespace
