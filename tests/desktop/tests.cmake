@@ -13,3 +13,7 @@ potoran_add_test(NAME test_accessibility SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_
 
 # Japanese typed through an input method reaches every name box and text box.
 potoran_add_test(NAME test_inputmethod SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_inputmethod.cpp)
+
+# Every window at twice the pixel density: sharp pictures, captions that fit.
+potoran_add_test(NAME test_highdpi SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_highdpi.cpp)
+set_tests_properties(test_highdpi PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_SCALE_FACTOR=2")
