@@ -116,6 +116,8 @@ private slots:
         QTest::newRow("Icon") << "Icon" << "potoran";
         QTest::newRow("Terminal") << "Terminal" << "false";
         QTest::newRow("Categories") << "Categories" << "Education;Qt;";
+        // The window's class, by which the desktop ties the window to this entry.
+        QTest::newRow("StartupWMClass") << "StartupWMClass" << "POTORAN";
     }
     void desktopEntryFields()
     {
