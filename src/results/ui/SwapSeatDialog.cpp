@@ -8,6 +8,7 @@
 #include "settings/NumberReading.h"
 
 #include <QGuiApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -35,6 +36,10 @@ SwapSeatDialog::SwapSeatDialog(AppContext &ctx, std::function<void(int, int)> ex
     hint->setGeometry(Twips::Rect(180, 210, 4725, 255));
     QFont hintFont(QStringLiteral("MS UI Gothic"));
     hintFont.setPointSizeF(11.25);
+    // The stand-in for MS UI Gothic runs wider than the original; shrink the
+    // instruction until it fits its label rather than lose its end.
+    while (QFontMetrics(hintFont).horizontalAdvance(hint->text()) > hint->width() && hintFont.pointSizeF() > 8)
+        hintFont.setPointSizeF(hintFont.pointSizeF() - 0.25);
     hint->setFont(hintFont);
     hint->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(ColourCss(0x0000FFFF)));
 
