@@ -1,10 +1,16 @@
 #include "TestContext.h"
 #include "app/ui/Commands.h"
 #include "roster/ui/RosterEditor.h"
+#include "seating/ui/ConditionsEditor.h"
+#include "seating/ui/RegistrantList.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -72,6 +78,14 @@ void StoreList(TestContext &t, const QStringList &list)
         t.settings.WriteSetting(QStringLiteral("FilesHistory"), QStringLiteral("Rireki(%1)").arg(i), list.value(i));
         t.state.Rireki[i] = list.value(i);
     }
+}
+
+ConditionsEditor *VisibleConditionsEditor()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *e = qobject_cast<ConditionsEditor *>(w); e && e->isVisible())
+            return e;
+    return nullptr;
 }
 
 QStringList MemoryList(TestContext &t)
@@ -374,6 +388,71 @@ private slots:
         QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("修正確認"));
         QCOMPARE(FileBytes(path), QByteArray("\x91\xBE\x98\x59, 1 \r\n\x89\xD4\x8E\x71, 2 \r\n"));
         QCOMPARE(t.state.RosterModified, qint16(0));
+    }
+    // A roster opened while the conditions editor is open replaces the roster and
+    // clears the conditions; the editor and its list must not go on showing the
+    // old class.
+    void rosterOpenedBesideConditionsEditor_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("listCell0"); // "" = no editor open afterwards
+        QTest::addColumn<QString>("seat1");
+        QTest::newRow("chooser") << "open" << "花子" << "";
+        QTest::newRow("recent list") << "recent" << "花子" << "";
+        QTest::newRow("new roster, discarded") << "new" << "" << "";
+        QTest::newRow("unreadable file keeps the old editor") << "broken" << "太郎" << "太郎";
+    }
+    void rosterOpenedBesideConditionsEditor()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, listCell0);
+        QFETCH(QString, seat1);
+        TestContext t;
+        t.ctx.writeOption(QStringLiteral("Config"), QStringLiteral("OptArr"), QStringLiteral("0"));
+        t.state.MemberCount = 1;
+        t.state.MemberName[1] = QStringLiteral("太郎");
+        t.state.MemberSex[1] = 1;
+        ShowConditionsEditor(t.ctx);
+        QPointer<ConditionsEditor> old = VisibleConditionsEditor();
+        QVERIFY(old);
+        QCOMPARE(old->registrantList()->cell(0)->text(), QStringLiteral("太郎"));
+        old->dropMember(0, QStringLiteral("太郎"), 1);
+
+        const QString path = t.path(QStringLiteral("B.MEM"));
+        WriteBytes(path, how == QLatin1String("broken") ? QByteArray("\x89\xD4\x8E\x71") // cut short
+                                                         : QByteArray("\x89\xD4\x8E\x71, 2 \r\n"));
+        t.ctx.modalHook = [&t](QWidget &w) {
+            auto *editor = qobject_cast<RosterEditor *>(&w);
+            QVERIFY(editor);
+            editor->findChild<QAction *>(QStringLiteral("mnuFileEnd"))->trigger();
+            if (editor->isVisible())
+                editor->close();
+        };
+        if (how == QLatin1String("open") || how == QLatin1String("broken")) {
+            t.dialogs.chooseFile(path);
+            if (how == QLatin1String("broken"))
+                t.dialogs.answerOk(); // the read failure
+            mnuFileOpen(t.ctx);
+        } else if (how == QLatin1String("recent")) {
+            t.state.Rireki[0] = path;
+            OpenRecentRoster(t.ctx, 1);
+        } else {
+            t.dialogs.answerOk(); // 新規名簿を取消してよろしいですか？
+            mnuFileNew(t.ctx);
+            QCOMPARE(t.dialogs.messages.last().text, QStringLiteral("新規名簿を取消してよろしいですか？　"));
+        }
+
+        ConditionsEditor *now = VisibleConditionsEditor();
+        if (listCell0.isEmpty()) {
+            QVERIFY(!now);
+            QTRY_VERIFY(old.isNull());
+            return;
+        }
+        QVERIFY(now);
+        QCOMPARE(now == old.data(), how == QLatin1String("broken"));
+        QCOMPARE(now->registrantList()->cell(0)->text(), listCell0);
+        QCOMPARE(now->nameBox(0)->toPlainText(), seat1);
+        now->close();
     }
 };
 

@@ -15,6 +15,9 @@ void OpenRecentRoster(AppContext &ctx, int k); // k >= 1
 
 // The conditions editor and the registrant list, not modal (seating/ui).
 void ShowConditionsEditor(AppContext &ctx);
+// Closes an open conditions editor and its list as their close box would
+// (positions stored, conditions left as they are); nothing when none is open.
+void CloseConditionsEditor(AppContext &ctx);
 
 // The seat-change run (engine/ui).
 void SeatChangeRun(AppContext &ctx);

@@ -19,6 +19,12 @@ void ShowRosterEditor(AppContext &ctx)
     ShowModal(ctx, editor);
 }
 
+// An open conditions editor and its registrant list show the roster and the
+// conditions that have just been replaced: left open, the list would offer the
+// old class for dragging and the plan would show fixed seats the run no longer
+// knows. They are closed, so the roster editor's hand-over opens them afresh.
+void CloseStaleConditionsEditor(AppContext &ctx) { CloseConditionsEditor(ctx); }
+
 // Reads RosterPath into the roster. A roster that cannot be read leaves
 // everything in memory as it was (an open conditions editor keeps working on
 // the old roster) and is reported; false then.
@@ -32,6 +38,7 @@ bool ReadRosterIntoState(AppContext &ctx, bool fromRecentList)
         return false;
     }
     ApplyReadRoster(ctx.state, read);
+    CloseStaleConditionsEditor(ctx);
     return true;
 }
 
@@ -52,6 +59,7 @@ void mnuFileNew(AppContext &ctx)
 {
     ctx.storeMainPosition(false);
     StartNewRoster(ctx.state);
+    CloseStaleConditionsEditor(ctx);
     ShowRosterEditor(ctx);
 }
 

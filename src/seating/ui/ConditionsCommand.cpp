@@ -21,3 +21,11 @@ void ShowConditionsEditor(AppContext &ctx)
     auto *editor = new ConditionsEditor(ctx, parent);
     editor->open();
 }
+
+void CloseConditionsEditor(AppContext &)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *open = qobject_cast<ConditionsEditor *>(w); open && open->isVisible())
+            open->close();
+    }
+}
