@@ -9,6 +9,7 @@
 #include "app/StatusTexts.h"
 #include "app/StartupLoad.h"
 #include "app/ui/MainWindow.h"
+#include "datamgmt/DataOps.h"
 #include "results/ui/ResultWindow.h"
 #include "roster/ui/RosterEditor.h"
 
@@ -218,6 +219,39 @@ private slots:
             }
         }
         QVERIFY(t.dialogs.allAnswersUsed());
+    }
+
+    // The copy and the backup replace files in a folder of the user's choice:
+    // an older backup there must survive a copy that fails.
+    void copyAndBackupIntoAFolderThatRefusesThem_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("full, copy") << int(SmallFolder::Full) << false;
+        QTest::newRow("full, backup") << int(SmallFolder::Full) << true;
+        QTest::newRow("read-only, copy") << int(SmallFolder::ReadOnly) << false;
+        QTest::newRow("read-only, backup") << int(SmallFolder::ReadOnly) << true;
+    }
+    void copyAndBackupIntoAFolderThatRefusesThem()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, backup);
+        TestContext t;
+        QVERIFY(WriteBytes(t.path("1年1組.MEM"), kOldRoster + QByteArray("\x97\xE9\x96\xD8, 1 \r\n")));
+        const QString dest = t.dir.path() + "/USB";
+        SmallFolder folder(dest, SmallFolder::Kind(kind));
+        if (!folder.prepare())
+            QSKIP(qPrintable(folder.why()));
+        QVERIFY(WriteBytes(dest + "/1年1組.MEM", kOldRoster));
+        if (!folder.block())
+            QSKIP(qPrintable(folder.why()));
+        const QMap<QString, QByteArray> before = Snapshot(dest);
+
+        const DataOps::Result r = backup ? DataOps::BackupKind(t.dataPath(), 0, dest)
+                                         : DataOps::CopyDataFile(t.path("1年1組.MEM"), dest + "/1年1組.MEM");
+        EXPECT_FOLDER_UNCHANGED(dest, before, kind);
+        QVERIFY(!r.ok);
+        QVERIFY(!r.error.isEmpty());
     }
 
     void settingsThatCannotBeWrittenLeaveTheProgramWorking_data()
