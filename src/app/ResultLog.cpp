@@ -1,9 +1,10 @@
 #include "app/ResultLog.h"
 
+#include "platform/SafeWrite.h"
+
 #include "platform/Cp932.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 QString ListFileName() { return QStringLiteral("ぽとらん.ini"); }
 
@@ -81,14 +82,7 @@ bool WriteLogEntries(const QString &path, const QStringList &entries)
         bytes += e.bytes;
         bytes += "\r\n";
     }
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return WriteWholeFile(path, bytes);
 }
 
 bool AppendLogEntry(const QString &path, const QString &name)

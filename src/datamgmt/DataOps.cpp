@@ -1,24 +1,24 @@
 #include "datamgmt/DataOps.h"
 
 #include "app/ResultLog.h"
+#include "platform/SafeWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace DataOps {
 
 namespace {
 Result Fail(const QString &why) { return {false, why}; }
 
-QString Reason(const QFileDevice &f)
+QString Reason(QFileDevice::FileError code, const QString &qtReason)
 {
-    switch (f.error()) {
+    switch (code) {
     case QFileDevice::PermissionsError: return QStringLiteral("アクセスが許可されていません。");
     case QFileDevice::ResourceError: return QStringLiteral("ディスクに空きがありません。");
     case QFileDevice::OpenError: return QStringLiteral("ファイルを開けません。");
-    default: return f.errorString();
+    default: return qtReason;
     }
 }
 
@@ -37,16 +37,10 @@ Result WriteWhole(const QString &target, const QByteArray &bytes)
         return Fail(QStringLiteral("フォルダ「%1」がありません。").arg(QDir::toNativeSeparators(ti.absolutePath())));
     if (ti.isDir())
         return Fail(QStringLiteral("「%1」はフォルダです。").arg(ti.fileName()));
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return Fail(Reason(out));
-    if (out.write(bytes) != bytes.size()) {
-        const QString why = Reason(out);
-        out.cancelWriting();
-        return Fail(why);
-    }
-    if (!out.commit())
-        return Fail(Reason(out));
+    QString why;
+    QFileDevice::FileError code = QFileDevice::NoError;
+    if (!WriteWholeFile(target, bytes, &why, &code))
+        return Fail(Reason(code, why));
     return {};
 }
 } // namespace
@@ -76,7 +70,7 @@ Result RenameDataFile(const QString &source, const QString &target)
         return Fail(QStringLiteral("フォルダ「%1」がありません。").arg(QDir::toNativeSeparators(ti.absolutePath())));
     QFile f(source);
     if (!f.rename(target))
-        return Fail(Reason(f));
+        return Fail(Reason(f.error(), f.errorString()));
     return {};
 }
 
@@ -89,7 +83,7 @@ Result DeleteDataFile(const QString &path)
         return Fail(QStringLiteral("「%1」はフォルダです。").arg(fi.fileName()));
     QFile f(path);
     if (!f.remove())
-        return Fail(Reason(f));
+        return Fail(Reason(f.error(), f.errorString()));
     return {};
 }
 

@@ -6,8 +6,10 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QBuffer>
+
+#include "platform/SafeWrite.h"
 
 namespace DataFolder {
 
@@ -18,22 +20,14 @@ const char *const kPictureNames[] = {"ONE.BMP", "TWO.BMP", "THREE.BMP", "FOUR.BM
 
 bool WriteImage(const QString &path, const QImage &image, const char *format)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, format);
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    return writer.write(image) && WriteWholeFile(path, bytes);
 }
 
-bool WriteEmpty(const QString &path)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.commit();
-}
+bool WriteEmpty(const QString &path) { return WriteWholeFile(path, QByteArray()); }
 
 // A small name card, the thing being dragged.
 void DrawCard(QPainter &p, const QColor &face)

@@ -1,10 +1,11 @@
 #include "roster/RosterFile.h"
 
+#include "platform/SafeWrite.h"
+
 #include "platform/Cp932.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -211,11 +212,10 @@ RosterWriteResult WriteRosterFile(const QString &path, const AppState &state)
         r.message = problem;
         return r;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
+    QString why;
+    if (!WriteWholeFile(path, *bytes, &why)) {
         r.message = QStringLiteral("名簿ﾌｧｲﾙ「%1」を保存できませんでした。　保存先を確認して下さい。　\n（%2）")
-                        .arg(path, file.errorString());
-        file.cancelWriting();
+                        .arg(path, why);
         return r;
     }
     r.ok = true;

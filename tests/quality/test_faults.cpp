@@ -97,17 +97,13 @@ bool FolderUnchanged(const QString &folder, const QMap<QString, QByteArray> &bef
 }
 
 // Qt 6.4's QSaveFile::commit() does not see a write that failed while its
-// buffer was flushed on a full file system: it renames the short temporary
-// file over the old one and reports success. Every writer must check flush()
-// before commit(); until they do, the old file is lost on a full disk.
+// buffer was flushed on a full file system: it would rename the short
+// temporary file over the old one and report success. The writers flush and
+// check first (WriteWholeFile), so a full disk leaves the old file alone.
 #define EXPECT_FOLDER_UNCHANGED(folder, before, kind)                                                            \
     do {                                                                                                         \
-        const bool same = FolderUnchanged(folder, before);                                                       \
-        if ((kind) == SmallFolder::Full)                                                                         \
-            QEXPECT_FAIL("", "writers commit a QSaveFile without checking flush(): the old file is replaced "    \
-                             "by an empty one",                                                                  \
-                         Abort);                                                                                 \
-        QVERIFY2(same, "the folder changed");                                                                    \
+        Q_UNUSED(kind);                                                                                          \
+        QVERIFY2(FolderUnchanged(folder, before), "the folder changed");                                         \
     } while (false)
 
 RosterEditor *EditorOf(QWidget &w) { return qobject_cast<RosterEditor *>(&w); }

@@ -13,6 +13,7 @@
 #include "platform/OsVersion.h"
 #include "platform/Twips.h"
 #include "platform/ui/DragCursor.h"
+#include "platform/SafeWrite.h"
 #include "printing/ui/PrintCommands.h"
 #include "results/ResultEditing.h"
 #include "results/ResultHeading.h"
@@ -37,7 +38,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -753,10 +753,7 @@ bool ResultWindow::writeResult(const QString &path, const QString &name)
         ctx_.dialogs.message(this, encoded.message, QStringLiteral("保存確認"), MsgIcon::Error);
         return false;
     }
-    QSaveFile f(path);
-    bool written = f.open(QIODevice::WriteOnly) && f.write(encoded.bytes) == encoded.bytes.size();
-    written = written ? f.commit() : (f.cancelWriting(), false);
-    if (!written) {
+    if (!WriteWholeFile(path, encoded.bytes)) {
         ctx_.dialogs.message(this,
                              QStringLiteral("結果ﾌｧｲﾙ「%1」に書き込めませんでした。　保存先を確認して下さい。　").arg(name),
                              QStringLiteral("保存確認"), MsgIcon::Error);
