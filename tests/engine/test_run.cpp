@@ -3,7 +3,13 @@
 #include "app/ui/Commands.h"
 #include "engine/ui/CountdownWindow.h"
 #include "engine/ui/RunCommand.h"
+#include "seating/ui/ConditionsEditor.h"
+#include "seating/ui/RegistrantList.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -243,6 +249,44 @@ private slots:
                 seated << t.state.SeatName[s];
         seated.sort();
         QCOMPARE(seated, (QStringList{"A", "B", "C", "D"}));
+    }
+
+    // The conditions editor and its list may stay open while the run is made;
+    // the list then follows the drawn order, and a member dropped from it keeps
+    // its own sex.
+    void openRegistrantListFollowsTheDrawnOrder()
+    {
+        TestContext t;
+        Prepare(t);
+        ShowConditionsEditor(t.ctx);
+        ConditionsEditor *editor = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *e = qobject_cast<ConditionsEditor *>(w); e && e->isVisible())
+                editor = e;
+        QVERIFY(editor);
+        RegistrantList *list = editor->registrantList();
+        QVERIFY(list);
+        QCOMPARE(list->cell(0)->text(), QStringLiteral("A"));
+
+        ScriptedSource src = ScriptedSource::ForKeys({40, 30, 20, 10});
+        t.ctx.modalHook = [](QWidget &w) { w.close(); };
+        SeatChangeRun(t.ctx, src);
+        QCOMPARE(RosterOf(t.state), (QStringList{"D/2", "C/1", "B/2", "A/1"}));
+
+        QStringList shown;
+        for (int j = 0; j < 4; ++j)
+            shown << list->cell(j)->text() + QLatin1Char('/') + (list->tick(j)->isChecked() ? "F" : "M");
+        QCOMPARE(shown, (QStringList{"D/F", "C/M", "B/F", "A/M"}));
+
+        // Drag cell 1 (C, male) onto seat 10's box.
+        QLabel *c = list->cell(1);
+        QPlainTextEdit *box = editor->nameBox(9);
+        QTest::mousePress(c, Qt::LeftButton, {}, c->rect().center());
+        QTest::mouseMove(box, box->rect().center());
+        QTest::mouseRelease(box, Qt::LeftButton, {}, box->rect().center());
+        QCOMPARE(box->toPlainText(), QStringLiteral("C"));
+        QVERIFY(!editor->sexTick(9)->isChecked());
+        editor->close();
     }
 };
 

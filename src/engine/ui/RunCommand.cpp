@@ -91,6 +91,9 @@ void SeatChangeRun(AppContext &ctx, UniformSource &source)
             st.MemberName[m] = result.roster.name[m];
             st.MemberSex[m] = result.roster.sex[m];
         }
+        // A registrant list left open beside the run must show the new order:
+        // a drop takes the sex of the member at the dragged cell's place.
+        RefreshRegistrantList(ctx);
     }
     for (int s = 1; s <= SeatGrid::SeatCount; ++s) {
         st.InitSeatName[s] = st.SeatName[s];

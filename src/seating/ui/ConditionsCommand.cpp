@@ -2,8 +2,10 @@
 #include "app/MainOps.h"
 #include "app/ui/Commands.h"
 #include "seating/ui/ConditionsEditor.h"
+#include "seating/ui/RegistrantList.h"
 
 #include <QApplication>
+#include <QScrollBar>
 
 void ShowConditionsEditor(AppContext &ctx)
 {
@@ -27,5 +29,16 @@ void CloseConditionsEditor(AppContext &)
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (auto *open = qobject_cast<ConditionsEditor *>(w); open && open->isVisible())
             open->close();
+    }
+}
+
+void RefreshRegistrantList(AppContext &)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *open = qobject_cast<ConditionsEditor *>(w);
+        if (!open || !open->isVisible())
+            continue;
+        if (RegistrantList *list = open->registrantList())
+            list->Tourokusha(list->scrollBar()->value());
     }
 }
