@@ -6,6 +6,7 @@
 #include "seating/ui/ConditionsEditor.h"
 #include "seating/ui/RegistrantList.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -287,6 +288,28 @@ private slots:
         QCOMPARE(box->toPlainText(), QStringLiteral("C"));
         QVERIFY(!editor->sexTick(9)->isChecked());
         editor->close();
+    }
+
+    // A result reopened from the log before the run is not the new seating's
+    // file: the result window of the run offers no overwrite of it, and that
+    // file keeps its bytes.
+    void runForgetsTheReopenedResultFile()
+    {
+        TestContext t;
+        Prepare(t);
+        t.state.CurrentResultName = QStringLiteral("2007年1学期.RLT");
+        ScriptedSource src = ScriptedSource::ForKeys({40, 30, 20, 10});
+        bool overwriteOffered = true;
+        t.ctx.modalHook = [&](QWidget &w) {
+            QCOMPARE(w.objectName(), QStringLiteral("RESULT"));
+            auto *overwrite = w.findChild<QAction *>(QStringLiteral("mnuFileOverWrite"));
+            QVERIFY(overwrite);
+            overwriteOffered = overwrite->isEnabled();
+            w.close();
+        };
+        SeatChangeRun(t.ctx, src);
+        QVERIFY(!overwriteOffered);
+        QCOMPARE(t.state.CurrentResultName, QString());
     }
 };
 

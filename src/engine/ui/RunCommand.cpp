@@ -100,6 +100,11 @@ void SeatChangeRun(AppContext &ctx, UniformSource &source)
         st.InitSeatFlag[s] = st.SeatSex[s] != 0 ? qint16(st.SeatSex[s] - 1) : qint16(0);
     }
 
+    // The new seating has not been saved anywhere yet. Left pointing at a
+    // result reopened from the log earlier, the result window's overwrite
+    // would silently replace that file with this unrelated seating.
+    st.CurrentResultName.clear();
+
     if (ctx.main) {
         ctx.main->setCommandEnabled(MainCommand::Run, false);
         ctx.main->setCommandEnabled(MainCommand::Conditions, false);
