@@ -664,6 +664,46 @@ private slots:
         QVERIFY(!list || !list->isVisible());
         QTRY_VERIFY(e.ed.isNull());
     }
+
+    // A long name takes two lines in its list cell; at every font size both
+    // lines stand whole inside the cell's border (none is cut at the bottom).
+    void longNamesKeepBothLinesInTheirCell_data()
+    {
+        QTest::addColumn<QString>("keta");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("14 pt, five characters") << "0" << QStringLiteral("長谷川花子");
+        QTest::newRow("11 pt, six characters") << "1" << QStringLiteral("佐々木小次郎");
+        QTest::newRow("9 pt, eight characters") << "2" << QStringLiteral("勅使河原万里子様");
+    }
+    void longNamesKeepBothLinesInTheirCell()
+    {
+        QFETCH(QString, keta);
+        QFETCH(QString, name);
+        Editor e(1);
+        e.t.state.setOpt(QStringLiteral("OptKeta"), keta);
+        e.t.state.MemberName[1] = name;
+        e.t.state.MemberSex[1] = 2;
+        e.open();
+        QLabel *cell = e.list->cell(0);
+        QCOMPARE(cell->text(), name);
+        const QImage img = cell->grab().toImage();
+        const QRect inner = cell->contentsRect();
+        const QColor back = cell->palette().color(QPalette::Window);
+        // Rows of the inner area that hold pixels of the text.
+        QList<int> inked;
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x)
+                if (qAbs(img.pixelColor(x, y).lightness() - back.lightness()) > 60) {
+                    inked << y;
+                    break;
+                }
+        QVERIFY(!inked.isEmpty());
+        // The second line is there ...
+        QVERIFY2(inked.last() > inner.top() + inner.height() / 2, "no second line");
+        // ... and ends above the border, with the rows just above it clear.
+        QVERIFY2(inked.last() < inner.bottom(),
+                 qPrintable(QStringLiteral("text reaches row %1 of %2").arg(inked.last()).arg(inner.bottom())));
+    }
 };
 
 QTEST_MAIN(TestConditionsEditor)

@@ -16,8 +16,12 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 const char *const TagProperty = "tag";
@@ -26,6 +30,58 @@ QString Hint()
 {
     return QStringLiteral("座席指定は登録者一覧から該当者を座席へ ドラッグ＆ドロップ して下さい");
 }
+
+// A name cell holds two lines of its font. The Japanese fonts installed
+// here space their lines about a fifth wider than the Windows font the cell
+// was sized for, so the second line of a long name (長谷川花子 at 14 points)
+// would lose its lower half; the lines are drawn closer instead.
+class NameCell : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        drawFrame(&p);
+        // Half an x in from the frame, as a framed label sets its text.
+        const int indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+        const QRect r = contentsRect().adjusted(indent, 0, 0, 0);
+        const QString name = text();
+        if (name.isEmpty() || r.isEmpty())
+            return;
+        const QFontMetricsF fm(font());
+        // The em square of a Japanese glyph runs from 0.88 em above the
+        // baseline to 0.12 em below it.
+        const qreal em = font().pointSizeF() > 0 ? font().pointSizeF() * logicalDpiY() / 72.0 : font().pixelSize();
+        const qreal emTop = fm.ascent() - 0.88 * em;
+        QTextLayout layout(name, font());
+        QTextOption option(Qt::AlignLeft);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(r.width());
+            ++lines;
+        }
+        // Lines as far apart as the font asks while they fit, else em to em;
+        // two lines' worth stand in the middle of the cell's height, so that a
+        // short name sits where the first of two lines would.
+        const int rows = std::max(lines, 2);
+        const qreal pitch = std::max(em, std::min<qreal>(fm.lineSpacing(), (r.height() - em) / (rows - 1)));
+        const qreal block = (rows - 1) * pitch + em;
+        qreal y = std::max<qreal>(0, (r.height() - block) / 2.0) - emTop;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            layout.lineAt(i).setPosition(QPointF(0, y));
+            y += pitch;
+        }
+        layout.endLayout();
+        p.setClipRect(contentsRect());
+        p.setPen(palette().color(QPalette::WindowText));
+        layout.draw(&p, r.topLeft());
+    }
+};
 
 void SetCellColours(QLabel *cell, quint32 text, quint32 back)
 {
@@ -55,7 +111,7 @@ RegistrantList::RegistrantList(AppContext &ctx, ConditionsEditor *editor, QWidge
     font.setPointSize(size);
 
     for (int j = 0; j < RegistrantPages::CellCount; ++j) {
-        auto *cell = new QLabel(this);
+        auto *cell = new NameCell(this);
         cell->setObjectName(QStringLiteral("Label4(%1)").arg(j));
         cell->setGeometry(Twips::Rect(330, 150 + 690 * j, 1260, 615));
         cell->setFrameShape(QFrame::Box);
