@@ -29,7 +29,9 @@ export LC_ALL=C.UTF-8
 mkdir -p "$XDG_CONFIG_HOME/POTORAN"
 printf '[Config]\nOptLogo=0\nOptArr=1\nOptArr2=0\n\n[CountDown]\nOptWait=0\n' >"$XDG_CONFIG_HOME/POTORAN/POTORAN.ini"
 
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+# -noreset: the server keeps the names' keys (map_keys.py) when its last
+# client leaves, instead of going back to its default map.
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
   docs="$HOME/Documents/POTORAN"
   ini="$XDG_CONFIG_HOME/POTORAN/POTORAN.ini"
   app=""
@@ -40,25 +42,55 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     kill "$wm" 2>/dev/null
     exit 1
   }
-  # The id of the visible window whose title is exactly $1, waiting up to $2 seconds.
-  window() { timeout "${2:-10}" xdotool search --sync --onlyvisible --name "^$1\$" | head -n1; }
-  keys() { local w="$1"; shift; xdotool windowactivate --sync "$w" >/dev/null 2>&1; sleep 0.3; xdotool key --clearmodifiers --delay 60 "$@"; }
-  typein() { local w="$1"; shift; xdotool windowactivate --sync "$w" >/dev/null 2>&1; sleep 0.3; xdotool type --delay 100 "$@"; }
+  # The id of the visible window whose title is exactly $1, waiting up to $2
+  # seconds; nothing and a failed status when none appears.
+  window() {
+    local w
+    w=$(timeout "${2:-30}" xdotool search --sync --onlyvisible --name "^$1\$" | head -n1)
+    [ -n "$w" ] && echo "$w"
+  }
+  # Runs the command "$2 ..." a tenth of a second apart until it succeeds,
+  # for up to $1 seconds.
+  until_true() {
+    local n=$(($1 * 10)); shift
+    for ((k = 0; k < n; k++)); do "$@" && return 0; sleep 0.1; done
+    return 1
+  }
+  # Window $1 holds the keyboard; when not, it is asked to take it again.
+  focused() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    xdotool windowactivate "$1" >/dev/null 2>&1
+    return 1
+  }
+  # No visible window is titled exactly $1.
+  no_window() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
+  # A menu of the program has dropped down (a visible window without a title).
+  menu_open() { xdotool search --all --onlyvisible --pid "$app" --name "^\$" >/dev/null; }
+  ended() { ! kill -0 "$1" 2>/dev/null; }
+  # Brings window $1 to the front and waits until it holds the keyboard, so
+  # that the keys that follow reach it and no other window.
+  activate() {
+    timeout 10 xdotool windowactivate --sync "$1" >/dev/null 2>&1
+    until_true 30 focused "$1" || fail "window $1 did not take the keyboard"
+  }
+  keys() { local w="$1"; shift; activate "$w"; xdotool key --clearmodifiers --delay 60 "$@"; }
+  typein() { local w="$1"; shift; activate "$w"; xdotool type --delay 100 "$@"; }
   # Expected bytes as hex; files compared byte for byte.
   same() { [ "$(od -An -v -tx1 "$1" | tr -d " \n")" = "$2" ]; }
   empties() { local n="$1" s=""; for ((k = 0; k < n; k++)); do s+="2c300d0a"; done; printf %s "$s"; }
   start() {
+    if [ "$NAME1" = "山田" ]; then
+      python3 "$MAPKEYS" --check "$NAME1$NAME2" || fail "the names lost their keys"
+    fi
     "$BIN" >/dev/null 2>&1 &
     app=$!
-    main=$(window "ぽとらん君 for Windows" 15) || fail "no main window"
-    sleep 1
+    main=$(window "ぽとらん君 for Windows" 60) || fail "no main window"
   }
   quit() {
     keys "$main" alt+F4
-    local q; q=$(window "終了確認" 5) || fail "no quit question"
+    local q; q=$(window "終了確認") || fail "no quit question"
     keys "$q" Return
-    for i in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$app" 2>/dev/null && fail "the program did not end"
+    until_true 60 ended "$app" || fail "the program did not end"
     wait "$app"
     app=""
   }
@@ -78,6 +110,8 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     keys "$ch" Return
     local done; done=$(window "作成確認 ") || fail "no roster saved message"
     keys "$done" Return
+    # The editor is modal: until it has gone, keys for the main window are lost.
+    until_true 30 no_window "新規作成・修正" || fail "roster editor still open after saving"
     [ -f "$docs/$1" ] || fail "roster $1 not written"
   }
   # Saves the open result window under a new name $1 (typed without extension).
@@ -88,16 +122,17 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     keys "$ch" Return
     local ok; ok=$(window "保存確認") || fail "no result saved message"
     keys "$ok" Return
-    sleep 1
-    xdotool search --onlyvisible --name "^ぽとらん結果\$" >/dev/null && fail "result window still open after saving"
+    until_true 30 no_window "ぽとらん結果" || fail "result window still open after saving"
   }
 
-  if [ "$NAME1" = "山田" ]; then
-    python3 "$MAPKEYS" "$NAME1$NAME2" || { echo "FAIL: keys for the names not mapped" >&2; exit 1; }
-  fi
+  # The window manager is ready once it has announced itself on the root window.
+  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
   openbox >/dev/null 2>&1 &
   wm=$!
-  sleep 1
+  until_true 30 wm_ready || fail "openbox did not start"
+  if [ "$NAME1" = "山田" ]; then
+    python3 "$MAPKEYS" "$NAME1$NAME2" || fail "keys for the names not mapped"
+  fi
 
   # 1. Number order.
   start
@@ -108,12 +143,11 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   # Drag $NAME2 from seat 2 onto the empty seat 3 with the mouse. The plan
   # starts below the menu bar; the window is 8385 twips (559 px) tall below it.
   # Seat 2 is at Left 8985, Top 6660, seat 3 at 7395 (1285 x 675 twips).
-  xdotool windowactivate --sync "$res" >/dev/null 2>&1
+  activate "$res"
   h=$(xdotool getwindowgeometry "$res" | awk "/Geometry/ { split(\$2, g, \"x\"); print g[2] }")
   top=$((h - 559 + 466))
   xdotool mousemove --window "$res" 642 "$top" mousedown 1 sleep 0.2 mousemove --window "$res" 600 "$top" \
     sleep 0.2 mousemove --window "$res" 536 "$top" sleep 0.2 mouseup 1
-  sleep 0.5
   save_result_as "$res" "kekka1"
   same "$docs/kekka1.RLT" "${HEX1}2c300d0a$HEX2$(empties 53)" ||
     { od -c "$docs/kekka1.RLT" | head -3 >&2; fail "kekka1.RLT does not hold the number-order result"; }
@@ -125,19 +159,21 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   sed -i "s/^OptArr=1/OptArr=0/" "$ini"
   start
   keys "$main" alt+l
-  sleep 0.5
-  keys "$main" Down Return
+  until_true 30 menu_open || fail "the Log menu did not open"
+  # The open menu holds the keyboard; activating the main window would close it.
+  xdotool key --clearmodifiers --delay 60 Down Return
   res=$(window "ぽとらん結果") || fail "the Log menu entry did not reopen the result"
   keys "$res" ctrl+s
   ok=$(window "保存確認") || fail "no message after overwriting"
   keys "$ok" Return
-  sleep 1
+  until_true 30 no_window "ぽとらん結果" || fail "result window still open after overwriting"
   same "$docs/kekka1.RLT" "${HEX1}2c300d0a$HEX2$(empties 53)" || fail "overwritten kekka1.RLT changed"
   same "$docs/ぽとらん.ini" "6b656b6b61312e524c540d0a6b656b6b61312e524c540d0a" || fail "list file after the overwrite"
 
   # 3. Random order: the roster editor hands over to the conditions editor.
   new_roster "class2.MEM"
   window "ぽとらん条件" >/dev/null || fail "no conditions editor after the random-mode save"
+  window "    登録者一覧" >/dev/null || fail "no registrant list after the random-mode save"
   keys "$main" ctrl+g
   res=$(window "ぽとらん結果") || fail "no result window after the random run"
   save_result_as "$res" "kekka2"
