@@ -215,27 +215,44 @@ private slots:
     }
 
     // The real timer: shown modally, a one-picture countdown closes itself on
-    // its second tick and the caller continues.
+    // its second tick and the caller continues. Minimising the window on the
+    // way (a hide from the window system) neither stops the count nor lets the
+    // caller go on before the countdown has closed itself.
+    void modalWithTheRealTimer_data()
+    {
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("left alone") << false;
+        QTest::newRow("minimised on the way") << true;
+    }
     void modalWithTheRealTimer()
     {
+        QFETCH(bool, minimise);
         TestContext t;
         MakePictures(t);
         t.state.setOpt(QStringLiteral("WaitTime"), QStringLiteral("1"));
         t.state.setOpt(QStringLiteral("OptWsize"), QStringLiteral("0"));
         CountdownWindow w(t.ctx);
-        w.prepare();
         QStringList seen;
         QTimer probe;
         QObject::connect(&probe, &QTimer::timeout, [&] {
             if (w.isVisible() && (seen.isEmpty() || seen.last() != Shown(w)))
                 seen << Shown(w);
         });
-        probe.start(100);
+        if (minimise)
+            QTimer::singleShot(300, &w, [&w] { w.setWindowState(Qt::WindowMinimized); });
+        // prepare() starts the count, so the clock starts before it: a pause
+        // between the two on a busy machine would make a countdown of full
+        // length look short.
         QElapsedTimer clock;
         clock.start();
+        w.prepare();
+        probe.start(100);
         ShowModal(t.ctx, w);
+        const qint64 elapsed = clock.elapsed();
         QVERIFY(!w.isVisible());
-        QVERIFY(clock.elapsed() >= 1900);
+        QVERIFY(!w.timer()->isActive());
+        // Two ticks of 1000 ms; Qt may fire a coarse timer up to 5 % early.
+        QVERIFY2(elapsed >= 1900, qPrintable(QStringLiteral("closed after %1 ms").arg(elapsed)));
         QCOMPARE(seen, (QStringList{"white", "Koma(0)"}));
     }
 };

@@ -9,13 +9,17 @@
 #include <QWidget>
 
 namespace {
-// Ends the local loop when the watched window hides or is destroyed.
+// Ends the local loop when the program hides the watched window (close(),
+// hide()) or destroys it. A hide that comes from the window system is a
+// window being minimised: it is still open, and ending the loop then would
+// let the caller go on (and destroy the window) while the user still works
+// in it.
 class CloseWatcher : public QObject {
 public:
     CloseWatcher(QWidget *w, QEventLoop *loop) : loop_(loop) { w->installEventFilter(this); }
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::Hide)
+        if (e->type() == QEvent::Hide && !e->spontaneous())
             QMetaObject::invokeMethod(loop_, "quit", Qt::QueuedConnection);
         return false;
     }
