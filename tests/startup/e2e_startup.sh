@@ -4,28 +4,59 @@
 # the stored defaults; closing the main window asks, Cancel keeps it, OK ends
 # the program.
 #
-# The machine may be busy with other X servers started at the same moment, so a
-# failed run is tried once more on a fresh server and a fresh HOME; a fault in
-# the program fails both.
+# Every step waits for what it needs (a window, the keyboard focus, a stored
+# setting, the program's end) with a generous deadline instead of sleeping, so
+# a busy machine makes the test slower, never wrong.
 set -u
 bin="$1"
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" BIN="$bin"
 unset QT_QPA_PLATFORM XDG_DOCUMENTS_DIR
 
-attempt() {
-home="$(mktemp -d)"
-HOME="$home" XDG_CONFIG_HOME="$home/.config" BIN="$bin" \
-xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
-  set -o pipefail
-  fail() { echo "FAIL: $*" >&2; kill "$app" 2>/dev/null; kill "$wm" 2>/dev/null; exit 1; }
+exec xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
+  app=""
+  fail() { echo "FAIL: $*" >&2; [ -n "$app" ] && kill "$app" 2>/dev/null; kill "$wm" 2>/dev/null; exit 1; }
+  # The id of the visible window whose title is exactly $1, waiting up to $2
+  # seconds; nothing and a failed status when none appears.
+  window() {
+    local w
+    w=$(timeout "${2:-30}" xdotool search --sync --onlyvisible --name "^$1\$" | head -n1)
+    [ -n "$w" ] && echo "$w"
+  }
+  # Runs the command "$2 ..." a tenth of a second apart until it succeeds,
+  # for up to $1 seconds.
+  until_true() {
+    local n=$(($1 * 10)); shift
+    for ((k = 0; k < n; k++)); do "$@" && return 0; sleep 0.1; done
+    return 1
+  }
+  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+  # Window $1 holds the keyboard; when not, it is asked to take it again.
+  focused() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    xdotool windowactivate "$1" >/dev/null 2>&1
+    return 1
+  }
+  no_window() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
+  ended() { ! kill -0 "$1" 2>/dev/null; }
+  # Sends keys $2... to window $1 once it holds the keyboard.
+  keys() {
+    local w="$1"; shift
+    timeout 10 xdotool windowactivate --sync "$w" >/dev/null 2>&1
+    until_true 30 focused "$w" || fail "window $w did not take the keyboard"
+    xdotool key --clearmodifiers "$@"
+  }
+
   openbox >/dev/null 2>&1 &
   wm=$!
-  sleep 1
+  until_true 30 wm_ready || fail "openbox did not start"
   "$BIN" extra words are ignored >/dev/null 2>&1 &
   app=$!
   start=$(date +%s%N)
-  splash=$(timeout 10 xdotool search --sync --onlyvisible --name "^ぽとらん君$" | head -n1) || fail "no splash"
-  timeout 3 xdotool search --onlyvisible --name "^ぽとらん君 for Windows$" >/dev/null && fail "main window during the splash"
-  main=$(timeout 15 xdotool search --sync --onlyvisible --name "^ぽとらん君 for Windows$" | head -n1) || fail "no main window"
+  splash=$(window "ぽとらん君" 60) || fail "no splash"
+  xdotool search --onlyvisible --name "^ぽとらん君 for Windows$" >/dev/null && fail "main window during the splash"
+  main=$(window "ぽとらん君 for Windows" 60) || fail "no main window"
   took=$(( ($(date +%s%N) - start) / 1000000 ))
   [ "$took" -ge 4500 ] || fail "main window after only $took ms"
   xdotool search --onlyvisible --name "^ぽとらん君$" >/dev/null && fail "splash still shown"
@@ -39,29 +70,22 @@ xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
   grep -q "^S_Left" "$ini" && fail "a position stored at start-up"
 
   # Close box (Alt+F4 through the window manager): the question, Cancel keeps the program.
-  xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4
-  q=$(timeout 5 xdotool search --sync --onlyvisible --name "^終了確認$" | head -n1) || fail "no quit question"
-  xdotool windowactivate --sync "$q" key --clearmodifiers Escape
-  sleep 1
+  keys "$main" alt+F4
+  q=$(window "終了確認") || fail "no quit question"
+  keys "$q" Escape
+  until_true 30 no_window "終了確認" || fail "Cancel did not close the quit question"
+  stored() { grep -q "^S_Left=" "$ini"; }
+  until_true 30 stored || { grep -A3 Position "$ini" >&2; fail "S_Left not stored by the close"; }
   kill -0 "$app" 2>/dev/null || fail "Cancel ended the program"
-  grep -q "^S_Left=" "$ini" || { cat "$ini" | grep -A3 Position >&2; fail "S_Left not stored by the close"; }
 
   # Again, OK this time: the program ends on its own.
-  xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4
-  q=$(timeout 5 xdotool search --sync --onlyvisible --name "^終了確認$" | head -n1) || fail "no quit question the second time"
-  xdotool windowactivate --sync "$q" key --clearmodifiers Return
-  for i in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$app" 2>/dev/null && fail "OK did not end the program"
+  keys "$main" alt+F4
+  q=$(window "終了確認") || fail "no quit question the second time"
+  keys "$q" Return
+  until_true 60 ended "$app" || fail "OK did not end the program"
   wait "$app"; rc=$?
+  app=""
   kill "$wm" 2>/dev/null
   [ "$rc" = 0 ] || { echo "FAIL: exit code $rc" >&2; exit 1; }
   echo "ok"
 '
-rc=$?
-rm -rf "$home"
-return $rc
-}
-
-attempt && exit 0
-echo "first attempt failed; trying once more" >&2
-attempt
