@@ -977,17 +977,20 @@ private slots:
         QCOMPARE(t.state.InitSeatName[filled + 1 > 56 ? 56 : filled + 1], filled == 56 ? QStringLiteral("M56") : QString());
         QCOMPARE(t.state.SeatName[1], QStringLiteral("山田"));
 
-        // 先程の結果 shows the last run again, against the logged initial copy.
+        // 先程の結果 shows the last run again, against the logged initial copy;
+        // its overwrite has no target, since the logged file holds another result.
         t.ctx.modalHook = [&](QWidget &win) {
             auto &w = static_cast<ResultWindow &>(win);
             QCOMPARE(Seat(w, 0)->toPlainText(), QStringLiteral("山田"));
             QVERIFY(w.isChanged());
+            QVERIFY(!Act(w, "mnuFileOverWrite")->isEnabled());
             t.dialogs.answerOk();
             Act(w, "mnuOK")->trigger();
             QVERIFY(!w.isVisible());
         };
         ShowLastResult(t.ctx);
         QCOMPARE(t.dialogs.messages.size(), 1);
+        QCOMPARE(t.state.CurrentResultName, QString());
     }
 
     void openLoggedResultFails_data()

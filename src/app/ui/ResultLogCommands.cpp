@@ -14,6 +14,10 @@ QWidget *Parent(AppContext &ctx) { return ctx.main ? ctx.main->widget() : nullpt
 
 void ShowLastResult(AppContext &ctx)
 {
+    // The window shows the last run's seating, not the result last reopened
+    // from the log: its overwrite must not put that seating into the
+    // reopened file.
+    ctx.state.CurrentResultName.clear();
     ResultWindow window(ctx, Parent(ctx));
     ShowModal(ctx, window);
 }
