@@ -42,12 +42,32 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
     kill "$wm" 2>/dev/null
     exit 1
   }
+  # xdotool search with the arguments given: prints the ids found and
+  # succeeds when there are any, fails with 1 when there are none, and with 2
+  # when a window vanished while xdotool walked the window tree (an X error
+  # ends xdotool then, and its silence says nothing about the windows).
+  search() {
+    local out
+    out=$(xdotool search "$@" 2>"$HOME/xdotool.err")
+    grep -q "X Error" "$HOME/xdotool.err" && return 2
+    [ -n "$out" ] || return 1
+    echo "$out"
+  }
   # The id of the visible window whose title is exactly $1, waiting up to $2
   # seconds; nothing and a failed status when none appears.
   window() {
-    local w
-    w=$(timeout "${2:-30}" xdotool search --sync --onlyvisible --name "^$1\$" | head -n1)
-    [ -n "$w" ] && echo "$w"
+    local n=$(( ${2:-30} * 10 )) ids
+    for ((k = 0; k < n; k++)); do
+      ids=$(search --onlyvisible --name "^$1\$") && { echo "$ids" | head -n1; return 0; }
+      sleep 0.1
+    done
+    return 1
+  }
+  # No visible window is titled exactly $1 (asked again after an X error).
+  no_window() {
+    local rc
+    while :; do search --onlyvisible --name "^$1\$" >/dev/null; rc=$?; [ $rc = 2 ] || break; done
+    [ $rc = 1 ]
   }
   # Runs the command "$2 ..." a tenth of a second apart until it succeeds,
   # for up to $1 seconds.
@@ -62,10 +82,8 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
     xdotool windowactivate "$1" >/dev/null 2>&1
     return 1
   }
-  # No visible window is titled exactly $1.
-  no_window() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
   # A menu of the program has dropped down (a visible window without a title).
-  menu_open() { xdotool search --all --onlyvisible --pid "$app" --name "^\$" >/dev/null; }
+  menu_open() { search --all --onlyvisible --pid "$app" --name "^\$" >/dev/null; }
   ended() { ! kill -0 "$1" 2>/dev/null; }
   # Brings window $1 to the front and waits until it holds the keyboard, so
   # that the keys that follow reach it and no other window.

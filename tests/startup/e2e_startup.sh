@@ -17,12 +17,32 @@ unset QT_QPA_PLATFORM XDG_DOCUMENTS_DIR
 exec xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
   app=""
   fail() { echo "FAIL: $*" >&2; [ -n "$app" ] && kill "$app" 2>/dev/null; kill "$wm" 2>/dev/null; exit 1; }
+  # xdotool search with the arguments given: prints the ids found and
+  # succeeds when there are any, fails with 1 when there are none, and with 2
+  # when a window vanished while xdotool walked the window tree (an X error
+  # ends xdotool then, and its silence says nothing about the windows).
+  search() {
+    local out
+    out=$(xdotool search "$@" 2>"$HOME/xdotool.err")
+    grep -q "X Error" "$HOME/xdotool.err" && return 2
+    [ -n "$out" ] || return 1
+    echo "$out"
+  }
   # The id of the visible window whose title is exactly $1, waiting up to $2
   # seconds; nothing and a failed status when none appears.
   window() {
-    local w
-    w=$(timeout "${2:-30}" xdotool search --sync --onlyvisible --name "^$1\$" | head -n1)
-    [ -n "$w" ] && echo "$w"
+    local n=$(( ${2:-30} * 10 )) ids
+    for ((k = 0; k < n; k++)); do
+      ids=$(search --onlyvisible --name "^$1\$") && { echo "$ids" | head -n1; return 0; }
+      sleep 0.1
+    done
+    return 1
+  }
+  # No visible window is titled exactly $1 (asked again after an X error).
+  no_window() {
+    local rc
+    while :; do search --onlyvisible --name "^$1\$" >/dev/null; rc=$?; [ $rc = 2 ] || break; done
+    [ $rc = 1 ]
   }
   # Runs the command "$2 ..." a tenth of a second apart until it succeeds,
   # for up to $1 seconds.
@@ -38,7 +58,6 @@ exec xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
     xdotool windowactivate "$1" >/dev/null 2>&1
     return 1
   }
-  no_window() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
   ended() { ! kill -0 "$1" 2>/dev/null; }
   # Sends keys $2... to window $1 once it holds the keyboard.
   keys() {
@@ -55,11 +74,11 @@ exec xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
   app=$!
   start=$(date +%s%N)
   splash=$(window "ぽとらん君" 60) || fail "no splash"
-  xdotool search --onlyvisible --name "^ぽとらん君 for Windows$" >/dev/null && fail "main window during the splash"
+  no_window "ぽとらん君 for Windows" || fail "main window during the splash"
   main=$(window "ぽとらん君 for Windows" 60) || fail "no main window"
   took=$(( ($(date +%s%N) - start) / 1000000 ))
   [ "$took" -ge 4500 ] || fail "main window after only $took ms"
-  xdotool search --onlyvisible --name "^ぽとらん君$" >/dev/null && fail "splash still shown"
+  no_window "ぽとらん君" || fail "splash still shown"
 
   docs="$HOME/Documents/POTORAN"
   for f in ONE.BMP TEN.BMP DRAG.ICO DRAG2.ICO "ぽとらん.ini"; do
