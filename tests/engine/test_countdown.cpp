@@ -251,8 +251,8 @@ private slots:
         const qint64 elapsed = clock.elapsed();
         QVERIFY(!w.isVisible());
         QVERIFY(!w.timer()->isActive());
-        // Two ticks of 1000 ms; Qt may fire a coarse timer up to 5 % early.
-        QVERIFY2(elapsed >= 1900, qPrintable(QStringLiteral("closed after %1 ms").arg(elapsed)));
+        // Two full ticks of 1000 ms: no tick comes early.
+        QVERIFY2(elapsed >= 2000, qPrintable(QStringLiteral("closed after %1 ms").arg(elapsed)));
         QCOMPARE(seen, (QStringList{"white", "Koma(0)"}));
     }
 };

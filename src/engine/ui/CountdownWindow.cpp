@@ -32,6 +32,10 @@ CountdownWindow::CountdownWindow(AppContext &ctx, QWidget *parent)
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(1000);
+    // Each picture stands for a second of the count: a coarse timer may fire
+    // up to 5 % early on every tick, so a ten-picture countdown could end
+    // half a second short. A precise timer never fires before its second is up.
+    timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &QTimer::timeout, this, &CountdownWindow::tick);
 
     step_ = Countdown::StartStep(Countdown::PictureCount(ctx_.state.opt(QStringLiteral("WaitTime"))));
