@@ -1,7 +1,12 @@
 #include "platform/Fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QStringList>
+
+#include <dlfcn.h>
 
 void InstallFontSubstitutions()
 {
@@ -28,4 +33,27 @@ void InstallFontSubstitutions()
     };
     for (const Map &m : maps)
         QFont::insertSubstitutions(QString::fromUtf16(m.windowsName), m.installed);
+}
+
+void PreloadFontConfiguration()
+{
+    // Looked up rather than linked: Qt's font database brings fontconfig in
+    // on Linux, and where it does not there is nothing to load.
+    using FcInitFn = int (*)();
+    if (auto init = reinterpret_cast<FcInitFn>(dlsym(RTLD_DEFAULT, "FcInit")))
+        init();
+}
+
+void PreloadFontTables(const QStringList &texts)
+{
+    if (!qGuiApp)
+        return;
+    (void)QFontDatabase::families();
+    // Measuring a text makes Qt look up, once per script, which families
+    // stand in for the glyphs the default font lacks (the Japanese ones).
+    // Qt keeps that answer for the whole process; the font engines made here
+    // belong to this thread and end with it.
+    const QFontMetricsF metrics(QGuiApplication::font());
+    for (const QString &text : texts)
+        (void)metrics.horizontalAdvance(text);
 }

@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Colours.h"
 #include "platform/OsVersion.h"
+#include "platform/ResourceIcons.h"
 #include "platform/Twips.h"
 #include "settings/SettingsStore.h"
 
@@ -123,10 +124,10 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
     setWindowTitle(QStringLiteral("ぽとらん君 for Windows"));
     // Every size the icon is drawn at, so the title bar and task bar stay sharp
     // on a high-density screen too.
-    QIcon programIcon(QStringLiteral(":/icons/potoran.png"));
-    for (const char *file : {":/icons/potoran-16.png", ":/icons/potoran-48.png", ":/icons/potoran-256.png"})
-        programIcon.addFile(QLatin1String(file));
-    setWindowIcon(programIcon);
+    // The program's start-up has read them into the application's icon
+    // already; reading them again would cost the start-up a second time.
+    const QIcon appIcon = QGuiApplication::windowIcon();
+    setWindowIcon(appIcon.availableSizes().size() >= 4 ? appIcon : ProgramIcon());
     // Fixed single border: a minimise button but no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -333,7 +334,8 @@ void MainWindow::buildToolbar()
                 b = &candidate;
         QAction *a = nullptr;
         if (b) {
-            a = toolbar1_->addAction(QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(b->icon))), QString());
+            a = toolbar1_->addAction(IconFromPngFiles({QStringLiteral(":/icons/%1.png").arg(QLatin1String(b->icon))}),
+                                     QString());
             a->setToolTip(QString::fromUtf8(b->tip));
             a->setText(QString::fromUtf8(b->accessible));
             connect(a, &QAction::triggered, this, [run = b->run] { run(); });

@@ -1,0 +1,57 @@
+#include "platform/ResourceIcons.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmap>
+#include <QtMath>
+
+namespace {
+
+void AddPng(QIcon &icon, const QString &file)
+{
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull())
+        icon.addPixmap(QPixmap::fromImage(image));
+}
+
+// The file drawn for a density of ratio (name@2x.png for 2), falling back to
+// lower ratios, or "" when there is none.
+QString AtRatioFile(const QString &file, qreal ratio)
+{
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return QString();
+    for (int n = qCeil(ratio); n > 1; --n) {
+        const QString candidate = file.left(dot) + QStringLiteral("@%1x").arg(n) + file.mid(dot);
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return QString();
+}
+
+} // namespace
+
+QIcon IconFromPngFiles(const QStringList &files)
+{
+    QIcon icon;
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    for (const QString &file : files) {
+        AddPng(icon, file);
+        if (ratio > 1.0) {
+            const QString dense = AtRatioFile(file, ratio);
+            if (!dense.isEmpty())
+                AddPng(icon, dense);
+        }
+    }
+    return icon;
+}
+
+QIcon ProgramIcon()
+{
+    // The 32-pixel picture first: the order the main window has always listed them in.
+    return IconFromPngFiles({QStringLiteral(":/icons/potoran.png"), QStringLiteral(":/icons/potoran-16.png"),
+                             QStringLiteral(":/icons/potoran-48.png"), QStringLiteral(":/icons/potoran-256.png")});
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Icons from the program's own PNG pictures in its resources.
+
+#include <QIcon>
+#include <QStringList>
+
+// An icon holding every picture of the list (a file per drawn size), each read
+// as PNG. On a screen of higher pixel density a file's "@2x" twin is added too,
+// as QIcon::addFile does. Reading with the format named keeps the image-format
+// plugins (GIF, JPEG, SVG, ICO) unloaded: a QIcon built from file names has
+// every installed plugin probe each picture first, which costs the start-up
+// more than reading all the pictures.
+QIcon IconFromPngFiles(const QStringList &files);
+
+// The program icon at every size it is drawn at (32, 16, 48, 256 pixels, in that order).
+QIcon ProgramIcon();
