@@ -37,6 +37,7 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
   app=""
   fail() {
     echo "FAIL: $*" >&2
+    [ -s "$HOME/program.err" ] && tail -n 30 "$HOME/program.err" >&2
     [ -n "$SHOTS" ] && mkdir -p "$SHOTS" && import -window root "$SHOTS/failed.png" 2>/dev/null
     [ -n "$app" ] && kill "$app" 2>/dev/null
     kill "$wm" 2>/dev/null
@@ -100,9 +101,9 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
     if [ "$NAME1" = "山田" ]; then
       python3 "$MAPKEYS" --check "$NAME1$NAME2" || fail "the names lost their keys"
     fi
-    "$BIN" >/dev/null 2>&1 &
+    "$BIN" >/dev/null 2>"$HOME/program.err" &
     app=$!
-    main=$(window "ぽとらん君 for Windows" 60) || fail "no main window"
+    main=$(window "ぽとらん君 for Windows" 60) || { ended "$app" && fail "the program ended at start-up"; fail "no main window"; }
   }
   quit() {
     keys "$main" alt+F4
