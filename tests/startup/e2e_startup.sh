@@ -11,12 +11,20 @@ set -u
 bin="$1"
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" BIN="$bin"
+# E2E_SHOTS=folder keeps a screenshot of the screen where a step failed.
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" BIN="$bin" SHOTS="${E2E_SHOTS:-}"
 unset QT_QPA_PLATFORM XDG_DOCUMENTS_DIR
 
 exec xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
   app=""
-  fail() { echo "FAIL: $*" >&2; [ -n "$app" ] && kill "$app" 2>/dev/null; kill "$wm" 2>/dev/null; exit 1; }
+  fail() {
+    echo "FAIL: $*" >&2
+    [ -s "$HOME/program.err" ] && tail -n 30 "$HOME/program.err" >&2
+    [ -n "$SHOTS" ] && mkdir -p "$SHOTS" && import -window root "$SHOTS/failed.png" 2>/dev/null
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    kill "$wm" 2>/dev/null
+    exit 1
+  }
   # xdotool search with the arguments given: prints the ids found and
   # succeeds when there are any, fails with 1 when there are none, and with 2
   # when a window vanished while xdotool walked the window tree (an X error
@@ -70,7 +78,7 @@ exec xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
   openbox >/dev/null 2>&1 &
   wm=$!
   until_true 30 wm_ready || fail "openbox did not start"
-  "$BIN" extra words are ignored >/dev/null 2>&1 &
+  "$BIN" extra words are ignored >/dev/null 2>"$HOME/program.err" &
   app=$!
   start=$(date +%s%N)
   splash=$(window "ぽとらん君" 60) || fail "no splash"
