@@ -77,9 +77,11 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
     for ((k = 0; k < n; k++)); do "$@" && return 0; sleep 0.1; done
     return 1
   }
-  # Window $1 holds the keyboard; when not, it is asked to take it again.
+  # Window $1 holds the keyboard, and the window manager (which acts on
+  # Alt+F4 for the window it thinks active) agrees; when not, it is asked to
+  # take it again.
   focused() {
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
     xdotool windowactivate "$1" >/dev/null 2>&1
     return 1
   }

@@ -60,9 +60,11 @@ exec xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
     return 1
   }
   wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-  # Window $1 holds the keyboard; when not, it is asked to take it again.
+  # Window $1 holds the keyboard, and the window manager (which acts on
+  # Alt+F4 for the window it thinks active) agrees; when not, it is asked to
+  # take it again.
   focused() {
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
     xdotool windowactivate "$1" >/dev/null 2>&1
     return 1
   }
