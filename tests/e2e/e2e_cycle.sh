@@ -88,6 +88,10 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
   # A menu of the program has dropped down (a visible window without a title).
   menu_open() { search --all --onlyvisible --pid "$app" --name "^\$" >/dev/null; }
   ended() { ! kill -0 "$1" 2>/dev/null; }
+  # Asks the window manager to close window $1, as its close box does
+  # (_NET_CLOSE_WINDOW): the program gets the same close request as from
+  # Alt+F4, but no keystroke can be dropped on the way.
+  close_box() { wmctrl -i -c "$1"; }
   # Brings window $1 to the front and waits until it holds the keyboard, so
   # that the keys that follow reach it and no other window.
   activate() {
@@ -108,7 +112,7 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
     main=$(window "ぽとらん君 for Windows" 60) || { ended "$app" && fail "the program ended at start-up"; fail "no main window"; }
   }
   quit() {
-    keys "$main" alt+F4
+    close_box "$main"
     local q; q=$(window "終了確認") || fail "no quit question"
     keys "$q" Return
     until_true 60 ended "$app" || fail "the program did not end"

@@ -69,6 +69,10 @@ exec xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
     return 1
   }
   ended() { ! kill -0 "$1" 2>/dev/null; }
+  # Asks the window manager to close window $1, as its close box does
+  # (_NET_CLOSE_WINDOW): the program gets the same close request as from
+  # Alt+F4, but no keystroke can be dropped on the way.
+  close_box() { wmctrl -i -c "$1"; }
   # Sends keys $2... to window $1 once it holds the keyboard.
   keys() {
     local w="$1"; shift
@@ -98,8 +102,8 @@ exec xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
   grep -qx "OptLogo=1" "$ini" || fail "OptLogo not stored"
   grep -q "^S_Left" "$ini" && fail "a position stored at start-up"
 
-  # Close box (Alt+F4 through the window manager): the question, Cancel keeps the program.
-  keys "$main" alt+F4
+  # Close box (a close request through the window manager): the question, Cancel keeps the program.
+  close_box "$main"
   q=$(window "終了確認") || fail "no quit question"
   keys "$q" Escape
   until_true 30 no_window "終了確認" || fail "Cancel did not close the quit question"
@@ -108,7 +112,7 @@ exec xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
   kill -0 "$app" 2>/dev/null || fail "Cancel ended the program"
 
   # Again, OK this time: the program ends on its own.
-  keys "$main" alt+F4
+  close_box "$main"
   q=$(window "終了確認") || fail "no quit question the second time"
   keys "$q" Return
   until_true 60 ended "$app" || fail "OK did not end the program"
