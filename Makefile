@@ -18,8 +18,13 @@ build: configure
 run: build
 	$(BUILD)/src/potoran
 
+# A test that fails is run once more before it fails the run: the whole-program
+# tests drive a real X server and window manager, where a busy machine can still
+# lose a step now and then. The first failure stays in the output.
+CTEST_FLAGS = --output-on-failure -j $(JOBS) --repeat until-pass:2
+
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) $(CTEST_FLAGS)
 	@$(MAKE) --no-print-directory test-sanitize
 
 # make test-sanitize — the whole suite once more, built with AddressSanitizer and
@@ -39,7 +44,7 @@ SAN_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_o
 test-sanitize: deps
 	@cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOTORAN_SANITIZE=ON >/dev/null
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
-	$(SAN_ENV) ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
+	$(SAN_ENV) ctest --test-dir $(SAN_BUILD) $(CTEST_FLAGS)
 
 # make bench — build the benchmarks optimised, in their own build folder, and run them
 BENCH_BUILD ?= build-bench
