@@ -35,6 +35,11 @@ void InstallFontSubstitutions()
         QFont::insertSubstitutions(QString::fromUtf16(m.windowsName), m.installed);
 }
 
+void InstallDefaultUiFont()
+{
+    QGuiApplication::setFont(QFont(QStringLiteral("MS UI Gothic"), 9));
+}
+
 void PreloadFontConfiguration()
 {
     // Looked up rather than linked: Qt's font database brings fontconfig in

@@ -7,6 +7,12 @@
 // (IPA and Liberation). Call once after the application object exists.
 void InstallFontSubstitutions();
 
+// Makes "MS UI Gothic" 9 pt, the interface font of Japanese Windows, the
+// default of every window, menu and dialog. Its stand-in has the Japanese
+// glyphs the interface is written in, so Qt need not look for fallback fonts
+// to draw it. Call after InstallFontSubstitutions(), before any window exists.
+void InstallDefaultUiFont();
+
 // Loads the system's font configuration (fontconfig's FcInit: its XML files
 // and font caches) ahead of Qt, which would otherwise do it on the first text
 // a window measures. Safe to call from any thread and before the application

@@ -40,8 +40,9 @@ namespace {
 // Work the first window waits for whose results Qt and fontconfig keep for the
 // whole process, done on a second thread while the main thread connects to the
 // display and builds the window: the font configuration (before the
-// application object exists), then the list of installed fonts, the fallback
-// families for the Japanese text of the menus and the status bar, and the
+// application object exists), then the list of installed fonts, the look-up
+// of the default font (its Windows name is not installed, so Qt asks
+// fontconfig for the families that stand in for it), and the
 // image-format plugins the toolbars' standard icons load. Nothing the program
 // shows or stores depends on which thread did this; the main thread would
 // otherwise do the same work itself, the first time it measures a text.
@@ -178,10 +179,12 @@ int RunProgram(int argc, char **argv)
     app.setApplicationName(QStringLiteral("POTORAN"));
     InitStartUpResources();
     // The whole interface is Japanese, so the standard dialogs speak it too.
-    // The default locale and the font substitutions are settled before the
-    // warm-up thread goes on, as Qt wants them set before other threads use them.
+    // The default locale, the font substitutions and the default font are
+    // settled before the warm-up thread goes on, as Qt wants them set before
+    // other threads use them.
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     InstallFontSubstitutions();
+    InstallDefaultUiFont();
     warmup.applicationReady();
     app.setWindowIcon(ProgramIcon());
 
