@@ -1,0 +1,68 @@
+# Helpers of the whole-program tests, sourced inside their X session: they
+# find windows by title, wait on conditions with deadlines, and hand keys and
+# close requests to the program's windows. They read $app (the program's
+# pid), $wm (the window manager's pid), $HOME and $SHOTS when called.
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$HOME/program.err" ] && tail -n 30 "$HOME/program.err" >&2
+  [ -n "$SHOTS" ] && mkdir -p "$SHOTS" && import -window root "$SHOTS/failed.png" 2>/dev/null
+  [ -n "$app" ] && kill "$app" 2>/dev/null
+  kill "$wm" 2>/dev/null
+  exit 1
+}
+# xdotool search with the arguments given: prints the ids found and
+# succeeds when there are any, fails with 1 when there are none, and with 2
+# when a window vanished while xdotool walked the window tree (an X error
+# ends xdotool then, and its silence says nothing about the windows).
+search() {
+  local out
+  out=$(xdotool search "$@" 2>"$HOME/xdotool.err")
+  grep -q "X Error" "$HOME/xdotool.err" && return 2
+  [ -n "$out" ] || return 1
+  echo "$out"
+}
+# The id of the visible window whose title is exactly $1, waiting up to $2
+# seconds; nothing and a failed status when none appears.
+window() {
+  local n=$(( ${2:-30} * 10 )) ids
+  for ((k = 0; k < n; k++)); do
+    ids=$(search --onlyvisible --name "^$1\$") && { echo "$ids" | head -n1; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+# No visible window is titled exactly $1 (asked again after an X error).
+no_window() {
+  local rc
+  while :; do search --onlyvisible --name "^$1\$" >/dev/null; rc=$?; [ $rc = 2 ] || break; done
+  [ $rc = 1 ]
+}
+# Runs the command "$2 ..." a tenth of a second apart until it succeeds,
+# for up to $1 seconds.
+until_true() {
+  local n=$(($1 * 10)); shift
+  for ((k = 0; k < n; k++)); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+# Window $1 holds the keyboard, and the window manager (which acts on
+# Alt+F4 for the window it thinks active) agrees; when not, it is asked to
+# take it again.
+focused() {
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+  xdotool windowactivate "$1" >/dev/null 2>&1
+  return 1
+}
+ended() { ! kill -0 "$1" 2>/dev/null; }
+# Asks the window manager to close window $1, as its close box does
+# (_NET_CLOSE_WINDOW): the program gets the same close request as from
+# Alt+F4, but no keystroke can be dropped on the way.
+close_box() { wmctrl -i -c "$1"; }
+# The window manager has come up.
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+# Brings window $1 to the front and waits until it holds the keyboard, so
+# that the keys that follow reach it and no other window.
+activate() {
+  timeout 10 xdotool windowactivate --sync "$1" >/dev/null 2>&1
+  until_true 30 focused "$1" || fail "window $1 did not take the keyboard"
+}
