@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "FileBytes.h"
+
 namespace {
 
 QByteArray EmptyLines(int n)
@@ -23,20 +25,6 @@ QByteArray EmptyLines(int n)
     return b;
 }
 
-QByteArray FileBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // A result whose seat s holds "N<s>", every third one female.
 ResultSeats Numbered()

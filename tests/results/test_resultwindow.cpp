@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+
+#include "FileBytes.h"
 #include <QToolBar>
 #include <QToolButton>
 
@@ -32,20 +34,6 @@ QByteArray EmptyLines(int n)
     return b;
 }
 
-QByteArray FileBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // The options start-up would have loaded, as far as this window reads them.
 void LoadOptions(TestContext &t)
