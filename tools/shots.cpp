@@ -19,6 +19,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Fonts.h"
 #include "platform/ui/HelpViewer.h"
+#include "platform/ui/ProgramStyle.h"
 #include "printing/ui/PreviewWindow.h"
 #include "results/ResultLayout.h"
 #include "results/ui/ResultWindow.h"
@@ -218,6 +219,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QApplication::setStyle(new ProgramStyle);
     InstallFontSubstitutions();
     InstallDefaultUiFont();
     const QStringList args = app.arguments().mid(1);

@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -35,9 +34,21 @@ void InstallFontSubstitutions()
         QFont::insertSubstitutions(QString::fromUtf16(m.windowsName), m.installed);
 }
 
+QString InstalledStandIn(const QString &windowsName)
+{
+    // Qt keeps the substitutes in lower case; the family is named as the
+    // font database spells it.
+    const QStringList installed = QFontDatabase::families();
+    for (const QString &substitute : QFont::substitutes(windowsName))
+        for (const QString &family : installed)
+            if (family.compare(substitute, Qt::CaseInsensitive) == 0)
+                return family;
+    return windowsName;
+}
+
 void InstallDefaultUiFont()
 {
-    QGuiApplication::setFont(QFont(QStringLiteral("MS UI Gothic"), 9));
+    QGuiApplication::setFont(QFont(InstalledStandIn(QStringLiteral("MS UI Gothic")), 9));
 }
 
 void PreloadFontConfiguration()
@@ -49,16 +60,8 @@ void PreloadFontConfiguration()
         init();
 }
 
-void PreloadFontTables(const QStringList &texts)
+void PreloadFontDatabase()
 {
-    if (!qGuiApp)
-        return;
-    (void)QFontDatabase::families();
-    // Measuring a text makes Qt look up, once per script, which families
-    // stand in for the glyphs the default font lacks (the Japanese ones).
-    // Qt keeps that answer for the whole process; the font engines made here
-    // belong to this thread and end with it.
-    const QFontMetricsF metrics(QGuiApplication::font());
-    for (const QString &text : texts)
-        (void)metrics.horizontalAdvance(text);
+    if (qGuiApp)
+        (void)QFontDatabase::families();
 }

@@ -7,10 +7,20 @@
 // (IPA and Liberation). Call once after the application object exists.
 void InstallFontSubstitutions();
 
+// The first installed family that stands in for a Windows font name (its
+// substitutes in the order InstallFontSubstitutions() lists them), or the name
+// itself when none of them is installed (or it has no substitutes).
+QString InstalledStandIn(const QString &windowsName);
+
 // Makes "MS UI Gothic" 9 pt, the interface font of Japanese Windows, the
-// default of every window, menu and dialog. Its stand-in has the Japanese
-// glyphs the interface is written in, so Qt need not look for fallback fonts
-// to draw it. Call after InstallFontSubstitutions(), before any window exists.
+// default of every window, menu and dialog, asked for by the name of its
+// installed stand-in: Qt looks a family it does not find up in fontconfig
+// (once per script of the texts) and does the same for every family a font
+// lists after its first, so the Windows name would cost each script of the
+// first window's texts a search through every installed font. The stand-in
+// has the Japanese glyphs the interface is written in, so no fallback font is
+// looked for either. Call after InstallFontSubstitutions(), before any window
+// exists.
 void InstallDefaultUiFont();
 
 // Loads the system's font configuration (fontconfig's FcInit: its XML files
@@ -19,8 +29,7 @@ void InstallDefaultUiFont();
 // object exists; does nothing where Qt does not use fontconfig.
 void PreloadFontConfiguration();
 
-// Fills Qt's process-wide font tables the first window needs: the list of
-// installed families and the fallback families that supply the glyphs the
-// default font lacks for the given texts. Call from any thread once the
-// application object exists and the substitutions are installed.
-void PreloadFontTables(const QStringList &texts);
+// Fills Qt's process-wide list of installed fonts, which the first text any
+// window measures waits for. Call from any thread once the application object
+// exists.
+void PreloadFontDatabase();

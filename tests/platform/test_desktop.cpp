@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +30,45 @@ private slots:
         QFETCH(QString, asked);
         QFETCH(QString, installed);
         QCOMPARE(QFontInfo(QFont(asked)).family(), installed);
+    }
+
+    // The stand-in is named as the font database spells it (Qt keeps the
+    // substitutes in lower case, and a family it does not find by that name
+    // costs a search through every installed font).
+    void installedStandIn_data()
+    {
+        QTest::addColumn<QString>("windowsName");
+        QTest::addColumn<QString>("standIn");
+        QTest::newRow("MS UI Gothic") << "MS UI Gothic" << "IPAPGothic";
+        QTest::newRow("ＭＳ 明朝") << "ＭＳ 明朝" << "IPAMincho";
+        QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
+        QTest::newRow("no substitutes") << "No Such Family" << "No Such Family";
+    }
+    void installedStandIn()
+    {
+        QFETCH(QString, windowsName);
+        QFETCH(QString, standIn);
+        QCOMPARE(InstalledStandIn(windowsName), standIn);
+    }
+
+    void standInSkipsAFamilyThatIsNotInstalled()
+    {
+        QFont::insertSubstitutions(QStringLiteral("Test Windows Face"),
+                                   {QStringLiteral("No Such Family"), QStringLiteral("IPAGothic")});
+        QCOMPARE(InstalledStandIn(QStringLiteral("Test Windows Face")), QStringLiteral("IPAGothic"));
+        QFont::removeSubstitutions(QStringLiteral("Test Windows Face"));
+    }
+
+    void defaultInterfaceFontIsTheStandInOfMsUiGothic()
+    {
+        const QFont before = QGuiApplication::font();
+        InstallDefaultUiFont();
+        const QFont ui = QGuiApplication::font();
+        QGuiApplication::setFont(before);
+        // One family only: every further one would have Qt look up fallbacks.
+        QCOMPARE(ui.families(), QStringList{QStringLiteral("IPAPGothic")});
+        QCOMPARE(ui.pointSize(), 9);
+        QCOMPARE(QFontInfo(ui).family(), QStringLiteral("IPAPGothic"));
     }
 
     void findOnPath()

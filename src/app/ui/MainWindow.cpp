@@ -122,12 +122,11 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
     InitMainResources();
     setObjectName(QStringLiteral("POTORAN"));
     setWindowTitle(QStringLiteral("ぽとらん君 for Windows"));
-    // Every size the icon is drawn at, so the title bar and task bar stay sharp
-    // on a high-density screen too.
+    // The program icon at the sizes the window system gets (see ProgramIcon).
     // The program's start-up has read them into the application's icon
     // already; reading them again would cost the start-up a second time.
     const QIcon appIcon = QGuiApplication::windowIcon();
-    setWindowIcon(appIcon.availableSizes().size() >= 4 ? appIcon : ProgramIcon());
+    setWindowIcon(appIcon.availableSizes().size() >= ProgramIconFiles().size() ? appIcon : ProgramIcon());
     // Fixed single border: a minimise button but no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -14,12 +14,13 @@
 #include "platform/ResourceIcons.h"
 #include "platform/Twips.h"
 #include "platform/ui/HelpViewer.h"
+#include "platform/ui/ProgramStyle.h"
 #include "platform/ui/QtDialogs.h"
 #include "settings/SettingsStore.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QIcon>
-#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
@@ -28,6 +29,7 @@
 #include <QTranslator>
 
 #include <condition_variable>
+#include <memory>
 #include <malloc.h>
 #include <mutex>
 #include <pthread.h>
@@ -37,18 +39,19 @@ static void InitStartUpResources() { Q_INIT_RESOURCE(potoran); }
 
 namespace {
 
-// Work the first window waits for whose results Qt and fontconfig keep for the
-// whole process, done on a second thread while the main thread connects to the
-// display and builds the window: the font configuration (before the
-// application object exists), then the list of installed fonts, the look-up
-// of the default font (its Windows name is not installed, so Qt asks
-// fontconfig for the families that stand in for it), and the
-// image-format plugins the toolbars' standard icons load. Nothing the program
-// shows or stores depends on which thread did this; the main thread would
-// otherwise do the same work itself, the first time it measures a text.
+// Work the first window waits for, done on a second thread while the main
+// thread connects to the display and builds the window: the pictures of the
+// program icon and the toolbar (decoded with libpng, before the application
+// object exists), the font configuration (likewise), then, once the
+// application object exists, Qt's list of installed fonts and the connection
+// to the desktop's session bus, which the first text a window sets waits for
+// (Qt's accessibility bridge asks the bus whether a screen reader listens).
+// Nothing the program shows or stores depends on which thread did this; the
+// main thread would otherwise do the same work itself when it gets there, and
+// where the helper is not done yet it waits for it.
 class StartupWarmup {
 public:
-    StartupWarmup()
+    explicit StartupWarmup(const QStringList &pictures) : pictures_(std::make_unique<PngPreload>(pictures))
     {
         // A stack of its own, unmapped when the thread is done: the pages the
         // font configuration's parser touched would otherwise stay with the
@@ -59,7 +62,8 @@ public:
                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
         if (stack_ == MAP_FAILED) {
             stack_ = nullptr;
-            return; // no warm-up: the main thread does the work as it comes
+            pictures_->cancel(); // no warm-up: the main thread does the work as it comes
+            return;
         }
         mprotect(stack_, kGuardBytes, PROT_NONE);
         pthread_attr_t attr;
@@ -70,16 +74,18 @@ public:
             return nullptr;
         }, this) == 0;
         pthread_attr_destroy(&attr);
+        if (!started_)
+            pictures_->cancel();
     }
     ~StartupWarmup() { finish(); }
     StartupWarmup(const StartupWarmup &) = delete;
     StartupWarmup &operator=(const StartupWarmup &) = delete;
 
-    // The application object exists and the font substitutions are installed.
+    // The application object exists.
     void applicationReady() { release(true); }
 
     // Waits for the thread; without applicationReady() it stops after the
-    // font configuration.
+    // font configuration. The pictures nobody took are dropped.
     void finish()
     {
         release(false);
@@ -87,6 +93,7 @@ public:
             pthread_join(thread_, nullptr);
             started_ = false;
         }
+        pictures_.reset();
         if (stack_) {
             munmap(stack_, kGuardBytes + kStackBytes);
             stack_ = nullptr;
@@ -108,6 +115,9 @@ private:
 
     void run()
     {
+        // The pictures first: the main thread asks for the program icon as
+        // soon as the application object exists.
+        pictures_->decode();
         PreloadFontConfiguration();
         {
             std::unique_lock<std::mutex> lock(mutex_);
@@ -115,24 +125,17 @@ private:
             if (!ready_)
                 return;
         }
-        // The fonts first: the window's layout waits for them the longest.
-        // Texts of the scripts the main window shows in its default font:
-        // half-width katakana, kanji and hiragana, brackets, digits.
-        PreloadFontTables({QStringLiteral("ﾌｧｲﾙ(&F) ﾃﾞｰﾀ管理(&M) 過去ﾛｸﾞ(&L) ｵﾌﾟｼｮﾝ(&O) ﾍﾙﾌﾟ(&H)"),
-                           QStringLiteral("ﾌｧｲﾙ(F) から「名簿の新規作成(N)」又は「名簿を開く(O)...」を選択して下さい"),
-                           QStringLiteral("2007/01/05 午前 09:05")});
-        // Reading a PNG without naming its format has Qt ask every installed
-        // image plugin whether it reads it, which loads them all (when the
-        // toolbar has not had them loaded yet).
-        QImageReader probe(QStringLiteral(":/icons/new.png"));
-        (void)probe.canRead();
+        PreloadFontDatabase();
+        // Opened once for the whole process; without a session bus this is
+        // where libdbus tries (and fails) to start one.
+        (void)QDBusConnection::sessionBus();
     }
 
-    // Enough for fontconfig's parser and Qt's text shaping; only the pages
-    // used take memory.
+    // Enough for fontconfig's parser and libpng; only the pages used take memory.
     static constexpr size_t kStackBytes = 4 * 1024 * 1024;
     static constexpr size_t kGuardBytes = 64 * 1024;
 
+    std::unique_ptr<PngPreload> pictures_;
     std::mutex mutex_;
     std::condition_variable wake_;
     bool released_ = false;
@@ -143,6 +146,14 @@ private:
 };
 
 } // namespace
+
+QStringList FirstWindowPictures()
+{
+    QStringList files = ProgramIconFiles();
+    for (const char *name : {"about", "conditions", "delete", "editor", "help", "new", "open", "quit", "run", "settings"})
+        files << QStringLiteral(":/icons/%1.png").arg(QLatin1String(name));
+    return files;
+}
 
 QSizeF ScreenSizeTwips()
 {
@@ -173,19 +184,23 @@ int RunProgram(int argc, char **argv)
     // The program takes no arguments: none reach Qt either, so nothing typed
     // after the program's name can change its style, platform or anything else.
     (void)argc;
-    StartupWarmup warmup;
+    // The menus stay in the window, as the program has always shown them,
+    // also on a desktop that offers a menu bar of its own; Qt need not ask
+    // the session bus for one either.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    InitStartUpResources();
+    StartupWarmup warmup(FirstWindowPictures());
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     app.setApplicationName(QStringLiteral("POTORAN"));
-    InitStartUpResources();
     // The whole interface is Japanese, so the standard dialogs speak it too.
-    // The default locale, the font substitutions and the default font are
-    // settled before the warm-up thread goes on, as Qt wants them set before
-    // other threads use them.
+    // The default locale and the font substitutions are settled before the
+    // warm-up thread goes on, as Qt wants them set before other threads use
+    // them.
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     InstallFontSubstitutions();
-    InstallDefaultUiFont();
     warmup.applicationReady();
+    QApplication::setStyle(new ProgramStyle);
     app.setWindowIcon(ProgramIcon());
 
     QTranslator qtTranslator;
@@ -205,6 +220,10 @@ int RunProgram(int argc, char **argv)
 #pragma GCC diagnostic pop
     ctx.programFolder = DataFolder::DefaultPath();
 
+    // Here rather than with the substitutions: choosing the stand-in needs
+    // the list of installed fonts, which the warm-up thread has been filling
+    // meanwhile.
+    InstallDefaultUiFont();
     PrepareProgramFolder(ctx);
     RunStartup(ctx, ScreenSizeTwips());
 

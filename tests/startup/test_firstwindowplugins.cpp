@@ -1,0 +1,43 @@
+// The main window opens without loading an image-format plugin (or the SVG
+// library those bring in): its pictures are read as PNG by name and the
+// style supplies the toolbar's extension arrow the same way. Its own process,
+// so that nothing else has loaded them first.
+#include "TestContext.h"
+#include "app/StatusTexts.h"
+#include "app/ui/MainWindow.h"
+#include "platform/Fonts.h"
+#include "platform/ui/ProgramStyle.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+static void InitResources() { Q_INIT_RESOURCE(potoran); }
+
+class TestFirstWindowPlugins : public QObject {
+    Q_OBJECT
+private slots:
+    void mainWindowLoadsNoImagePlugin()
+    {
+        InitResources();
+        QApplication::setStyle(new ProgramStyle);
+        InstallFontSubstitutions();
+        InstallDefaultUiFont();
+        TestContext t;
+        BuildStatusTexts(t.state, t.clock.now());
+        MainWindow w(t.ctx);
+        t.ctx.main = &w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY2(!mapped.contains("/plugins/imageformats/"), "an image-format plugin was loaded");
+        QVERIFY2(!mapped.contains("libQt6Svg"), "the SVG library was loaded");
+        w.setEndProgram([] {});
+    }
+};
+
+QTEST_MAIN(TestFirstWindowPlugins)
+#include "test_firstwindowplugins.moc"
