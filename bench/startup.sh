@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Whole-program figures: the time from process start until the main window
 # is shown, and the peak memory of the idle program, for the seat-change
-# program (with OptLogo "0", so no splash) and for an empty Qt 6 program that
-# shows a QMainWindow. Both run under one Xvfb without a window manager, in
-# alternating runs, and the medians are compared.
+# program (with OptLogo "0", so no splash), for an empty Qt 6 program that
+# shows a QMainWindow and, when given, for that window with a Japanese menu bar
+# and status line (text_window.cpp). They run under one Xvfb without a window
+# manager, in alternating runs, and the medians are compared. All of it twice:
+# on the bare Xvfb, and inside a D-Bus session (as on a desktop) when
+# dbus-run-session is installed.
 #
-#   bench/startup.sh POTORAN EMPTY_WINDOW STARTUP_PROBE [RUNS]
+#   bench/startup.sh POTORAN EMPTY_WINDOW STARTUP_PROBE [RUNS [TEXT_WINDOW]]
 #
 # "Shown" is the moment the X server maps the top-level window with the
 # program's title (startup_probe watches the root window's MapNotify events),
@@ -17,45 +20,72 @@ potoran=$(realpath "$1")
 empty=$(realpath "$2")
 probe=$(realpath "$3")
 runs=${4:-15}
+text=""
+[ -n "${5:-}" ] && text=$(realpath "$5")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # A home of its own, so that the user's settings and data stay untouched.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8
-unset XDG_DOCUMENTS_DIR QT_QPA_PLATFORM
+unset XDG_DOCUMENTS_DIR QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
 mkdir -p "$XDG_CONFIG_HOME/POTORAN" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 printf '[Config]\nOptLogo=0\n' >"$XDG_CONFIG_HOME/POTORAN/POTORAN.ini"
-export POTORAN="$potoran" EMPTY="$empty" PROBE="$probe" RUNS="$runs" OUT="$work/runs"
+export POTORAN="$potoran" EMPTY="$empty" TEXT="$text" PROBE="$probe" RUNS="$runs"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  set -euo pipefail
-  one() { "$PROBE" "$1" 2000 "$2"; }
-  # The first start seeds the data folder and stores every default: not a
-  # start a teacher waits through each day, so it is not counted. The empty
-  # program gets a warm-up too, so both start from warm file caches.
-  one "ぽとらん君 for Windows" "$POTORAN" >/dev/null
-  one "empty Qt 6 program" "$EMPTY" >/dev/null
-  : >"$OUT"
-  for i in $(seq "$RUNS"); do
-    echo "empty $(one "empty Qt 6 program" "$EMPTY")" >>"$OUT"
-    echo "potoran $(one "ぽとらん君 for Windows" "$POTORAN")" >>"$OUT"
-  done
-'
-
-median() { # kind field
-  awk -v k="$1" -v f="$2" '$1 == k { for (i = 2; i <= NF; ++i) { split($i, kv, "="); if (kv[1] == f) print kv[2] } }' "$OUT" \
-    | sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+measure() { # OUT [WRAPPER...]: the alternating runs, one "kind key=value..." line each
+  local out=$1
+  shift
+  OUT="$out" "$@" xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    set -euo pipefail
+    one() { "$PROBE" "$1" 2000 "$2"; }
+    # The first start seeds the data folder and stores every default: not a
+    # start a teacher waits through each day, so it is not counted. The other
+    # programs get a warm-up too, so all start from warm file caches.
+    one "ぽとらん君 for Windows" "$POTORAN" >/dev/null
+    one "empty Qt 6 program" "$EMPTY" >/dev/null
+    [ -z "$TEXT" ] || one "Qt 6 program with Japanese text" "$TEXT" >/dev/null
+    : >"$OUT"
+    for i in $(seq "$RUNS"); do
+      echo "empty $(one "empty Qt 6 program" "$EMPTY")" >>"$OUT"
+      [ -z "$TEXT" ] || echo "text $(one "Qt 6 program with Japanese text" "$TEXT")" >>"$OUT"
+      echo "potoran $(one "ぽとらん君 for Windows" "$POTORAN")" >>"$OUT"
+    done
+  ' 2> >(grep -v "^dbus-daemon\[" >&2)
 }
-OUT="$work/runs"
-e_ms=$(median empty shown_ms); p_ms=$(median potoran shown_ms)
-e_kb=$(median empty hwm_kb); p_kb=$(median potoran hwm_kb)
-awk -v e="$e_ms" -v p="$p_ms" -v ek="$e_kb" -v pk="$p_kb" -v n="$runs" 'BEGIN {
-  t = p / e; m = pk / ek
-  printf "Start-up to the main window shown (median of %d alternating runs, one Xvfb):\n", n
-  printf "  empty Qt 6 program   %7.1f ms\n", e
-  printf "  potoran, OptLogo 0   %7.1f ms   %.3f x the empty program (target <= 1.3): %s\n", p, t, t <= 1.3 ? "met" : "MISSED"
-  printf "Peak memory of the idle program (VmHWM, median):\n"
-  printf "  empty Qt 6 program   %7.1f MiB\n", ek / 1024
-  printf "  potoran              %7.1f MiB   %.3f x the empty program (target <= 1.5): %s\n", pk / 1024, m, m <= 1.5 ? "met" : "MISSED"
-}'
+
+median() { # FILE KIND FIELD
+  awk -v k="$2" -v f="$3" '$1 == k { for (i = 2; i <= NF; ++i) { split($i, kv, "="); if (kv[1] == f) print kv[2] } }' "$1" \
+    | sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print 0; else if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+report() { # FILE HEADING
+  local e_ms t_ms p_ms e_kb t_kb p_kb
+  e_ms=$(median "$1" empty shown_ms); t_ms=$(median "$1" text shown_ms); p_ms=$(median "$1" potoran shown_ms)
+  e_kb=$(median "$1" empty hwm_kb); t_kb=$(median "$1" text hwm_kb); p_kb=$(median "$1" potoran hwm_kb)
+  awk -v e="$e_ms" -v t="$t_ms" -v p="$p_ms" -v ek="$e_kb" -v tk="$t_kb" -v pk="$p_kb" -v n="$runs" -v h="$2" 'BEGIN {
+    r = p / e; m = pk / ek
+    printf "%s\n", h
+    printf "Start-up to the main window shown (median of %d alternating runs, one Xvfb):\n", n
+    printf "  empty Qt 6 program              %7.1f ms\n", e
+    if (t > 0)
+      printf "  Qt 6 window with Japanese text  %7.1f ms   %.3f x the empty program\n", t, t / e
+    printf "  potoran, OptLogo 0              %7.1f ms   %.3f x the empty program (target <= 1.3): %s", p, r, r <= 1.3 ? "met" : "MISSED"
+    if (t > 0)
+      printf "; %.3f x the window with Japanese text", p / t
+    printf "\n"
+    printf "Peak memory of the idle program (VmHWM, median):\n"
+    printf "  empty Qt 6 program              %7.1f MiB\n", ek / 1024
+    if (tk > 0)
+      printf "  Qt 6 window with Japanese text  %7.1f MiB   %.3f x the empty program\n", tk / 1024, tk / ek
+    printf "  potoran                         %7.1f MiB   %.3f x the empty program (target <= 1.5): %s\n", pk / 1024, m, m <= 1.5 ? "met" : "MISSED"
+  }'
+}
+
+measure "$work/bare"
+report "$work/bare" "On the bare Xvfb (no session bus):"
+if command -v dbus-run-session >/dev/null; then
+  measure "$work/session" dbus-run-session --
+  echo
+  report "$work/session" "Inside a D-Bus session, as on a desktop (dbus-run-session):"
+fi
