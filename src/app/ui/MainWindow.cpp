@@ -345,14 +345,16 @@ void MainWindow::buildToolbar()
         } else {
             // Positions 15 to 36 carry no command and are never enabled. They
             // take no room: a spacer in their place keeps the editor button at
-            // the right-hand end, where it has always been.
+            // the right-hand end, where it has always been. They belong to the
+            // toolbar without being put on it, which would give each a
+            // hidden button of its own for nothing.
             if (pos == 15) {
                 auto *spacer = new QWidget(toolbar1_);
                 spacer->setObjectName(QStringLiteral("Toolbar1.Spacer"));
                 spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
                 toolbar1_->addWidget(spacer);
             }
-            a = toolbar1_->addAction(QString());
+            a = new QAction(toolbar1_);
             a->setEnabled(false);
             a->setVisible(false);
         }
