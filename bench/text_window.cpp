@@ -3,8 +3,9 @@
 // needs before it can be shown: a menu bar with the seat-change program's
 // five menu captions and its first status-bar hint, in its interface font
 // (IPA P Gothic 9 pt, asked for by that name, the cheapest way for Qt to find
-// it). Qt reads the font configuration, lists the installed fonts, opens the
-// font and shapes the texts, which the empty window never does.
+// it), and the menu bar kept in the window as the program keeps it. Qt reads
+// the font configuration, lists the installed fonts, opens the font and
+// shapes the texts, which the empty window never does.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -12,6 +13,7 @@
 
 int main(int argc, char **argv)
 {
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
     QMainWindow w;
