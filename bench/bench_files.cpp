@@ -3,9 +3,9 @@
 // use, on real files in a temporary folder (so the figures include opening,
 // decoding or encoding, and the QSaveFile commit that replaces a file whole).
 
-#include "app/AppState.h"
 #include "results/ResultFile.h"
 #include "roster/RosterFile.h"
+#include "state/AppState.h"
 
 #include <QFile>
 #include <QSaveFile>

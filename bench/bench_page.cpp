@@ -2,9 +2,9 @@
 // 300 dots per inch, through the same routine the preview and the printer use.
 
 #include "SamplePage.h"
-#include "app/AppState.h"
 #include "platform/Fonts.h"
 #include "printing/PageDrawing.h"
+#include "state/AppState.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 // The result-log reader on any list file: never a crash, and entries that
 // can be logged are written and read back unchanged.
-#include "app/ResultLog.h"
 #include "platform/Cp932.h"
+#include "state/ResultLog.h"
 
 #include <QFile>
 #include <QTemporaryDir>

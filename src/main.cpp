@@ -1,3 +1,3 @@
-#include "app/ui/StartUp.h"
+#include "shell/ui/StartUp.h"
 
 int main(int argc, char **argv) { return RunProgram(argc, argv); }

@@ -10,10 +10,6 @@
 
 #include "TestContext.h"
 #include "about/ui/AboutBox.h"
-#include "app/Appearance.h"
-#include "app/StartupLoad.h"
-#include "app/ui/MainWindow.h"
-#include "app/ui/SplashWindow.h"
 #include "datamgmt/ui/DataDialogs.h"
 #include "engine/ui/CountdownWindow.h"
 #include "platform/DataFolder.h"
@@ -27,8 +23,12 @@
 #include "roster/ui/RosterEditor.h"
 #include "seating/ui/ConditionsEditor.h"
 #include "seating/ui/RegistrantList.h"
+#include "shell/StartupLoad.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/SplashWindow.h"
+#include "state/Appearance.h"
 #include <QLineEdit>
-#include "settings/ui/SettingsDialog.h"
+#include "settingsdialog/ui/SettingsDialog.h"
 
 #include <QApplication>
 #include <QDir>

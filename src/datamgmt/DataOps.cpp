@@ -1,7 +1,7 @@
 #include "datamgmt/DataOps.h"
 
-#include "app/ResultLog.h"
 #include "platform/SafeWrite.h"
+#include "state/ResultLog.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 // free seats by sex; any other value lays the roster out in roster order along
 // one of four fixed seat sequences and ignores the conditions.
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,5 @@
 #include "platform/Colours.h"
 
-#include "settings/NumberReading.h"
-
 namespace Colours {
 
 QColor ToQColor(quint32 value, const QPalette &palette)
@@ -31,11 +29,6 @@ QColor ToQColor(quint32 value, const QPalette &palette)
         }
     }
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
-}
-
-QColor FromSetting(const QString &text, const QPalette &palette)
-{
-    return ToQColor(quint32(ReadInt(text)), palette);
 }
 
 quint32 FromQColor(const QColor &c)

@@ -3,14 +3,11 @@
 
 #include <QColor>
 #include <QPalette>
-#include <QString>
 
 namespace Colours {
 // An RGB colour of the form 0x00BBGGRR, or a system colour 0x800000nn
 // resolved through the palette (button text, button face, window, ...).
 QColor ToQColor(quint32 value, const QPalette &palette = QPalette());
-// A colour setting text ("&H0080C0FF&" or decimal digits) read as a number.
-QColor FromSetting(const QString &text, const QPalette &palette = QPalette());
 // 0x00BBGGRR of an RGB colour.
 quint32 FromQColor(const QColor &c);
 } // namespace Colours

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Services.h"
+#include "platform/Services.h"
 
 // Starts programs and opens addresses through the desktop. A program is
 // started directly, never through a shell, so a path from the settings cannot

@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QString>
 #include <array>
+#include <functional>
 
 struct PageSeat {
     QRectF box;           // seat box Text1(i): Left, Top, Width, Height
@@ -29,3 +30,6 @@ struct PageData {
     QRectF headingBox0;                   // heading box Text2(0)
     std::array<QString, 4> heading;       // Text2(0)..Text2(3)
 };
+
+// Gives the page contents as the result window shows them right now.
+using PageDataProvider = std::function<PageData()>;

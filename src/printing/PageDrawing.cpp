@@ -1,7 +1,7 @@
 #include "printing/PageDrawing.h"
 
-#include "app/AppState.h"
 #include "settings/NumberReading.h"
+#include "state/AppState.h"
 
 #include <QFont>
 #include <QFontMetricsF>

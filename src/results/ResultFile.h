@@ -3,7 +3,7 @@
 // box and its female flag, and the result file (".RLT") that stores it:
 // 56 lines of name, comma, sex code digit, CR LF, in CP932.
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 
 #include <QByteArray>
 #include <QList>

@@ -2,7 +2,7 @@
 // The roster file (*.MEM): one member a line, "name, code " + CR LF in code
 // page 932, and the roster held in the application state.
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 
 #include <QByteArray>
 #include <QString>

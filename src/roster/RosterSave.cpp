@@ -1,8 +1,8 @@
 #include "roster/RosterSave.h"
 
-#include "app/AppContext.h"
 #include "settings/NumberReading.h"
 #include "settings/SettingsStore.h"
+#include "state/AppContext.h"
 
 void StoreRosterEditorPosition(AppContext &ctx, double top, double left, bool alsoInMemory)
 {

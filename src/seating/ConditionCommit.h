@@ -4,8 +4,8 @@
 // A plain function over plain data; the editor reads its boxes into a
 // CommitInput, shows the messages in order and closes on success.
 
-#include "app/AppState.h"
 #include "platform/Dialogs.h"
+#include "state/AppState.h"
 
 #include <QList>
 #include <QString>

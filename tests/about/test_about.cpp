@@ -3,7 +3,7 @@
 
 #include "TestContext.h"
 #include "about/ui/AboutBox.h"
-#include "app/ui/Commands.h"
+#include "about/ui/AboutCommands.h"
 
 #include <QApplication>
 #include <QFile>

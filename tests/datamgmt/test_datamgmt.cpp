@@ -1,6 +1,6 @@
 #include "TestContext.h"
-#include "app/ui/Commands.h"
 #include "datamgmt/DataOps.h"
+#include "datamgmt/ui/DataCommands.h"
 #include "datamgmt/ui/DataDialogs.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // clickable pictures, menu items) must carry a name the reader can speak.
 
 #include "AllWindows.h"
-#include "settings/ui/SettingsWidgets.h"
+#include "settingsdialog/ui/SettingsWidgets.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

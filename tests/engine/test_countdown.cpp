@@ -1,7 +1,7 @@
 #include "TestContext.h"
-#include "app/ui/Modal.h"
 #include "engine/Countdown.h"
 #include "engine/ui/CountdownWindow.h"
+#include "state/ui/Modal.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "ScriptedSource.h"
 #include "TestContext.h"
-#include "app/ui/Commands.h"
 #include "engine/ui/CountdownWindow.h"
 #include "engine/ui/RunCommand.h"
+#include "seating/ui/ConditionsCommands.h"
 #include "seating/ui/ConditionsEditor.h"
 #include "seating/ui/RegistrantList.h"
 

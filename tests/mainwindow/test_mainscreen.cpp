@@ -2,9 +2,9 @@
 // place and the choice of picture editor.
 
 #include "Fakes.h"
-#include "app/AppState.h"
-#include "app/Appearance.h"
-#include "app/MainScreen.h"
+#include "shell/MainScreen.h"
+#include "state/AppState.h"
+#include "state/Appearance.h"
 
 #include <QTest>
 

@@ -2,10 +2,10 @@
 // appearance, right-click menu, double-click quit and the editor launch.
 
 #include "TestContext.h"
-#include "app/Appearance.h"
-#include "app/StatusTexts.h"
-#include "app/ui/MainWindow.h"
 #include "settings/SettingsStore.h"
+#include "shell/ui/MainWindow.h"
+#include "state/Appearance.h"
+#include "state/StatusTexts.h"
 
 #include <QAction>
 #include <QApplication>

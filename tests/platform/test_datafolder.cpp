@@ -1,6 +1,6 @@
 #include "TestContext.h"
-#include "app/ui/StartUp.h"
 #include "platform/DataFolder.h"
+#include "shell/ui/StartUp.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -3,9 +3,9 @@
 // the large window, desk at the bottom or the plan turned, with the seat
 // colours of the window (grey for an empty seat, the name colours else).
 
-#include "app/AppState.h"
-#include "platform/Colours.h"
 #include "printing/PageData.h"
+#include "settings/ColourSetting.h"
+#include "state/AppState.h"
 
 #include <QStringList>
 

@@ -2,8 +2,8 @@
 
 #include "RecordingDevice.h"
 #include "SamplePage.h"
-#include "app/AppState.h"
 #include "printing/PageDrawing.h"
+#include "state/AppState.h"
 
 #include <QPainter>
 #include <QSet>

@@ -6,12 +6,12 @@
 
 #include "SmallFolder.h"
 #include "TestContext.h"
-#include "app/StatusTexts.h"
-#include "app/StartupLoad.h"
-#include "app/ui/MainWindow.h"
 #include "datamgmt/DataOps.h"
 #include "results/ui/ResultWindow.h"
 #include "roster/ui/RosterEditor.h"
+#include "shell/StartupLoad.h"
+#include "shell/ui/MainWindow.h"
+#include "state/StatusTexts.h"
 
 #include <QAction>
 #include <QCheckBox>

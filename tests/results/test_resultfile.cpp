@@ -1,12 +1,12 @@
 // The result file, the result log list file and the pure editing rules.
 
-#include "app/AppState.h"
-#include "app/ResultLog.h"
 #include "platform/Cp932.h"
 #include "results/ResultEditing.h"
 #include "results/ResultFile.h"
 #include "results/ResultHeading.h"
 #include "results/ResultLayout.h"
+#include "state/AppState.h"
+#include "state/ResultLog.h"
 
 #include <QDir>
 #include <QFile>

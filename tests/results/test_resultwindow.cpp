@@ -1,12 +1,13 @@
 // The result window RESULT, the swap dialog SWAPSEAT and the result-log commands.
 
 #include "TestContext.h"
-#include "app/ui/Commands.h"
 #include "platform/Colours.h"
 #include "platform/Twips.h"
+#include "results/ui/ResultCommands.h"
 #include "results/ui/ResultWindow.h"
 #include "results/ui/SeatUpDown.h"
 #include "results/ui/SwapSeatDialog.h"
+#include "shell/ui/ShellCommands.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/RecentList.h"
+#include "shell/RecentList.h"
 
 #include <QTest>
 

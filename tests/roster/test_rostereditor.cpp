@@ -1,6 +1,6 @@
 #include "TestContext.h"
-#include "app/ui/MainWindow.h"
 #include "roster/ui/RosterEditor.h"
+#include "shell/ui/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>

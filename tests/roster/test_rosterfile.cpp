@@ -1,6 +1,6 @@
-#include "app/AppState.h"
 #include "platform/Cp932.h"
 #include "roster/RosterFile.h"
+#include "state/AppState.h"
 
 #include <QDir>
 #include <QFile>

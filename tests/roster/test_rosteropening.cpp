@@ -1,8 +1,9 @@
 #include "TestContext.h"
-#include "app/ui/Commands.h"
 #include "roster/ui/RosterEditor.h"
+#include "seating/ui/ConditionsCommands.h"
 #include "seating/ui/ConditionsEditor.h"
 #include "seating/ui/RegistrantList.h"
+#include "shell/ui/ShellCommands.h"
 
 #include <QCheckBox>
 #include <QFile>

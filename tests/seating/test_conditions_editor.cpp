@@ -1,7 +1,7 @@
 #include "TestContext.h"
 #include "platform/Colours.h"
 #include "platform/Twips.h"
-#include "app/ui/Commands.h"
+#include "seating/ui/ConditionsCommands.h"
 #include "seating/ui/ConditionsEditor.h"
 #include "seating/ui/RegistrantList.h"
 

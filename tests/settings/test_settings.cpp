@@ -1,10 +1,10 @@
 // The settings store, the key table's start-up rules and the number reading.
 
 #include "TestContext.h"
-#include "app/StartupLoad.h"
-#include "platform/Colours.h"
+#include "settings/ColourSetting.h"
 #include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
+#include "shell/StartupLoad.h"
 
 #include <QFile>
 #include <QSettings>

@@ -2,8 +2,8 @@
 // stored values, the four buttons, the choosers and the rules of each tab.
 
 #include "TestContext.h"
-#include "app/ui/Commands.h"
-#include "settings/ui/SettingsDialog.h"
+#include "settingsdialog/ui/SettingsCommands.h"
+#include "settingsdialog/ui/SettingsDialog.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #include "TestContext.h"
 #include "seating/SeatGrid.h"
-#include "settings/SettingsDialogModel.h"
+#include "settingsdialog/SettingsDialogModel.h"
 
 #include <QFile>
 #include <QTest>

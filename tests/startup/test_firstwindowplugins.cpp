@@ -3,10 +3,10 @@
 // style supplies the toolbar's extension arrow the same way. Its own process,
 // so that nothing else has loaded them first.
 #include "TestContext.h"
-#include "app/StatusTexts.h"
-#include "app/ui/MainWindow.h"
 #include "platform/Fonts.h"
 #include "platform/ui/ProgramStyle.h"
+#include "shell/ui/MainWindow.h"
+#include "state/StatusTexts.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,9 +3,9 @@
 // those a file-name icon gives, and a denser screen gets the @2x twins. The
 // same for the pictures start-up decodes ahead on its warm-up thread, and the
 // style's toolbar arrow.
-#include "app/ui/StartUp.h"
 #include "platform/ResourceIcons.h"
 #include "platform/ui/ProgramStyle.h"
+#include "shell/ui/StartUp.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,11 +1,11 @@
 // Start-up, the splash window, the status texts and the quit confirmation.
 
 #include "TestContext.h"
-#include "app/StatusTexts.h"
-#include "app/ui/Quit.h"
-#include "app/ui/SplashWindow.h"
-#include "app/ui/StartUp.h"
 #include "platform/Twips.h"
+#include "shell/ui/Quit.h"
+#include "shell/ui/SplashWindow.h"
+#include "shell/ui/StartUp.h"
+#include "state/StatusTexts.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 // Recording doubles of the main window's operations and the desktop services.
 
-#include "app/MainOps.h"
-#include "app/Services.h"
+#include "platform/Services.h"
+#include "state/MainOps.h"
 
 #include <QList>
 #include <QMap>

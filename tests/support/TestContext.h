@@ -5,10 +5,10 @@
 
 #include "Fakes.h"
 #include "ScriptedDialogs.h"
-#include "app/AppContext.h"
-#include "app/AppState.h"
 #include "platform/Clock.h"
 #include "settings/SettingsStore.h"
+#include "state/AppContext.h"
+#include "state/AppState.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
 #include "about/ui/AboutBox.h"
 
 #include "about/AboutInfo.h"
-#include "app/AppContext.h"
-#include "app/Services.h"
 #include "platform/Colours.h"
 #include "platform/Dialogs.h"
+#include "platform/Services.h"
 #include "platform/Twips.h"
+#include "state/AppContext.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>

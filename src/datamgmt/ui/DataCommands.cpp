@@ -1,10 +1,9 @@
-#include "app/AppContext.h"
-#include "app/MainOps.h"
-#include "app/ResultLog.h"
-#include "app/ui/Commands.h"
-#include "app/ui/Modal.h"
 #include "datamgmt/DataOps.h"
 #include "datamgmt/ui/DataDialogs.h"
+#include "state/AppContext.h"
+#include "state/MainOps.h"
+#include "state/ResultLog.h"
+#include "state/ui/Modal.h"
 
 #include <QDir>
 

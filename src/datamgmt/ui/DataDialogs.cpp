@@ -1,12 +1,12 @@
 #include "datamgmt/ui/DataDialogs.h"
 
-#include "app/AppContext.h"
-#include "app/Services.h"
 #include "datamgmt/DataOps.h"
 #include "platform/Colours.h"
+#include "platform/Services.h"
 #include "platform/Twips.h"
 #include "settings/NumberReading.h"
 #include "settings/SettingsStore.h"
+#include "state/AppContext.h"
 
 #include <QCheckBox>
 #include <QDir>

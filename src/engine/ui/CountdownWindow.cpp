@@ -1,7 +1,7 @@
 #include "engine/ui/CountdownWindow.h"
 
-#include "app/AppContext.h"
 #include "engine/Countdown.h"
+#include "state/AppContext.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

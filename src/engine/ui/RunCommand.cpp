@@ -1,13 +1,14 @@
 #include "engine/ui/RunCommand.h"
 
-#include "app/AppContext.h"
-#include "app/MainOps.h"
-#include "app/ui/Commands.h"
-#include "app/ui/Modal.h"
 #include "engine/SeatAssignment.h"
 #include "engine/ui/CountdownWindow.h"
 #include "platform/Clock.h"
+#include "results/ui/ResultCommands.h"
 #include "seating/SeatGrid.h"
+#include "seating/ui/ConditionsCommands.h"
+#include "state/AppContext.h"
+#include "state/MainOps.h"
+#include "state/ui/Modal.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 #include "printing/ui/PreviewWindow.h"
 
-#include "app/AppContext.h"
-#include "app/Services.h"
-#include "app/ui/Commands.h"
+#include "about/ui/AboutCommands.h"
+#include "platform/Services.h"
 #include "platform/Twips.h"
 #include "settings/NumberReading.h"
+#include "settingsdialog/ui/SettingsCommands.h"
+#include "state/AppContext.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -3,7 +3,6 @@
 // the size of the printer's paper, scrolled with two scroll bars.
 
 #include "printing/PageDrawing.h"
-#include "printing/ui/PrintCommands.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,12 +1,12 @@
 #include "printing/ui/PrintCommands.h"
 
-#include "app/AppContext.h"
-#include "app/ui/Commands.h"
-#include "app/ui/Modal.h"
 #include "platform/Dialogs.h"
 #include "printing/PageDrawing.h"
 #include "printing/ui/PreviewWindow.h"
 #include "settings/SettingsStore.h"
+#include "settingsdialog/ui/SettingsCommands.h"
+#include "state/AppContext.h"
+#include "state/ui/Modal.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -84,17 +84,4 @@ void PrintResultPage(AppContext &ctx, QWidget *parent, const PageData &page)
         ReportPrintError(ctx, parent,
                          QStringLiteral("印刷を完了できませんでした。　プリンタの状態と出力先を確認して下さい。　"));
     }
-}
-
-void ShowSettingsOnPrintTab(AppContext &ctx, QWidget *parent)
-{
-    const QString key = QStringLiteral("OptLATab");
-    const QString saved = ctx.state.opt(key);
-    const QString storedBefore = ctx.settings.ReadSetting(QStringLiteral("Config"), key);
-    ctx.state.setOpt(key, QStringLiteral("3"));
-    ShowSettingsDialog(ctx, parent);
-    // When the dialog remembered its last tab, the store holds it and the
-    // in-memory copy keeps it too; otherwise the earlier tab comes back.
-    const QString storedAfter = ctx.settings.ReadSetting(QStringLiteral("Config"), key);
-    ctx.state.setOpt(key, storedAfter != storedBefore ? storedAfter : saved);
 }

@@ -1,15 +1,10 @@
 #pragma once
 #include "printing/PageData.h"
 
-#include <functional>
-
 struct AppContext;
 class QPageLayout;
 class QPrinter;
 class QWidget;
-
-// Gives the page contents as the result window shows them right now.
-using PageDataProvider = std::function<PageData()>;
 
 // The print preview, modal. Returns true when the user asked for a fresh
 // preview ("最新表示に更新(&S)"): the result window then reopens it.
@@ -26,7 +21,3 @@ void PrintResultPage(AppContext &ctx, QWidget *parent, const PageData &page);
 // print dialog can always print.
 void PreparePrinter(AppContext &ctx, QPrinter &printer);
 
-// "印刷詳細設定(&C)...": the settings dialog opened on its print tab. The
-// remembered tab OptLATab reads "3" while the dialog is shown and is put back
-// afterwards, unless the dialog itself remembered a tab meanwhile.
-void ShowSettingsOnPrintTab(AppContext &ctx, QWidget *parent);

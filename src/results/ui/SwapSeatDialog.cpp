@@ -1,11 +1,11 @@
 #include "results/ui/SwapSeatDialog.h"
 
-#include "app/AppContext.h"
-#include "app/Services.h"
 #include "platform/Colours.h"
+#include "platform/Services.h"
 #include "platform/Twips.h"
 #include "results/ui/SeatUpDown.h"
 #include "settings/NumberReading.h"
+#include "state/AppContext.h"
 
 #include <QGuiApplication>
 #include <QFontMetrics>

@@ -1,16 +1,17 @@
 #include "roster/ui/RosterEditor.h"
 
-#include "app/AppContext.h"
-#include "app/MainOps.h"
-#include "app/Services.h"
-#include "app/StatusTexts.h"
-#include "app/ui/Commands.h"
+#include "about/ui/AboutCommands.h"
 #include "platform/Clock.h"
-#include "platform/Colours.h"
 #include "platform/OsVersion.h"
+#include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/ui/DragCursor.h"
+#include "seating/ui/ConditionsCommands.h"
+#include "settings/ColourSetting.h"
 #include "settings/NumberReading.h"
+#include "state/AppContext.h"
+#include "state/MainOps.h"
+#include "state/StatusTexts.h"
 
 #include <QAction>
 #include <algorithm>

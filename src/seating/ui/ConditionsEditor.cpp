@@ -1,18 +1,18 @@
 #include "seating/ui/ConditionsEditor.h"
 
-#include "app/AppContext.h"
-#include "app/MainOps.h"
-#include "app/Services.h"
-#include "app/StatusTexts.h"
-#include "app/ui/Commands.h"
+#include "about/ui/AboutCommands.h"
 #include "platform/Clock.h"
 #include "platform/Colours.h"
 #include "platform/OsVersion.h"
+#include "platform/Services.h"
 #include "platform/Twips.h"
 #include "seating/ConditionCommit.h"
 #include "seating/ui/RegistrantList.h"
 #include "settings/NumberReading.h"
 #include "settings/SettingsStore.h"
+#include "state/AppContext.h"
+#include "state/MainOps.h"
+#include "state/StatusTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,7 +86,11 @@ ConditionsEditor::ConditionsEditor(AppContext &ctx, QWidget *parent)
     list_ = new RegistrantList(ctx_, this, this);
 }
 
-ConditionsEditor::~ConditionsEditor() = default;
+ConditionsEditor::~ConditionsEditor()
+{
+    // The list calls back into the editor; it goes first.
+    delete list_.data();
+}
 
 RegistrantList *ConditionsEditor::registrantList() const { return list_.data(); }
 

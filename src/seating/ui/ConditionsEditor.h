@@ -4,6 +4,7 @@
 // commits. Not modal; the registrant list opens and closes with it.
 
 #include "seating/SeatGrid.h"
+#include "seating/ui/RegistrantList.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -16,9 +17,8 @@ class QLabel;
 class QPlainTextEdit;
 class QTimer;
 class QToolBar;
-class RegistrantList;
 
-class ConditionsEditor : public QMainWindow {
+class ConditionsEditor : public QMainWindow, public RegistrantDropTarget {
     Q_OBJECT
 public:
     explicit ConditionsEditor(AppContext &ctx, QWidget *parent = nullptr);
@@ -41,9 +41,9 @@ public:
     void refreshClock();
 
     // Drag and drop from the registrant list.
-    int nameBoxAt(const QPoint &global) const; // control index, or -1
-    void dropMember(int k, const QString &name, qint16 sex);
-    void showHint(const QString &text);
+    int nameBoxAt(const QPoint &global) const override; // control index, or -1
+    void dropMember(int k, const QString &name, qint16 sex) override;
+    void showHint(const QString &text) override;
 
     QPlainTextEdit *nameBox(int k) const { return names_[k]; }
     QCheckBox *emptyTick(int k) const { return empties_[k]; }

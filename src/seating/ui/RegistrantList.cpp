@@ -1,15 +1,14 @@
 #include "seating/ui/RegistrantList.h"
 
-#include "app/AppContext.h"
 #include "platform/Colours.h"
 #include "platform/OsVersion.h"
 #include "platform/Twips.h"
 #include "platform/ui/DragCursor.h"
 #include "seating/RegistrantPages.h"
 #include "seating/SeatGrid.h"
-#include "seating/ui/ConditionsEditor.h"
 #include "settings/NumberReading.h"
 #include "settings/SettingsStore.h"
+#include "state/AppContext.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -92,9 +91,9 @@ void SetCellColours(QLabel *cell, quint32 text, quint32 back)
 }
 } // namespace
 
-RegistrantList::RegistrantList(AppContext &ctx, ConditionsEditor *editor, QWidget *parent)
+RegistrantList::RegistrantList(AppContext &ctx, RegistrantDropTarget *target, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ctx_(ctx), editor_(editor)
+      ctx_(ctx), target_(target)
 {
     setObjectName(QStringLiteral("ICHIRAN"));
     setWindowTitle(QStringLiteral("    登録者一覧"));
@@ -219,8 +218,8 @@ void RegistrantList::closeEvent(QCloseEvent *event)
 
 void RegistrantList::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!dragging_ && editor_)
-        editor_->showHint(Hint());
+    if (!dragging_ && target_)
+        target_->showHint(Hint());
     QWidget::mouseMoveEvent(event);
 }
 
@@ -264,12 +263,12 @@ void RegistrantList::hoverCell(int j)
     const QString tag = cells_[j]->property(TagProperty).toString();
     if (tag.isEmpty()) {
         cells_[j]->setToolTip(QStringLiteral(" 氏名 "));
-        if (editor_)
-            editor_->showHint(Hint());
+        if (target_)
+            target_->showHint(Hint());
     } else {
         cells_[j]->setToolTip(QLatin1Char(' ') + tag + QLatin1Char(' '));
-        if (editor_)
-            editor_->showHint(tag);
+        if (target_)
+            target_->showHint(tag);
     }
 }
 
@@ -304,8 +303,8 @@ void RegistrantList::dragMove(const QPoint &global)
     bool valid = false;
     if (frameGeometry().contains(global))
         valid = cellAt(global) == dragCell_ && dragCell_ >= 0;
-    else if (editor_)
-        valid = editor_->nameBoxAt(global) >= 0;
+    else if (target_)
+        valid = target_->nameBoxAt(global) >= 0;
     if (valid != overValid_) {
         overValid_ = valid;
         QApplication::changeOverrideCursor(DragCursor(valid));
@@ -318,16 +317,16 @@ void RegistrantList::dragDrop(const QPoint &global)
     const int member = DragMemberIndex;
     const bool overList = frameGeometry().contains(global);
     endDrag();
-    if (overList || !editor_ || j < 0)
+    if (overList || !target_ || j < 0)
         return;
-    const int k = editor_->nameBoxAt(global);
+    const int k = target_->nameBoxAt(global);
     if (k < 0)
         return;
     const QString tag = cells_[j]->property(TagProperty).toString();
     if (tag.isEmpty())
         return;
     const qint16 sex = (member >= 1 && member <= SeatGrid::SeatCount) ? ctx_.state.MemberSex[member] : qint16(0);
-    editor_->dropMember(k, tag, sex);
+    target_->dropMember(k, tag, sex);
 }
 
 void RegistrantList::endDrag()

@@ -3,20 +3,33 @@
 // beside the conditions editor, the source from which members are dragged
 // onto the seats. It has no close box; it closes with the editor.
 
-#include <QPointer>
 #include <QWidget>
 #include <array>
 
 struct AppContext;
-class ConditionsEditor;
 class QCheckBox;
 class QLabel;
+class QPoint;
 class QScrollBar;
+class QString;
+
+// The window members are dragged onto: the conditions editor.
+class RegistrantDropTarget {
+public:
+    virtual ~RegistrantDropTarget() = default;
+    // The control index of the name box under a global position, or -1.
+    virtual int nameBoxAt(const QPoint &global) const = 0;
+    // A member dropped on the name box of control index k.
+    virtual void dropMember(int k, const QString &name, qint16 sex) = 0;
+    // The hint the target's status line shows.
+    virtual void showHint(const QString &text) = 0;
+};
 
 class RegistrantList : public QWidget {
     Q_OBJECT
 public:
-    RegistrantList(AppContext &ctx, ConditionsEditor *editor, QWidget *parent = nullptr);
+    // The target must outlive the list.
+    RegistrantList(AppContext &ctx, RegistrantDropTarget *target, QWidget *parent = nullptr);
     ~RegistrantList() override;
 
     // Places the window (centred beside the editor or at I_Top / I_Left) and shows page 0.
@@ -52,7 +65,7 @@ private:
     void hoverCell(int j);
 
     AppContext &ctx_;
-    QPointer<ConditionsEditor> editor_;
+    RegistrantDropTarget *target_ = nullptr;
     std::array<QLabel *, 10> cells_{};
     std::array<QCheckBox *, 10> ticks_{};
     QScrollBar *scroll_ = nullptr;

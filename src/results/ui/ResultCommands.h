@@ -1,0 +1,6 @@
+#pragma once
+// The result window for the last run's seating, modal.
+
+struct AppContext;
+
+void ShowLastResult(AppContext &ctx);

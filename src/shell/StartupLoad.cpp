@@ -1,0 +1,112 @@
+#include "shell/StartupLoad.h"
+
+#include "platform/Clock.h"
+#include "settings/KeyTable.h"
+#include "settings/NumberReading.h"
+#include "settings/SettingsStore.h"
+#include "state/AppState.h"
+#include "state/Appearance.h"
+#include "state/StatusTexts.h"
+
+namespace {
+
+// The main window is 12000 × 9000 twips; every window starts centred for that size.
+constexpr double kMainWidth = 12000;
+constexpr double kMainHeight = 9000;
+// The registrant list sits this far to the left of the conditions editor.
+constexpr double kRegistrantListOffset = 2200;
+
+QString PositionDefault(const AppState &state, const QString &key, const QSizeF &screen)
+{
+    if (key == QLatin1String("I_Left"))
+        return TwipsText(DefaultLeft(screen) - kRegistrantListOffset);
+    if (key == QLatin1String("I_Top"))
+        return state.opt(QStringLiteral("C_Top")); // level with the conditions editor
+    if (key.endsWith(QLatin1String("_Left")))
+        return TwipsText(DefaultLeft(screen));
+    return TwipsText(DefaultTop(screen));
+}
+
+void LoadPosition(AppState &state, SettingsStore &store, const KeySpec &spec, const QSizeF &screen)
+{
+    QString v = store.ReadSetting(spec.section, spec.key);
+    // A main window saved while minimised sits far off screen; it comes back centred.
+    const bool mainWindow = spec.key == QLatin1String("S_Left") || spec.key == QLatin1String("S_Top");
+    if (mainWindow && ReadNumber(v) < 0)
+        v.clear();
+    if (v.isEmpty())
+        v = PositionDefault(state, spec.key, screen);
+    state.setOpt(spec.key, v);
+}
+
+} // namespace
+
+QString LoadKey(AppState &state, SettingsStore &store, const KeySpec &spec)
+{
+    QString v = store.ReadSetting(spec.section, spec.key);
+    switch (spec.rule) {
+    case StartRule::StoredDefault:
+        if (v.isEmpty() || (!spec.replaceFrom.isEmpty() && v == spec.replaceFrom)) {
+            v = spec.defaultValue;
+            store.WriteSetting(spec.section, spec.key, v);
+        }
+        break;
+    case StartRule::InMemoryDefault:
+        if (v.isEmpty())
+            v = spec.defaultValue;
+        break;
+    case StartRule::Position:
+    case StartRule::None:
+    case StartRule::NotLoaded:
+        break;
+    }
+    state.setOpt(spec.key, v);
+    return v;
+}
+
+double DefaultLeft(const QSizeF &screenTwips) { return (screenTwips.width() - kMainWidth) / 2; }
+double DefaultTop(const QSizeF &screenTwips) { return (screenTwips.height() - kMainHeight) / 2; }
+
+bool SplashWanted(AppState &state, SettingsStore &store)
+{
+    const KeySpec *logo = FindKey(QStringLiteral("OptLogo"));
+    return LoadKey(state, store, *logo) == QLatin1String("1");
+}
+
+void LoadOptions(AppState &state, SettingsStore &store, const QSizeF &screenTwips)
+{
+    for (const KeySpec &spec : SettingKeys()) {
+        if (spec.key == QLatin1String("OptLogo") || spec.rule == StartRule::NotLoaded)
+            continue; // read before the splash / by its own window
+        if (spec.key == QLatin1String("Maing")) {
+            if (state.opt(QStringLiteral("OptMColor")) == QLatin1String("4"))
+                LoadKey(state, store, spec);
+            continue;
+        }
+        if (spec.rule == StartRule::Position) {
+            LoadPosition(state, store, spec, screenTwips);
+            continue;
+        }
+        const QString v = LoadKey(state, store, spec);
+        if (spec.key.startsWith(QLatin1String("Rireki(")))
+            state.Rireki[spec.key.mid(7, 1).toInt()] = v;
+        else if (spec.key == QLatin1String("OptMColor"))
+            ApplyColourScheme(state, v);
+    }
+}
+
+void RunStartupSteps(AppState &state, SettingsStore &store, const QString &programFolder,
+                     const QSizeF &screenTwips, const Clock &clock, const std::function<void()> &showSplash)
+{
+    state.AppTitle = QStringLiteral("POTORAN");
+    // Linux paths use "/"; the help file sits in the program folder either way.
+    state.HelpPath = programFolder + QStringLiteral("/POTORAN.HLP");
+    if (SplashWanted(state, store) && showSplash)
+        showSplash();
+    LoadOptions(state, store, screenTwips);
+    state.RosterEmpty = 0;
+    state.RosterFromFile = 0;
+    BuildStatusTexts(state, clock.now());
+    state.XpExtraHeight = 120;
+    state.NameFontSize = {14, 11, 9};
+}

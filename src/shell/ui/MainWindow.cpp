@@ -1,0 +1,695 @@
+#include "shell/ui/MainWindow.h"
+
+#include "about/ui/AboutCommands.h"
+#include "datamgmt/ui/DataCommands.h"
+#include "engine/ui/RunCommand.h"
+#include "platform/Clock.h"
+#include "platform/Colours.h"
+#include "platform/OsVersion.h"
+#include "platform/ResourceIcons.h"
+#include "platform/Services.h"
+#include "platform/Twips.h"
+#include "results/ui/ResultCommands.h"
+#include "seating/ui/ConditionsCommands.h"
+#include "settings/SettingsStore.h"
+#include "settingsdialog/ui/SettingsCommands.h"
+#include "shell/MainScreen.h"
+#include "shell/ui/Quit.h"
+#include "shell/ui/ShellCommands.h"
+#include "state/AppContext.h"
+#include "state/ResultLog.h"
+#include "state/StatusTexts.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+static void InitMainResources() { Q_INIT_RESOURCE(potoran); }
+
+namespace {
+
+// Heights of the bars along the top and bottom edges.
+constexpr double ToolbarTwips = 360;
+constexpr double StatusBarTwips = 300;
+
+const char *const FirstHint = "ﾌｧｲﾙ(F) から「名簿の新規作成(N)」又は「名簿を開く(O)...」を選択して下さい";
+
+// A menu caption shows "&" as a mnemonic marker; a path is shown as it is.
+QString MenuCaption(const QString &text)
+{
+    QString s = text;
+    return s.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+int CommandIndex(MainCommand c) { return int(c); }
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+MainBackground::MainBackground(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("POTORAN.Background"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void MainBackground::setGradient(int red, int green, int blue)
+{
+    red_ = red;
+    green_ = green;
+    blue_ = blue;
+    update();
+}
+
+void MainBackground::setClientArea(int barAbove, int barBelow)
+{
+    barAbove_ = barAbove;
+    barBelow_ = barBelow;
+    update();
+}
+
+void MainBackground::setPicture(QWidget *picture)
+{
+    picture_ = picture;
+    resizeEvent(nullptr);
+}
+
+void MainBackground::resizeEvent(QResizeEvent *)
+{
+    // Stretched over the whole area below the toolbar, reaching a little past
+    // the left edge as the picture always did.
+    if (picture_)
+        picture_->setGeometry(-Twips::ToPx(30), 0, width() + Twips::ToPx(30), height());
+}
+
+void MainBackground::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    // The form's own colour shows wherever no band reaches.
+    p.fillRect(rect(), Qt::black);
+    // The bands are laid out over the window's whole drawing area, the part
+    // under the toolbar and the status bar included, so that the gradient
+    // keeps its proportions.
+    p.translate(0, -barAbove_);
+    for (const GradientBand &band : GradientBands(width(), height() + barAbove_ + barBelow_, red_, green_, blue_))
+        p.fillRect(band.rect, band.colour);
+}
+
+void MainBackground::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::RightButton)
+        emit rightReleased(e->globalPosition().toPoint());
+}
+
+void MainBackground::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+// ---------------------------------------------------------------------------
+
+MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
+    : QMainWindow(parent), ctx_(ctx), endProgram_([this] { EndProgram(this); })
+{
+    InitMainResources();
+    setObjectName(QStringLiteral("POTORAN"));
+    setWindowTitle(QStringLiteral("ぽとらん君 for Windows"));
+    // The program icon at the sizes the window system gets (see ProgramIcon).
+    // The program's start-up has read them into the application's icon
+    // already; reading them again would cost the start-up a second time.
+    const QIcon appIcon = QGuiApplication::windowIcon();
+    setWindowIcon(appIcon.availableSizes().size() >= ProgramIconFiles().size() ? appIcon : ProgramIcon());
+    // Fixed single border: a minimise button but no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+
+    // 1. Size, with the extra height the XP frame needs.
+    double heightTwips = 9000;
+    if (SystemVersionName() == QLatin1String("Windows XP"))
+        heightTwips += ctx_.state.XpExtraHeight;
+    setFixedSize(Twips::Size(12000, heightTwips));
+
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+
+    background_ = new MainBackground(this);
+    setCentralWidget(background_);
+    background_->setClientArea(Twips::ToPx(ToolbarTwips), Twips::ToPx(StatusBarTwips));
+    connect(background_, &MainBackground::rightReleased, this, &MainWindow::popupOptionMenu);
+    connect(background_, &MainBackground::doubleClicked, this, &MainWindow::doubleClickQuit);
+
+    picture_ = new QLabel(background_);
+    picture_->setObjectName(QStringLiteral("Image1"));
+    picture_->setAccessibleName(QStringLiteral("背景画像"));
+    picture_->setScaledContents(true);
+    picture_->installEventFilter(this);
+    picture_->hide();
+    background_->setPicture(picture_);
+
+    buildTitle();
+
+    // 2. and 4. The commands that need a roster or a run first.
+    setCommandEnabled(MainCommand::Conditions, false);
+    setCommandEnabled(MainCommand::Run, false);
+    // 3. Position.
+    placeWindow();
+    setCommandEnabled(MainCommand::LastResult, false);
+    for (int pos = 15; pos <= 36; ++pos)
+        toolbar_[pos]->setEnabled(false);
+
+    // 5. to 7. The Log menu and the recent rosters.
+    buildLogMenu();
+    ctx_.state.RosterPath.clear();
+    ctx_.state.CurrentResultName.clear();
+    buildRecentMenu();
+
+    // 8. The picture of scheme 4.
+    applyAppearance();
+    if (ctx_.state.opt(QStringLiteral("OptMColor")) == QLatin1String("4")) {
+        const QString maing = ctx_.state.opt(QStringLiteral("Maing"));
+        if (!maing.isEmpty() && QFileInfo(maing).isFile())
+            showBackgroundPicture(maing);
+    }
+
+    // 9. The clock panels.
+    ctx_.state.RosterPath.clear();
+    panels_[2]->setText(ctx_.state.StatusDate);
+    panels_[3]->setText(ctx_.state.StatusTime);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(33000);
+    connect(timer1_, &QTimer::timeout, this, &MainWindow::refreshStatusClock);
+    timer1_->start();
+
+    // Lay the bars and the drawing area out now, so that the window is
+    // complete before it is first shown.
+    layout()->activate();
+}
+
+QAction *MainWindow::addItem(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &key,
+                             std::function<void()> run)
+{
+    QAction *a = menu->addAction(caption);
+    a->setObjectName(name);
+    if (!key.isEmpty())
+        a->setShortcut(key);
+    if (run)
+        connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    return a;
+}
+
+static QAction *AddSeparator(QMenu *menu, const QString &name)
+{
+    QAction *s = menu->addSeparator();
+    s->setObjectName(name);
+    return s;
+}
+
+void MainWindow::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+
+    fileMenu_ = bar->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+    fileMenu_->setObjectName(QStringLiteral("mnuFile"));
+    parts(MainCommand::NewRoster).menuItem =
+        addItem(fileMenu_, QStringLiteral("mnuFileNew"), QStringLiteral("名簿の新規作成(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                [this] { mnuFileNew(ctx_); });
+    parts(MainCommand::OpenRoster).menuItem =
+        addItem(fileMenu_, QStringLiteral("mnuFileOpen"), QStringLiteral("名簿を開く(&O)..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+                [this] {
+                    mnuFileOpen(ctx_);
+                    rebuildRecentMenu();
+                });
+    parts(MainCommand::Run).menuItem =
+        addItem(fileMenu_, QStringLiteral("mnuFileGo"), QStringLiteral("ぽとらん 実行(&G)"), QKeySequence(Qt::CTRL | Qt::Key_G),
+                [this] { SeatChangeRun(ctx_); });
+    recentSeparator_ = AddSeparator(fileMenu_, QStringLiteral("mnuFileRireki(0)"));
+    recentSeparator_->setVisible(false);
+    recentEnd_ = AddSeparator(fileMenu_, QStringLiteral("mnuFileSep"));
+    addItem(fileMenu_, QStringLiteral("mnuFileEnd"), QStringLiteral("ぽとらん君 の終了(&X)..."), {},
+            [this] { quitCommand(); });
+
+    QMenu *data = bar->addMenu(QStringLiteral("ﾃﾞｰﾀ管理(&M)"));
+    data->setObjectName(QStringLiteral("mnuFiles"));
+    addItem(data, QStringLiteral("mnuFilesCopy"), QStringLiteral("ｺﾋﾟｰ(&C)..."), {}, [this] { mnuFilesCopy(ctx_); });
+    addItem(data, QStringLiteral("mnuFilesRename"), QStringLiteral("名前の変更(&R)..."), {}, [this] { mnuFilesRename(ctx_); });
+    addItem(data, QStringLiteral("mnuFilesBackup"), QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ(&B)..."), {}, [this] { mnuFilesBackup(ctx_); });
+    AddSeparator(data, QStringLiteral("mnuFilesSep"));
+    addItem(data, QStringLiteral("mnuFilesDelete"), QStringLiteral("削除(&D)..."), {}, [this] { mnuFilesDelete(ctx_); });
+
+    logMenu_ = bar->addMenu(QStringLiteral("過去ﾛｸﾞ(&L)"));
+    logMenu_->setObjectName(QStringLiteral("mnuLog"));
+    parts(MainCommand::LastResult).menuItem =
+        addItem(logMenu_, QStringLiteral("mnuLogLast"), QStringLiteral("先程の結果(&R)"), QKeySequence(Qt::CTRL | Qt::Key_R),
+                [this] { ShowLastResult(ctx_); });
+    logSeparator_ = AddSeparator(logMenu_, QStringLiteral("mnuLogList(0)"));
+    logSeparator_->setVisible(false);
+
+    optionMenu_ = bar->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"));
+    optionMenu_->setObjectName(QStringLiteral("mnuOption"));
+    addItem(optionMenu_, QStringLiteral("mnuOptionSettei"), QStringLiteral("各種設定(&K)"), QKeySequence(Qt::CTRL | Qt::Key_K),
+            [this] { ShowSettingsDialog(ctx_, this); });
+    addItem(optionMenu_, QStringLiteral("mnuOptionEdit"), QStringLiteral("編集ソフトの起動(&E)"), QKeySequence(Qt::CTRL | Qt::Key_E),
+            [this] { launchEditor(); });
+    AddSeparator(optionMenu_, QStringLiteral("mnuOptionSep"));
+    parts(MainCommand::Conditions).menuItem =
+        addItem(optionMenu_, QStringLiteral("mnuOptionCond"), QStringLiteral("ぽとらん条件(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                [this] { ShowConditionsEditor(ctx_); });
+
+    QMenu *help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    addItem(help, QStringLiteral("mnuHelpSearch"), QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), QKeySequence(Qt::Key_F1), [this] {
+        if (ctx_.help)
+            ctx_.help->ShowHelpIndex(this);
+    });
+    addItem(help, QStringLiteral("mnuHelpContents"), QStringLiteral("目次(&C)"), {}, [this] {
+        if (ctx_.help)
+            ctx_.help->ShowHelpContents(this);
+    });
+    AddSeparator(help, QStringLiteral("mnuHelpSep"));
+    addItem(help, QStringLiteral("mnuHelpVersion"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."), {},
+            [this] { ShowAboutBox(ctx_, this); });
+}
+
+void MainWindow::buildToolbar()
+{
+    toolbar1_ = new QToolBar(this);
+    toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar1_->setWindowTitle(QStringLiteral("ツールバー"));
+    toolbar1_->setMovable(false);
+    toolbar1_->setFloatable(false);
+    toolbar1_->setIconSize(QSize(16, 16));
+    toolbar1_->setFixedHeight(Twips::ToPx(ToolbarTwips));
+    toolbar1_->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, toolbar1_);
+
+    struct Button {
+        int position;
+        const char *tip;
+        const char *icon;
+        const char *accessible;
+        std::function<void()> run;
+        int command; // MainCommand or -1
+    };
+    const Button buttons[] = {
+        {2, " 名簿の新規作成 ", "new", "名簿の新規作成", [this] { mnuFileNew(ctx_); }, int(MainCommand::NewRoster)},
+        {3, " 名簿を開く ", "open", "名簿を開く",
+         [this] {
+             mnuFileOpen(ctx_);
+             rebuildRecentMenu();
+         },
+         int(MainCommand::OpenRoster)},
+        {5, " 削除 ", "delete", "削除", [this] { mnuFilesDelete(ctx_); }, -1},
+        {7, " 各種設定 ", "settings", "各種設定", [this] { ShowSettingsDialog(ctx_, this); }, -1},
+        {8, " ぽとらん条件 ", "conditions", "ぽとらん条件", [this] { ShowConditionsEditor(ctx_); }, int(MainCommand::Conditions)},
+        {10, " ぽとらん実行 ", "run", "ぽとらん実行", [this] { SeatChangeRun(ctx_); }, int(MainCommand::Run)},
+        {11, " ぽとらん君の終了 ", "quit", "ぽとらん君の終了", [this] { quitCommand(); }, -1},
+        {13, " ﾊﾞｰｼﾞｮﾝ情報 ", "about", "バージョン情報", [this] { ShowAboutBox(ctx_, this); }, -1},
+        {14, " ﾍﾙﾌﾟ ", "help", "ヘルプ",
+         [this] {
+             if (ctx_.help)
+                 ctx_.help->ShowHelpContents(this);
+         },
+         -1},
+        {37, " 編集ｿﾌﾄの起動 ", "editor", "編集ソフトの起動", [this] { launchEditor(); }, -1},
+    };
+
+    for (int pos = 1; pos <= ToolbarPositions; ++pos) {
+        const Button *b = nullptr;
+        for (const Button &candidate : buttons)
+            if (candidate.position == pos)
+                b = &candidate;
+        QAction *a = nullptr;
+        if (b) {
+            a = toolbar1_->addAction(IconFromPngFiles({QStringLiteral(":/icons/%1.png").arg(QLatin1String(b->icon))}),
+                                     QString());
+            a->setToolTip(QString::fromUtf8(b->tip));
+            a->setText(QString::fromUtf8(b->accessible));
+            connect(a, &QAction::triggered, this, [run = b->run] { run(); });
+            if (b->command >= 0)
+                commands_[b->command].toolButton = a;
+        } else if (pos < 15) {
+            a = toolbar1_->addSeparator();
+        } else {
+            // Positions 15 to 36 carry no command and are never enabled. They
+            // take no room: a spacer in their place keeps the editor button at
+            // the right-hand end, where it has always been. They belong to the
+            // toolbar without being put on it, which would give each a
+            // hidden button of its own for nothing.
+            if (pos == 15) {
+                auto *spacer = new QWidget(toolbar1_);
+                spacer->setObjectName(QStringLiteral("Toolbar1.Spacer"));
+                spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+                toolbar1_->addWidget(spacer);
+            }
+            a = new QAction(toolbar1_);
+            a->setEnabled(false);
+            a->setVisible(false);
+        }
+        a->setObjectName(QStringLiteral("Toolbar1.Buttons(%1)").arg(pos));
+        toolbar_[pos] = a;
+        if (QWidget *w = toolbar1_->widgetForAction(a)) {
+            w->setObjectName(QStringLiteral("Toolbar1.Buttons(%1)").arg(pos));
+            if (b)
+                w->setAccessibleName(QString::fromUtf8(b->accessible));
+        }
+    }
+    toolbar1_->installEventFilter(this);
+    for (QWidget *w : toolbar1_->findChildren<QWidget *>())
+        w->installEventFilter(this);
+}
+
+void MainWindow::buildStatusBar()
+{
+    QStatusBar *bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(Twips::ToPx(StatusBarTwips));
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    setStatusBar(bar);
+    for (int i = 1; i <= 3; ++i) {
+        auto *panel = new QLabel(bar);
+        panel->setObjectName(QStringLiteral("StatusBar1.Panels(%1)").arg(i));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setContentsMargins(3, 0, 3, 0);
+        panels_[i] = panel;
+    }
+    panels_[1]->setAccessibleName(QStringLiteral("ヒント"));
+    panels_[2]->setAccessibleName(QStringLiteral("日付"));
+    panels_[3]->setAccessibleName(QStringLiteral("時間"));
+    panels_[2]->setToolTip(QStringLiteral(" 日付 "));
+    panels_[3]->setToolTip(QStringLiteral(" 時間 "));
+    panels_[2]->setMinimumWidth(90);
+    panels_[3]->setMinimumWidth(80);
+    panels_[2]->setAlignment(Qt::AlignCenter);
+    panels_[3]->setAlignment(Qt::AlignCenter);
+    bar->addWidget(panels_[1], 1);
+    bar->addPermanentWidget(panels_[2]);
+    bar->addPermanentWidget(panels_[3]);
+    setStatusText(QString::fromUtf8(FirstHint));
+    bar->installEventFilter(this);
+    for (QLabel *p : {panels_[1], panels_[2], panels_[3]})
+        p->installEventFilter(this);
+}
+
+void MainWindow::buildTitle()
+{
+    struct Lettering {
+        int index;
+        double left, top, width, height;
+        const char *caption;
+        const char *font;
+        double points;
+        bool bold;
+    };
+    // Each front label lies 150 twips up and to the left of its shadow.
+    const Lettering letters[] = {
+        {0, 3105, 3030, 5325, 1365, "ぽとらん", "ＭＳ Ｐ明朝", 72, true},
+        {1, 2955, 2880, 5325, 1365, "ぽとらん", "ＭＳ Ｐ明朝", 72, true},
+        {2, 8565, 3960, 465, 405, "君", "ＭＳ Ｐ明朝", 20.25, true},
+        {3, 8415, 3810, 465, 405, "君", "ＭＳ Ｐ明朝", 20.25, true},
+        {4, 3480, 4590, 5085, 405, "for     Windows 2000/XP/Vista", "Times New Roman", 20.25, false},
+        {6, 3330, 4440, 5085, 405, "for     Windows 2000/XP/Vista", "Times New Roman", 20.25, false},
+    };
+    // The labels are placed in the window's client area; the drawing area
+    // starts below the toolbar.
+    const int offset = Twips::ToPx(ToolbarTwips);
+    for (const Lettering &l : letters) {
+        auto *label = new QLabel(QString::fromUtf8(l.caption), background_);
+        label->setObjectName(QStringLiteral("Label1(%1)").arg(l.index));
+        QFont f(QString::fromUtf8(l.font));
+        f.setPointSizeF(l.points);
+        f.setBold(l.bold);
+        label->setFont(f);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->setAutoFillBackground(false);
+        label->setGeometry(Twips::Rect(l.left, l.top, l.width, l.height).translated(0, -offset));
+        title_[l.index] = label;
+    }
+    // Shadows first, fronts above them.
+    for (int i : {1, 3, 6})
+        title_[i]->raise();
+    recolourTitle();
+}
+
+void MainWindow::placeWindow()
+{
+    QSizeF screenTwips(Twips::FromPx(800), Twips::FromPx(600));
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        screenTwips = QSizeF(Twips::FromPx(screen->geometry().width()), Twips::FromPx(screen->geometry().height()));
+    const QSizeF windowTwips(Twips::FromPx(width()), Twips::FromPx(height()));
+    const QPointF topLeft = MainWindowTopLeft(ctx_.state, screenTwips, windowTwips);
+    move(Twips::ToPx(topLeft.x()), Twips::ToPx(topLeft.y()));
+}
+
+void MainWindow::buildLogMenu()
+{
+    const QString list = ctx_.programFolder.isEmpty() ? ListFileName() : QDir(ctx_.programFolder).filePath(ListFileName());
+    for (const QString &entry : ReadLogEntries(list)) {
+        ctx_.state.RosterPath = entry;
+        UpdateMenu();
+    }
+    ctx_.state.RosterPath.clear();
+}
+
+void MainWindow::buildRecentMenu()
+{
+    for (int n = 0; n < 5; ++n) {
+        if (!ctx_.state.Rireki[n].isEmpty()) {
+            ctx_.state.RosterPath = ctx_.state.Rireki[n];
+            UpdateFileMenu();
+        }
+    }
+}
+
+MainWindow::CommandParts &MainWindow::parts(MainCommand command) { return commands_[CommandIndex(command)]; }
+const MainWindow::CommandParts &MainWindow::parts(MainCommand command) const { return commands_[CommandIndex(command)]; }
+
+void MainWindow::setCommandEnabled(MainCommand command, bool enabled)
+{
+    CommandParts &p = parts(command);
+    if (p.menuItem)
+        p.menuItem->setEnabled(enabled);
+    if (p.toolButton)
+        p.toolButton->setEnabled(enabled);
+}
+
+bool MainWindow::commandEnabled(MainCommand command) const
+{
+    const CommandParts &p = parts(command);
+    return p.menuItem && p.menuItem->isEnabled();
+}
+
+void MainWindow::setStatusText(const QString &text)
+{
+    panels_[1]->setText(text);
+    // The panel may be too narrow for a long hint; its tool tip shows it whole.
+    panels_[1]->setToolTip(text);
+}
+
+QString MainWindow::statusText() const { return panels_[1]->text(); }
+
+void MainWindow::showBackgroundPicture(const QString &path)
+{
+    QPixmap pix;
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !pix.load(path)) {
+        // A missing or unreadable picture leaves the gradient showing.
+        picture_->clear();
+        picture_->hide();
+        return;
+    }
+    picture_->setPixmap(pix);
+    picture_->show();
+    picture_->lower();
+}
+
+void MainWindow::hideBackgroundPicture() { picture_->hide(); }
+
+void MainWindow::applyAppearance()
+{
+    background_->setGradient(ctx_.state.GradRed, ctx_.state.GradGreen, ctx_.state.GradBlue);
+    recolourTitle();
+}
+
+void MainWindow::recolourTitle()
+{
+    const QColor front = Colours::ToQColor(ctx_.state.TitleForeColor, palette());
+    const QColor shade = Colours::ToQColor(ctx_.state.TitleShadeColor, palette());
+    for (int i = 0; i < 7; ++i) {
+        if (!title_[i])
+            continue;
+        QPalette pal = title_[i]->palette();
+        const bool isFront = i == 1 || i == 3 || i == 6;
+        pal.setColor(QPalette::WindowText, isFront ? front : shade);
+        title_[i]->setPalette(pal);
+    }
+}
+
+QAction *MainWindow::recentItem(int k)
+{
+    while (recentItems_.size() < k) {
+        auto *a = new QAction(this);
+        const int index = int(recentItems_.size()) + 1;
+        a->setObjectName(QStringLiteral("mnuFileRireki(%1)").arg(index));
+        a->setVisible(false);
+        // Item k opens the recent-list entry k - 1, which is what it shows:
+        // rebuildRecentMenu() keeps the captions in step with the list.
+        connect(a, &QAction::triggered, this, [this, index] {
+            OpenRecentRoster(ctx_, index);
+            rebuildRecentMenu();
+        });
+        fileMenu_->insertAction(recentEnd_, a);
+        recentItems_.append(a);
+    }
+    return recentItems_[k - 1];
+}
+
+void MainWindow::UpdateFileMenu()
+{
+    recentSeparator_->setVisible(true);
+    ++ctx_.state.RecentMenuCount;
+    QAction *a = recentItem(ctx_.state.RecentMenuCount);
+    a->setText(MenuCaption(ctx_.state.RosterPath));
+    a->setData(ctx_.state.RosterPath);
+    a->setVisible(true);
+}
+
+void MainWindow::rebuildRecentMenu()
+{
+    // The items are reused, never deleted: this may run while one of them is
+    // still delivering its click.
+    for (QAction *a : recentItems_) {
+        a->setVisible(false);
+        a->setText(QString());
+        a->setData(QString());
+    }
+    recentSeparator_->setVisible(false);
+    ctx_.state.RecentMenuCount = 0;
+    const QString keep = ctx_.state.RosterPath;
+    buildRecentMenu();
+    ctx_.state.RosterPath = keep;
+}
+
+void MainWindow::UpdateMenu()
+{
+    logSeparator_->setVisible(true);
+    ++ctx_.state.LogMenuCount;
+    const int k = ctx_.state.LogMenuCount;
+    const QString entry = ctx_.state.RosterPath;
+    auto *a = new QAction(MenuCaption(entry), this);
+    a->setObjectName(QStringLiteral("mnuLogList(%1)").arg(k));
+    a->setData(entry);
+    connect(a, &QAction::triggered, this, [this, k, entry] { OpenLoggedResult(ctx_, k, entry); });
+    logMenu_->addAction(a);
+    logItems_.append(a);
+}
+
+QList<QAction *> MainWindow::recentItems() const { return recentItems_; }
+QList<QAction *> MainWindow::logItems() const { return logItems_; }
+
+QAction *MainWindow::toolbarButton(int position) const
+{
+    if (position < 1 || position > ToolbarPositions)
+        return nullptr;
+    return toolbar_[position];
+}
+
+double MainWindow::leftTwips() const { return Twips::FromPx(x()); }
+double MainWindow::topTwips() const { return Twips::FromPx(y()); }
+
+void MainWindow::refreshStatusClock()
+{
+    BuildStatusTexts(ctx_.state, ctx_.clock.now());
+    panels_[2]->setText(ctx_.state.StatusDate);
+    panels_[3]->setText(ctx_.state.StatusTime);
+}
+
+void MainWindow::quitCommand()
+{
+    if (ConfirmQuit(ctx_, this, false) && endProgram_)
+        endProgram_();
+}
+
+void MainWindow::doubleClickQuit()
+{
+    if (ctx_.state.opt(QStringLiteral("OptDEnd(0)")) == QLatin1String("1"))
+        quitCommand();
+}
+
+void MainWindow::popupOptionMenu(const QPoint &globalPos) { optionMenu_->popup(globalPos); }
+
+void MainWindow::launchEditor()
+{
+    // Only this command reads the editor options, and it reads them from the
+    // store: the settings dialog keeps an unusable choice out of it.
+    const QString edit = ctx_.settings.ReadSetting(QStringLiteral("CountDown"), QStringLiteral("OptEdit"));
+    const QString edit2 = ctx_.settings.ReadSetting(QStringLiteral("CountDown"), QStringLiteral("OptEdit2"));
+    if (ctx_.launcher) {
+        const EditorChoice choice = ChooseEditorProgram(edit, edit2, *ctx_.launcher);
+        if (!choice.program.isEmpty() && ctx_.launcher->startDetached(choice.program))
+            return;
+    }
+    ctx_.dialogs.message(this, QStringLiteral("編集ソフトが存在しません。　"), QStringLiteral("編集ｿﾌﾄの存在確認"),
+                         MsgIcon::Error, MsgButtons::Ok);
+}
+
+void MainWindow::closeEvent(QCloseEvent *e) { HandleMainWindowClose(ctx_, this, e); }
+
+void MainWindow::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        recolourTitle();
+    QMainWindow::changeEvent(e);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *e)
+{
+    const bool onPicture = watched == picture_;
+    const bool onBar = watched == statusBar() || watched == panels_[1] || watched == panels_[2] || watched == panels_[3];
+    switch (e->type()) {
+    case QEvent::MouseButtonRelease: {
+        auto *me = static_cast<QMouseEvent *>(e);
+        if (onPicture)
+            return true; // the picture keeps its clicks to itself
+        if (me->button() == Qt::RightButton) {
+            popupOptionMenu(me->globalPosition().toPoint());
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        if (onPicture)
+            return true;
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (onPicture || onBar) {
+            if (static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
+                doubleClickQuit();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Everything a window needs: the state, the settings store, the dialogs, the
+// clock, the desktop services and the main window's operations. Made in main
+// (or by a test) and passed by reference to every window.
+
+#include "platform/Dialogs.h"
+#include "state/AppState.h"
+
+#include <functional>
+
+class SettingsStore;
+class Clock;
+class MainWindowOps;
+class HelpService;
+class Launcher;
+class QWidget;
+
+struct AppContext {
+    AppState &state;
+    SettingsStore &settings;
+    Dialogs &dialogs;
+    Clock &clock;
+    HelpService *help = nullptr;
+    Launcher *launcher = nullptr;
+    MainWindowOps *main = nullptr; // set once the main window exists
+
+    // The program folder: the data folder, also the current directory.
+    QString programFolder;
+
+    // The main window's one open-file chooser, which keeps its title, filter
+    // and file name between the commands that use it.
+    FileChooser mainChooser{
+        QStringLiteral("名簿を開く"),
+        QStringLiteral("名簿ﾌｧｲﾙ(*.MEM)|*.MEM|結果ﾌｧｲﾙ(*.RLT)|*.RLT|すべてのﾌｧｲﾙ(*.*)|*.*"),
+        QString(), QString()};
+
+    // When set, windows shown modally are handed to this instead of entering
+    // a modal loop: a test drives the window and closes it, then returns.
+    std::function<void(QWidget &)> modalHook;
+
+    // Writes an option to the store and its in-memory copy.
+    void writeOption(const QString &section, const QString &key, const QString &value);
+    // The same for an indexed key stem(index).
+    void writeOption(const QString &section, const QString &stem, int index, const QString &value);
+
+    // Stores the main window's position (Top first, then Left) in section "Position".
+    void storeMainPosition(bool alsoInMemory);
+};

@@ -1,0 +1,91 @@
+#include "state/ResultLog.h"
+
+#include "platform/SafeWrite.h"
+
+#include "platform/Cp932.h"
+
+#include <QFile>
+
+QString ListFileName() { return QStringLiteral("ぽとらん.ini"); }
+
+namespace {
+// Blanks around a piece are spaces and tabs; other white space (the
+// ideographic blank above all) belongs to the name.
+QString TrimBlanks(const QString &text)
+{
+    qsizetype b = 0, e = text.size();
+    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    while (b < e && blank(text[b]))
+        ++b;
+    while (e > b && blank(text[e - 1]))
+        --e;
+    return text.mid(b, e - b);
+}
+} // namespace
+
+QStringList ReadLogEntries(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString text = Cp932::Decode(f.readAll());
+    f.close();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList entries;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QStringList pieces = line.split(QLatin1Char(','));
+        for (QString piece : pieces) {
+            piece = TrimBlanks(piece);
+            if (piece.size() >= 2 && piece.startsWith(QLatin1Char('"')) && piece.endsWith(QLatin1Char('"')))
+                piece = piece.mid(1, piece.size() - 2);
+            // Blank lines and empty pieces name no file; the writer never makes them.
+            if (!piece.isEmpty())
+                entries << piece;
+        }
+    }
+    return entries;
+}
+
+QStringList AppendedLog(QStringList entries, const QString &name)
+{
+    entries << name;
+    while (entries.size() > MaxLogEntries)
+        entries.removeFirst();
+    return entries;
+}
+
+QString LogEntryProblem(const QString &name)
+{
+    if (name.contains(QLatin1Char(',')))
+        return QStringLiteral("「,」");
+    if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')))
+        return QStringLiteral("改行");
+    if (name != TrimBlanks(name))
+        return QStringLiteral("前後の空白");
+    if (name.startsWith(QLatin1Char('"')))
+        return QStringLiteral("先頭の「\"」");
+    const Cp932::Encoded e = Cp932::Encode(name);
+    if (!e.ok)
+        return QStringLiteral("「%1」").arg(e.badChar);
+    return QString();
+}
+
+bool WriteLogEntries(const QString &path, const QStringList &entries)
+{
+    QByteArray bytes;
+    for (const QString &entry : entries) {
+        const Cp932::Encoded e = Cp932::Encode(entry);
+        if (!e.ok)
+            return false;
+        bytes += e.bytes;
+        bytes += "\r\n";
+    }
+    return WriteWholeFile(path, bytes);
+}
+
+bool AppendLogEntry(const QString &path, const QString &name)
+{
+    return WriteLogEntries(path, AppendedLog(ReadLogEntries(path), name));
+}
