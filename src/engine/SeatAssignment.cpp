@@ -1,6 +1,7 @@
 #include "engine/SeatAssignment.h"
 
 #include "seating/SeatGrid.h"
+#include "settings/KeyTable.h"
 
 #include <QSet>
 #include <algorithm>
@@ -91,11 +92,11 @@ quint64 ClockSeed(const QDateTime &now) { return quint64(now.toMSecsSinceEpoch()
 AssignOptions AssignOptions::FromState(const AppState &state)
 {
     AssignOptions o;
-    o.arr = state.opt(QStringLiteral("OptArr"));
-    o.arr2 = state.opt(QStringLiteral("OptArr2"));
-    o.clm1 = state.opt(QStringLiteral("OptClm1"));
-    o.clm2 = state.opt(QStringLiteral("OptClm2"));
-    o.clm22 = state.opt(QStringLiteral("OptClm22"));
+    o.arr = state.opt(Key::OptArr);
+    o.arr2 = state.opt(Key::OptArr2);
+    o.clm1 = state.opt(Key::OptClm1);
+    o.clm2 = state.opt(Key::OptClm2);
+    o.clm22 = state.opt(Key::OptClm22);
     return o;
 }
 

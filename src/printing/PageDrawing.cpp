@@ -1,5 +1,6 @@
 #include "printing/PageDrawing.h"
 
+#include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 #include "state/AppState.h"
 
@@ -146,20 +147,20 @@ std::array<bool, 57> SeatsLeftOff(const AppState &state)
 {
     std::array<bool, 57> off{};
     for (int i = 0; i <= 6; ++i) {
-        if (state.opt(QStringLiteral("NoLine"), i) == One) {
+        if (state.opt(Key::NoLine(i)) == One) {
             for (int s = 8 * i + 1; s <= 8 * i + 8; ++s)
                 off[s] = true;
         }
     }
     for (int i = 0; i <= 7; ++i) {
-        if (state.opt(QStringLiteral("NoRow"), i) == One) {
+        if (state.opt(Key::NoRow(i)) == One) {
             for (int s = i + 1; s <= 56; s += 8)
                 off[s] = true;
         }
     }
     for (int i = 0; i <= 11; ++i) {
         // "0" means no seat; anything outside 1..56 names no seat either.
-        const int s = ReadInt(state.opt(QStringLiteral("NoZaseki"), i));
+        const int s = ReadInt(state.opt(Key::NoZaseki(i)));
         if (s >= 1 && s <= 56)
             off[s] = true;
     }
@@ -169,14 +170,14 @@ std::array<bool, 57> SeatsLeftOff(const AppState &state)
 PageParams LoadPageParams(const AppState &state)
 {
     PageParams p;
-    p.Xyoh = RoundHalfEven(ReadNumber(state.opt(QStringLiteral("OptNewPrn"), 10)) * TwipsPerMm);
-    p.Yyoh = RoundHalfEven(ReadNumber(state.opt(QStringLiteral("OptNewPrn"), 9)) * TwipsPerMm);
-    const bool large = state.opt(QStringLiteral("OptRsize")) == QStringLiteral("2");
+    p.Xyoh = RoundHalfEven(ReadNumber(state.opt(Key::OptNewPrn(10))) * TwipsPerMm);
+    p.Yyoh = RoundHalfEven(ReadNumber(state.opt(Key::OptNewPrn(9))) * TwipsPerMm);
+    const bool large = state.opt(Key::OptRsize) == QStringLiteral("2");
     p.Xm = large ? 500 : 360;
-    if (state.opt(QStringLiteral("OptLay")) == One)
+    if (state.opt(Key::OptLay) == One)
         p.Xm -= large ? 130 : 80;
     p.Ym = large ? 710 : 750;
-    p.OptF = state.opt(QStringLiteral("OptNewPrn"), 6) != Zero ? QStringLiteral("ＭＳ 明朝")
+    p.OptF = state.opt(Key::OptNewPrn(6)) != Zero ? QStringLiteral("ＭＳ 明朝")
                                                                : QStringLiteral("ＭＳ ゴシック");
     p.leftOff = SeatsLeftOff(state);
     return p;
@@ -185,15 +186,15 @@ PageParams LoadPageParams(const AppState &state)
 PageSwitches ReadPageSwitches(const AppState &state)
 {
     PageSwitches s;
-    s.sexMark = state.opt(QStringLiteral("OptNewPrn"), 1);
-    s.numbers = state.opt(QStringLiteral("OptNewPrn"), 2);
-    s.heading = state.opt(QStringLiteral("OptNewPrn"), 3);
-    s.colour = state.opt(QStringLiteral("OptNewPrn"), 4);
-    s.fill = state.opt(QStringLiteral("OptNewPrn"), 5);
-    s.keta = state.opt(QStringLiteral("OptKeta"));
-    s.large = state.opt(QStringLiteral("OptRsize")) == QStringLiteral("2");
-    s.deskShown = state.opt(QStringLiteral("OptKyo")) == One;
-    s.variant = state.opt(QStringLiteral("StInfo"), 4);
+    s.sexMark = state.opt(Key::OptNewPrn(1));
+    s.numbers = state.opt(Key::OptNewPrn(2));
+    s.heading = state.opt(Key::OptNewPrn(3));
+    s.colour = state.opt(Key::OptNewPrn(4));
+    s.fill = state.opt(Key::OptNewPrn(5));
+    s.keta = state.opt(Key::OptKeta);
+    s.large = state.opt(Key::OptRsize) == QStringLiteral("2");
+    s.deskShown = state.opt(Key::OptKyo) == One;
+    s.variant = state.opt(Key::StInfo(4));
     s.date = state.StatusDate;
     s.time = state.StatusTime;
     return s;

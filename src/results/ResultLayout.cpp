@@ -1,5 +1,6 @@
 #include "results/ResultLayout.h"
 
+#include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 
 namespace ResultLayout {
@@ -18,20 +19,20 @@ constexpr Table Tables[2][2] = {
 Layout Compute(const QHash<QString, QString> &options, bool xpExtra)
 {
     Layout l;
-    l.large = options.value(QStringLiteral("OptRsize")) == QLatin1String("2");
-    l.deskAtBottom = options.value(QStringLiteral("OptView")) == QLatin1String("0")
-                     || !options.contains(QStringLiteral("OptView"));
+    l.large = options.value(Key::OptRsize) == QLatin1String("2");
+    l.deskAtBottom = options.value(Key::OptView) == QLatin1String("0")
+                     || !options.contains(Key::OptView);
     const bool big = l.large;
     l.windowWidth = big ? 15375 : 12000;
     l.windowHeight = (big ? 11520 : 9000) + (xpExtra ? 120 : 0);
     l.panel1Width = big ? 13050 : 9670;
 
-    const double gap = options.value(QStringLiteral("OptLay")) == QLatin1String("1") ? (big ? 127 : 75) : 0;
+    const double gap = options.value(Key::OptLay) == QLatin1String("1") ? (big ? 127 : 75) : 0;
     const double w = big ? 1590 : 1285;
     const double h = big ? 825 : 675;
     const double d = big ? 1590 : 1290;
-    const QString keta = options.value(QStringLiteral("OptKeta"));
-    if (keta == QLatin1String("0") || !options.contains(QStringLiteral("OptKeta")))
+    const QString keta = options.value(Key::OptKeta);
+    if (keta == QLatin1String("0") || !options.contains(Key::OptKeta))
         l.seatFontPt = big ? 18 : 14;
     else if (keta == QLatin1String("1"))
         l.seatFontPt = big ? 14 : 11;
@@ -60,9 +61,9 @@ Layout Compute(const QHash<QString, QString> &options, bool xpExtra)
     l.numberFontPt = big ? 14 : 11;
 
     l.deskFontPt = big ? 18 : 14;
-    l.deskVisible = options.value(QStringLiteral("OptKyo")) == QLatin1String("1");
-    const double deskLeft = DeskLeft(options.value(QStringLiteral("OptKyo2")),
-                                     options.value(QStringLiteral("KyoPosX")), big);
+    l.deskVisible = options.value(Key::OptKyo) == QLatin1String("1");
+    const double deskLeft = DeskLeft(options.value(Key::OptKyo2),
+                                     options.value(Key::KyoPosX), big);
     l.desk = big ? QRectF(deskLeft, t.deskTop, 1590, 420) : QRectF(deskLeft, t.deskTop, 1245, 345);
     l.headingTop = big ? 10575 : 8055;
     return l;

@@ -1,18 +1,18 @@
 #include "roster/RosterSave.h"
 
+#include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 #include "settings/SettingsStore.h"
 #include "state/AppContext.h"
 
 void StoreRosterEditorPosition(AppContext &ctx, double top, double left, bool alsoInMemory)
 {
-    const QString section = QStringLiteral("Position");
     if (alsoInMemory) {
-        ctx.writeOption(section, QStringLiteral("T_Top"), TwipsText(top));
-        ctx.writeOption(section, QStringLiteral("T_Left"), TwipsText(left));
+        ctx.writeOption(Key::T_Top, TwipsText(top));
+        ctx.writeOption(Key::T_Left, TwipsText(left));
     } else {
-        ctx.settings.WriteSetting(section, QStringLiteral("T_Top"), TwipsText(top));
-        ctx.settings.WriteSetting(section, QStringLiteral("T_Left"), TwipsText(left));
+        ctx.settings.WriteSetting(Key::T_Top, TwipsText(top));
+        ctx.settings.WriteSetting(Key::T_Left, TwipsText(left));
     }
 }
 

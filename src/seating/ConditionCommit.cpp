@@ -1,6 +1,7 @@
 #include "seating/ConditionCommit.h"
 
 #include "seating/SeatGrid.h"
+#include "settings/KeyTable.h"
 
 namespace {
 
@@ -162,9 +163,9 @@ void FillCommitInput(CommitInput &in, const AppState &state)
     in.memberCount = state.MemberCount;
     in.memberName = state.MemberName;
     in.memberSex = state.MemberSex;
-    in.optClm1 = state.opt(QStringLiteral("OptClm1"));
-    in.optClm2 = state.opt(QStringLiteral("OptClm2"));
-    in.optClm22 = state.opt(QStringLiteral("OptClm22"));
+    in.optClm1 = state.opt(Key::OptClm1);
+    in.optClm2 = state.opt(Key::OptClm2);
+    in.optClm22 = state.opt(Key::OptClm22);
     in.condName = state.CondName;
     in.condSex = state.CondSex;
 }

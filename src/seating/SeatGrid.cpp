@@ -1,5 +1,6 @@
 #include "seating/SeatGrid.h"
 
+#include "settings/ColourSetting.h"
 #include "settings/NumberReading.h"
 
 namespace SeatGrid {
@@ -13,13 +14,6 @@ constexpr std::array<int, RowCount> TopsDeskBottom{6660, 5670, 4680, 3690, 2700,
 constexpr std::array<int, RowCount> TopsDeskTop{1220, 2210, 3200, 4190, 5180, 6170, 7160};
 constexpr int DeskTopDeskBottom = 7485;
 constexpr int DeskTopDeskTop = 540;
-
-const std::array<QString, 4> &DefaultHCol()
-{
-    static const std::array<QString, 4> d{QStringLiteral("&H80000012&"), QStringLiteral("&H00FFFFC0&"),
-                                          QStringLiteral("&H80000012&"), QStringLiteral("&H0080C0FF&")};
-    return d;
-}
 
 bool InSet(int seat, const std::array<int, RowCount> &starts)
 {
@@ -88,11 +82,8 @@ SexColours ColoursOfSex(qint16 sex, const std::array<QString, 4> &hcol)
 SexColours ColoursOfSex(qint16 sex, const QHash<QString, QString> &options)
 {
     std::array<QString, 4> hcol;
-    for (int i = 0; i < 4; ++i) {
-        const QString key = QStringLiteral("OptHCol(%1)").arg(i);
-        const QString text = options.value(key);
-        hcol[i] = text.isEmpty() ? DefaultHCol()[i] : text;
-    }
+    for (int i = 0; i < 4; ++i)
+        hcol[i] = NameColourSetting(options, i);
     return ColoursOfSex(sex, hcol);
 }
 

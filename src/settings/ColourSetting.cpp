@@ -1,5 +1,6 @@
 #include "settings/ColourSetting.h"
 
+#include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 
 namespace Colours {
@@ -10,3 +11,10 @@ QColor FromSetting(const QString &text, const QPalette &palette)
 }
 
 } // namespace Colours
+
+QString NameColourSetting(const QHash<QString, QString> &options, int n)
+{
+    const QString key = Key::OptHCol(n);
+    const QString text = options.value(key);
+    return text.isEmpty() ? DefaultOf(key) : text;
+}

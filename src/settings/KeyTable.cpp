@@ -2,6 +2,33 @@
 
 #include <QDir>
 
+namespace Key {
+
+namespace {
+QString Indexed(const char *stem, int index)
+{
+    return QLatin1String(stem) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+} // namespace
+
+QString Rireki(int index) { return Indexed("Rireki", index); }
+QString OptDEnd(int index) { return Indexed("OptDEnd", index); }
+QString OptCenter(int index) { return Indexed("OptCenter", index); }
+QString BackDT(int index) { return Indexed("BackDT", index); }
+QString OptHCol(int index) { return Indexed("OptHCol", index); }
+QString StInfo(int index) { return Indexed("StInfo", index); }
+QString NoLine(int index) { return Indexed("NoLine", index); }
+QString NoRow(int index) { return Indexed("NoRow", index); }
+QString NoZaseki(int index) { return Indexed("NoZaseki", index); }
+QString Koma(int index) { return Indexed("Koma", index); }
+QString OptNewPrn(int index) { return Indexed("OptNewPrn", index); }
+QString OptSwap(int index) { return Indexed("OptSwap", index); }
+
+QString Left(char prefix) { return QLatin1Char(prefix) + QStringLiteral("_Left"); }
+QString Top(char prefix) { return QLatin1Char(prefix) + QStringLiteral("_Top"); }
+
+} // namespace Key
+
 namespace {
 
 QString Idx(const char *stem, int i)
@@ -117,6 +144,12 @@ const KeySpec *FindKey(const QString &key)
         if (k.key == key)
             return &k;
     return nullptr;
+}
+
+QString DefaultOf(const QString &key)
+{
+    const KeySpec *k = FindKey(key);
+    return k ? k->defaultValue : QString();
 }
 
 QString SectionOfKey(const QString &key)

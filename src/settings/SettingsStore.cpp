@@ -1,5 +1,7 @@
 #include "settings/SettingsStore.h"
 
+#include "settings/KeyTable.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -44,6 +46,16 @@ void SettingsStore::WriteSetting(const QString &section, const QString &key, con
         return;
     settings_->setValue(path, value);
     settings_->sync();
+}
+
+QString SettingsStore::ReadSetting(const QString &key) const { return ReadSetting(SectionOfKey(key), key); }
+
+void SettingsStore::WriteSetting(const QString &key, const QString &value)
+{
+    const QString section = SectionOfKey(key);
+    Q_ASSERT_X(!section.isEmpty(), "WriteSetting", qPrintable(key));
+    if (!section.isEmpty())
+        WriteSetting(section, key, value);
 }
 
 QString SettingsStore::fileName() const { return settings_->fileName(); }

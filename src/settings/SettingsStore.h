@@ -18,6 +18,9 @@ public:
 
     QString ReadSetting(const QString &section, const QString &key) const;
     void WriteSetting(const QString &section, const QString &key, const QString &value);
+    // The same for a key of the key table, in the section the table gives it.
+    QString ReadSetting(const QString &key) const;
+    void WriteSetting(const QString &key, const QString &value);
 
     QString fileName() const;
     static QString DefaultPath();

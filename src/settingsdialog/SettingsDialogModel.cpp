@@ -1,5 +1,6 @@
 #include "settingsdialog/SettingsDialogModel.h"
 
+#include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 #include "state/AppContext.h"
 #include "state/AppState.h"
@@ -15,20 +16,12 @@
 namespace SettingsModel {
 
 namespace {
-const QString Config = QStringLiteral("Config");
-const QString CountDown = QStringLiteral("CountDown");
-const QString RltVal = QStringLiteral("RltVal");
-
-QString Key(const char *stem, int index) { return AppState::Indexed(QLatin1String(stem), index); }
-
 QColor Rgb(quint32 bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 } // namespace
 
 OptionWriter ContextWriter(AppContext &ctx)
 {
-    return [&ctx](const QString &section, const QString &key, const QString &value) {
-        ctx.writeOption(section, key, value);
-    };
+    return [&ctx](const QString &key, const QString &value) { ctx.writeOption(key, value); };
 }
 
 int NearestChoice(const QString &text, int lowest, int highest)
@@ -118,16 +111,16 @@ QImage SchemeThumbnail(int scheme, QSize size)
 
 void SaveGeneralTab(const GeneralTabValues &v, int currentTab, const OptionWriter &write)
 {
-    write(Config, QStringLiteral("OptLogo"), TickText(v.ticks[0]));
-    write(Config, QStringLiteral("OptLAct"), TickText(v.ticks[1]));
+    write(Key::OptLogo, TickText(v.ticks[0]));
+    write(Key::OptLAct, TickText(v.ticks[1]));
     if (v.ticks[1])
-        write(Config, QStringLiteral("OptLATab"), QString::number(currentTab));
-    write(Config, QStringLiteral("OptView"), TickText(v.ticks[2]));
-    write(Config, QStringLiteral("OptRsize"), QString::number(int(v.ticks[3]) + 1));
-    write(Config, QStringLiteral("OptLay"), TickText(v.ticks[4]));
+        write(Key::OptLATab, QString::number(currentTab));
+    write(Key::OptView, TickText(v.ticks[2]));
+    write(Key::OptRsize, QString::number(int(v.ticks[3]) + 1));
+    write(Key::OptLay, TickText(v.ticks[4]));
     for (int n = 0; n < 5; ++n) {
-        write(Config, Key("OptDEnd", n), TickText(v.ticks[n + 5]));
-        write(Config, Key("OptCenter", n), TickText(v.ticks[n + 10]));
+        write(Key::OptDEnd(n), TickText(v.ticks[n + 5]));
+        write(Key::OptCenter(n), TickText(v.ticks[n + 10]));
     }
 }
 
@@ -136,60 +129,60 @@ bool SaveDisplayTab(AppContext &ctx, const DisplayTabValues &v, QWidget *parent,
     if (ctx.main)
         ctx.main->hideBackgroundPicture();
     if (v.scheme == QLatin1String("4")) {
-        const QString picture = ctx.state.opt(QStringLiteral("Maing"));
+        const QString picture = ctx.state.opt(Key::Maing);
         if (ctx.main && !picture.isEmpty() && QFileInfo(picture).isFile())
             ctx.main->showBackgroundPicture(picture);
-        write(Config, QStringLiteral("Maing"), picture);
+        write(Key::Maing, picture);
     } else if (v.scheme.size() == 1 && v.scheme >= QLatin1String("0") && v.scheme <= QLatin1String("3")) {
         ApplyColourScheme(ctx.state, v.scheme);
         if (ctx.main)
             ctx.main->applyAppearance();
     }
-    write(Config, QStringLiteral("OptMColor"), v.scheme);
-    write(Config, QStringLiteral("OptKeta"), QString::number(v.keta));
+    write(Key::OptMColor, v.scheme);
+    write(Key::OptKeta, QString::number(v.keta));
 
-    ctx.state.setOpt(QStringLiteral("OptEdit"), QString::number(v.editChoice));
-    ctx.state.setOpt(QStringLiteral("OptEdit2"), v.editPath);
+    ctx.state.setOpt(Key::OptEdit, QString::number(v.editChoice));
+    ctx.state.setOpt(Key::OptEdit2, v.editPath);
     if (v.editPath.isEmpty()) {
         ctx.dialogs.message(parent, QStringLiteral("起動する編集ソフトは設定されていません。"), QStringLiteral("終了確認"),
                             MsgIcon::Error, MsgButtons::Ok);
         return false;
     }
-    write(CountDown, QStringLiteral("OptEdit"), QString::number(v.editChoice));
-    write(CountDown, QStringLiteral("OptEdit2"), v.editPath);
-    write(CountDown, QStringLiteral("OptWait"), TickText(v.wait));
-    write(CountDown, QStringLiteral("WaitTime"), v.waitTimeText);
-    write(CountDown, QStringLiteral("OptWsize"), QString::number(v.wsize));
+    write(Key::OptEdit, QString::number(v.editChoice));
+    write(Key::OptEdit2, v.editPath);
+    write(Key::OptWait, TickText(v.wait));
+    write(Key::WaitTime, v.waitTimeText);
+    write(Key::OptWsize, QString::number(v.wsize));
     for (int n = 0; n < 10; ++n)
-        write(CountDown, Key("Koma", n), v.koma[n]);
+        write(Key::Koma(n), v.koma[n]);
     return true;
 }
 
 void SaveSeatingTab(const SeatingTabValues &v, const OptionWriter &write)
 {
     for (int n = 0; n < 4; ++n)
-        write(Config, Key("OptHCol", n), v.hcol[n]);
-    write(Config, QStringLiteral("OptClm1"), TickText(v.clm1));
-    write(Config, QStringLiteral("OptClm2"), v.clm2);
-    write(Config, QStringLiteral("OptClm22"), v.clm22);
-    write(Config, QStringLiteral("OptArr"), TickText(v.arr));
-    write(Config, QStringLiteral("OptArr2"), QString::number(v.arr2));
-    write(Config, QStringLiteral("OptKyo"), TickText(v.kyo));
-    write(Config, QStringLiteral("OptKyo2"), QString::number(v.kyo2));
+        write(Key::OptHCol(n), v.hcol[n]);
+    write(Key::OptClm1, TickText(v.clm1));
+    write(Key::OptClm2, v.clm2);
+    write(Key::OptClm22, v.clm22);
+    write(Key::OptArr, TickText(v.arr));
+    write(Key::OptArr2, QString::number(v.arr2));
+    write(Key::OptKyo, TickText(v.kyo));
+    write(Key::OptKyo2, QString::number(v.kyo2));
 }
 
 void SavePrintTab(const PrintTabValues &v, const OptionWriter &write)
 {
     for (int n = 0; n < 9; ++n)
-        write(RltVal, Key("OptNewPrn", n), TickText(v.newPrn[n]));
-    write(RltVal, Key("OptNewPrn", 9), QString::number(v.topMargin));
-    write(RltVal, Key("OptNewPrn", 10), QString::number(v.leftMargin));
+        write(Key::OptNewPrn(n), TickText(v.newPrn[n]));
+    write(Key::OptNewPrn(9), QString::number(v.topMargin));
+    write(Key::OptNewPrn(10), QString::number(v.leftMargin));
     for (int k = 0; k < 7; ++k)
-        write(RltVal, Key("NoLine", k), TickText(v.noLine[k]));
+        write(Key::NoLine(k), TickText(v.noLine[k]));
     for (int k = 0; k < 8; ++k)
-        write(RltVal, Key("NoRow", k), TickText(v.noRow[k]));
+        write(Key::NoRow(k), TickText(v.noRow[k]));
     for (int k = 0; k < 12; ++k)
-        write(RltVal, Key("NoZaseki", k), QString::number(v.noZaseki[k]));
+        write(Key::NoZaseki(k), QString::number(v.noZaseki[k]));
 }
 
 } // namespace SettingsModel

@@ -15,8 +15,9 @@ class QWidget;
 namespace SettingsModel {
 
 // Where a save step puts each key: the store and its in-memory copy, one key
-// right after the other (AppContext::writeOption in the program).
-using OptionWriter = std::function<void(const QString &section, const QString &key, const QString &value)>;
+// right after the other (AppContext::writeOption in the program). The key
+// table gives each key its section.
+using OptionWriter = std::function<void(const QString &key, const QString &value)>;
 OptionWriter ContextWriter(AppContext &ctx);
 
 // The choice a control can hold that is nearest to a stored text read as a

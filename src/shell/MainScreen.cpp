@@ -1,6 +1,7 @@
 #include "shell/MainScreen.h"
 
 #include "platform/Services.h"
+#include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 #include "state/AppState.h"
 
@@ -31,10 +32,10 @@ QList<GradientBand> GradientBands(int width, double height, int red, int green, 
 
 QPointF MainWindowTopLeft(const AppState &state, const QSizeF &screenTwips, const QSizeF &windowTwips)
 {
-    if (state.opt(QStringLiteral("OptCenter(0)")) == QLatin1String("1"))
+    if (state.opt(Key::OptCenter(0)) == QLatin1String("1"))
         return QPointF((screenTwips.width() - windowTwips.width()) / 2,
                        (screenTwips.height() - windowTwips.height()) / 2);
-    return QPointF(ReadNumber(state.opt(QStringLiteral("S_Left"))), ReadNumber(state.opt(QStringLiteral("S_Top"))));
+    return QPointF(ReadNumber(state.opt(Key::S_Left)), ReadNumber(state.opt(Key::S_Top)));
 }
 
 QStringList StandardPaintPrograms()

@@ -28,6 +28,3 @@ RecentList RecentAfterReopen(const RecentList &list, int k)
     out[0] = path;
     return out;
 }
-
-QString RecentKey(int i) { return AppState::Indexed(QStringLiteral("Rireki"), i); }
-QString RecentSection() { return QStringLiteral("FilesHistory"); }

@@ -18,7 +18,3 @@ RecentList RecentAfterOpen(const RecentList &stored, const QString &path);
 
 // The list after reopening item k (1..5), entry k - 1, which moves to the front.
 RecentList RecentAfterReopen(const RecentList &list, int k);
-
-// Settings-store key of place i: "Rireki(i)" in section "FilesHistory".
-QString RecentKey(int i);
-QString RecentSection();

@@ -18,10 +18,10 @@ constexpr double kRegistrantListOffset = 2200;
 
 QString PositionDefault(const AppState &state, const QString &key, const QSizeF &screen)
 {
-    if (key == QLatin1String("I_Left"))
+    if (key == Key::I_Left)
         return TwipsText(DefaultLeft(screen) - kRegistrantListOffset);
-    if (key == QLatin1String("I_Top"))
-        return state.opt(QStringLiteral("C_Top")); // level with the conditions editor
+    if (key == Key::I_Top)
+        return state.opt(Key::C_Top); // level with the conditions editor
     if (key.endsWith(QLatin1String("_Left")))
         return TwipsText(DefaultLeft(screen));
     return TwipsText(DefaultTop(screen));
@@ -31,7 +31,7 @@ void LoadPosition(AppState &state, SettingsStore &store, const KeySpec &spec, co
 {
     QString v = store.ReadSetting(spec.section, spec.key);
     // A main window saved while minimised sits far off screen; it comes back centred.
-    const bool mainWindow = spec.key == QLatin1String("S_Left") || spec.key == QLatin1String("S_Top");
+    const bool mainWindow = spec.key == Key::S_Left || spec.key == Key::S_Top;
     if (mainWindow && ReadNumber(v) < 0)
         v.clear();
     if (v.isEmpty())
@@ -69,17 +69,17 @@ double DefaultTop(const QSizeF &screenTwips) { return (screenTwips.height() - kM
 
 bool SplashWanted(AppState &state, SettingsStore &store)
 {
-    const KeySpec *logo = FindKey(QStringLiteral("OptLogo"));
+    const KeySpec *logo = FindKey(Key::OptLogo);
     return LoadKey(state, store, *logo) == QLatin1String("1");
 }
 
 void LoadOptions(AppState &state, SettingsStore &store, const QSizeF &screenTwips)
 {
     for (const KeySpec &spec : SettingKeys()) {
-        if (spec.key == QLatin1String("OptLogo") || spec.rule == StartRule::NotLoaded)
+        if (spec.key == Key::OptLogo || spec.rule == StartRule::NotLoaded)
             continue; // read before the splash / by its own window
-        if (spec.key == QLatin1String("Maing")) {
-            if (state.opt(QStringLiteral("OptMColor")) == QLatin1String("4"))
+        if (spec.key == Key::Maing) {
+            if (state.opt(Key::OptMColor) == QLatin1String("4"))
                 LoadKey(state, store, spec);
             continue;
         }
@@ -90,7 +90,7 @@ void LoadOptions(AppState &state, SettingsStore &store, const QSizeF &screenTwip
         const QString v = LoadKey(state, store, spec);
         if (spec.key.startsWith(QLatin1String("Rireki(")))
             state.Rireki[spec.key.mid(7, 1).toInt()] = v;
-        else if (spec.key == QLatin1String("OptMColor"))
+        else if (spec.key == Key::OptMColor)
             ApplyColourScheme(state, v);
     }
 }

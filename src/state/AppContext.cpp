@@ -1,18 +1,14 @@
 #include "state/AppContext.h"
 
+#include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 #include "settings/SettingsStore.h"
 #include "state/MainOps.h"
 
-void AppContext::writeOption(const QString &section, const QString &key, const QString &value)
+void AppContext::writeOption(const QString &key, const QString &value)
 {
-    settings.WriteSetting(section, key, value);
+    settings.WriteSetting(key, value);
     state.setOpt(key, value);
-}
-
-void AppContext::writeOption(const QString &section, const QString &stem, int index, const QString &value)
-{
-    writeOption(section, AppState::Indexed(stem, index), value);
 }
 
 void AppContext::storeMainPosition(bool alsoInMemory)
@@ -21,10 +17,10 @@ void AppContext::storeMainPosition(bool alsoInMemory)
         return;
     const QString top = TwipsText(main->topTwips());
     const QString left = TwipsText(main->leftTwips());
-    settings.WriteSetting(QStringLiteral("Position"), QStringLiteral("S_Top"), top);
-    settings.WriteSetting(QStringLiteral("Position"), QStringLiteral("S_Left"), left);
+    settings.WriteSetting(Key::S_Top, top);
+    settings.WriteSetting(Key::S_Left, left);
     if (alsoInMemory) {
-        state.setOpt(QStringLiteral("S_Top"), top);
-        state.setOpt(QStringLiteral("S_Left"), left);
+        state.setOpt(Key::S_Top, top);
+        state.setOpt(Key::S_Left, left);
     }
 }

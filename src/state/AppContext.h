@@ -38,10 +38,9 @@ struct AppContext {
     // a modal loop: a test drives the window and closes it, then returns.
     std::function<void(QWidget &)> modalHook;
 
-    // Writes an option to the store and its in-memory copy.
-    void writeOption(const QString &section, const QString &key, const QString &value);
-    // The same for an indexed key stem(index).
-    void writeOption(const QString &section, const QString &stem, int index, const QString &value);
+    // Writes an option (a key of the key table, Key::...) to the store, in
+    // the section the table gives it, and to its in-memory copy.
+    void writeOption(const QString &key, const QString &value);
 
     // Stores the main window's position (Top first, then Left) in section "Position".
     void storeMainPosition(bool alsoInMemory);

@@ -15,8 +15,6 @@ struct AppState {
     QString HelpPath;
     qint16 XpExtraHeight = 120;
     std::array<qint16, 3> NameFontSize{14, 11, 9};
-    std::array<QString, 4> DefaultHCol{QStringLiteral("&H80000012&"), QStringLiteral("&H00FFFFC0&"),
-                                       QStringLiteral("&H80000012&"), QStringLiteral("&H0080C0FF&")};
 
     // Roster.
     qint16 MemberCount = 0;
@@ -71,7 +69,6 @@ struct AppState {
     {
         return stem + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
     }
-    QString opt(const QString &stem, int index) const { return opt(Indexed(stem, index)); }
 
     static void Clear(TextArray &a) { a.fill(QString()); }
     static void Clear(IntArray &a) { a.fill(0); }

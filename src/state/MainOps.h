@@ -31,9 +31,9 @@ public:
     // Re-reads TitleForeColor, TitleShadeColor and the gradient from the state and repaints.
     virtual void applyAppearance() = 0;
 
-    // Adds one recent-roster item (caption RosterPath) / one Log-menu entry (caption RosterPath).
-    virtual void UpdateFileMenu() = 0;
-    virtual void UpdateMenu() = 0;
+    // Adds one recent-roster item / one Log-menu entry, captioned with the path.
+    virtual void UpdateFileMenu(const QString &path) = 0;
+    virtual void UpdateMenu(const QString &entry) = 0;
     // Rebuilds the recent-roster items from Rireki so that every item shows what it opens.
     virtual void rebuildRecentMenu() = 0;
 

@@ -54,7 +54,7 @@ inline PageData SamplePage(const AppState &state, const QStringList &names = {},
         if (s.name.isEmpty())
             s.back = QColor(0xC0, 0xC0, 0xC0);
         else
-            s.back = Colours::FromSetting(state.opt(QStringLiteral("OptHCol"), s.female ? 3 : 1));
+            s.back = Colours::FromSetting(state.opt(AppState::Indexed(QStringLiteral("OptHCol"), s.female ? 3 : 1)));
     }
     page.desk = QRectF(large ? 6855 : 5318, deskTop, large ? 1590 : 1245, large ? 420 : 345);
     page.deskFontPt = large ? 18 : 14;

@@ -316,7 +316,7 @@ void TestPreview::printSettingsOpenOnThePrintTab()
 {
     TestContext t;
     DefaultPageOptions(t.state);
-    t.ctx.writeOption(QStringLiteral("Config"), QStringLiteral("OptLATab"), QStringLiteral("1"));
+    t.ctx.writeOption(QStringLiteral("OptLATab"), QStringLiteral("1"));
     PreviewWindow w(t.ctx, [&] { return SamplePage(t.state); }, A4);
     QStringList seen;
     t.ctx.modalHook = [&](QWidget &shown) {
@@ -330,7 +330,7 @@ void TestPreview::printSettingsOpenOnThePrintTab()
     // A dialog that remembers the tab it was left on keeps the store and the
     // in-memory copy agreeing.
     t.ctx.modalHook = [&](QWidget &shown) {
-        t.ctx.writeOption(QStringLiteral("Config"), QStringLiteral("OptLATab"), QStringLiteral("2"));
+        t.ctx.writeOption(QStringLiteral("OptLATab"), QStringLiteral("2"));
         shown.close();
     };
     Action(w, QStringLiteral("mnuFilePrnSet"))->trigger();

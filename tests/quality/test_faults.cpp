@@ -312,7 +312,7 @@ private slots:
         QVERIFY(w.findChild<QAction *>("mnuFileGo")->isEnabled());
 
         // An option changed now holds for the rest of the session.
-        ctx.writeOption("CountDown", "OptWait", "1");
+        ctx.writeOption("OptWait", "1");
         QCOMPARE(t.state.opt("OptWait"), QStringLiteral("1"));
         ctx.storeMainPosition(true);
 

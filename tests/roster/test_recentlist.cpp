@@ -1,3 +1,4 @@
+#include "settings/KeyTable.h"
 #include "shell/RecentList.h"
 
 #include <QTest>
@@ -58,9 +59,9 @@ private slots:
 
     void keys()
     {
-        QCOMPARE(RecentKey(0), QStringLiteral("Rireki(0)"));
-        QCOMPARE(RecentKey(4), QStringLiteral("Rireki(4)"));
-        QCOMPARE(RecentSection(), QStringLiteral("FilesHistory"));
+        QCOMPARE(Key::Rireki(0), QStringLiteral("Rireki(0)"));
+        QCOMPARE(Key::Rireki(4), QStringLiteral("Rireki(4)"));
+        QCOMPARE(SectionOfKey(Key::Rireki(0)), QStringLiteral("FilesHistory"));
     }
 };
 

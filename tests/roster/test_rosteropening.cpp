@@ -409,7 +409,7 @@ private slots:
         QFETCH(QString, listCell0);
         QFETCH(QString, seat1);
         TestContext t;
-        t.ctx.writeOption(QStringLiteral("Config"), QStringLiteral("OptArr"), QStringLiteral("0"));
+        t.ctx.writeOption(QStringLiteral("OptArr"), QStringLiteral("0"));
         t.state.MemberCount = 1;
         t.state.MemberName[1] = QStringLiteral("太郎");
         t.state.MemberSex[1] = 1;

@@ -2,6 +2,7 @@
 // stored values, the four buttons, the choosers and the rules of each tab.
 
 #include "TestContext.h"
+#include "settings/KeyTable.h"
 #include "settingsdialog/ui/SettingsCommands.h"
 #include "settingsdialog/ui/SettingsDialog.h"
 
@@ -30,7 +31,7 @@ void SeedDefaults(AppState &s)
         set(AppState::Indexed(QStringLiteral("OptCenter"), n), QStringLiteral("0"));
     }
     for (int n = 0; n < 4; ++n)
-        set(AppState::Indexed(QStringLiteral("OptHCol"), n), s.DefaultHCol[n]);
+        set(AppState::Indexed(QStringLiteral("OptHCol"), n), DefaultOf(Key::OptHCol(n)));
     set(QStringLiteral("OptClm1"), QStringLiteral("0"));
     set(QStringLiteral("OptClm2"), QStringLiteral("0"));
     set(QStringLiteral("OptClm22"), QStringLiteral("1"));

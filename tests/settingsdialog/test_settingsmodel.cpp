@@ -3,6 +3,7 @@
 
 #include "TestContext.h"
 #include "seating/SeatGrid.h"
+#include "settings/KeyTable.h"
 #include "settingsdialog/SettingsDialogModel.h"
 
 #include <QFile>
@@ -18,10 +19,11 @@ struct Recorder {
     QStringList writes;
     OptionWriter writer()
     {
-        return [this](const QString &section, const QString &key, const QString &value) {
-            writes << section + QLatin1Char('/') + key + QLatin1Char('=') + value;
+        // The writer is given the key alone; the key table gives its section.
+        return [this](const QString &key, const QString &value) {
+            writes << SectionOfKey(key) + QLatin1Char('/') + key + QLatin1Char('=') + value;
             if (ctx)
-                ctx->writeOption(section, key, value);
+                ctx->writeOption(key, value);
         };
     }
 };

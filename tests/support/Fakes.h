@@ -31,8 +31,8 @@ public:
     void showBackgroundPicture(const QString &path) override { picture = path; pictureShown = true; }
     void hideBackgroundPicture() override { pictureShown = false; }
     void applyAppearance() override { ++appearanceApplied; }
-    void UpdateFileMenu() override { ++fileMenuUpdates; }
-    void UpdateMenu() override { ++logMenuUpdates; }
+    void UpdateFileMenu(const QString &) override { ++fileMenuUpdates; }
+    void UpdateMenu(const QString &) override { ++logMenuUpdates; }
     void rebuildRecentMenu() override { ++recentRebuilds; }
     double leftTwips() const override { return left; }
     double topTwips() const override { return top; }

@@ -4,6 +4,7 @@
 #include "platform/Colours.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 #include "settings/SettingsStore.h"
 #include "state/AppContext.h"
@@ -177,12 +178,12 @@ BackupDialog::BackupDialog(AppContext &ctx, QWidget *parent) : QDialog(parent), 
         checks_[i] = new QCheckBox(captions[i], this);
         checks_[i]->setObjectName(QStringLiteral("Check1(%1)").arg(i));
         checks_[i]->setGeometry(Twips::Rect(pos[i][0], pos[i][1], 1650, 300));
-        checks_[i]->setChecked(ReadNumber(ctx.state.opt(QStringLiteral("BackDT"), i)) == 1);
+        checks_[i]->setChecked(ReadNumber(ctx.state.opt(Key::BackDT(i))) == 1);
         MakeLabel(this, QStringLiteral("Label2(%1)").arg(i), QStringLiteral("(%1)").arg(DataOps::BackupPattern(i)),
                   pos[i][0] + 270, pos[i][1] + 270, 1380, 255);
     }
     MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("保存先"), 240, 1650, 700, 300);
-    QString dir = ctx.settings.ReadSetting(QStringLiteral("Config"), QStringLiteral("BackupDir"));
+    QString dir = ctx.settings.ReadSetting(Key::BackupDir);
     if (dir.isEmpty())
         dir = DataOps::DefaultBackupDir();
     folder_ = MakeBox(this, QStringLiteral("Text1"), 960, 1605, 2880, kPickedText, QStringLiteral(" 保存先 "),
@@ -212,14 +213,13 @@ void BackupDialog::onBrowse()
     if (chosen.isEmpty())
         return;
     folder_->setText(QDir::toNativeSeparators(chosen));
-    ctx_.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("BackupDir"), QDir::fromNativeSeparators(chosen));
+    ctx_.settings.WriteSetting(Key::BackupDir, QDir::fromNativeSeparators(chosen));
 }
 
 void BackupDialog::onOk()
 {
     for (int i = 0; i < 4; ++i)
-        ctx_.writeOption(QStringLiteral("Config"), QStringLiteral("BackDT"), i,
-                         checks_[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        ctx_.writeOption(Key::BackDT(i), checks_[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     if (ctx_.dialogs.message(this, QStringLiteral("データのバックアップをとります。　フロッピーディスクをセットして下さい。　"),
                              QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"), MsgIcon::Question, MsgButtons::OkCancel)
         != MsgResult::Ok)
@@ -227,7 +227,7 @@ void BackupDialog::onOk()
     const QString dest = QDir::fromNativeSeparators(folder_->text());
     const QString work = QDir::currentPath();
     for (int i = 0; i < 4; ++i) {
-        if (ctx_.state.opt(QStringLiteral("BackDT"), i) != QLatin1String("1"))
+        if (ctx_.state.opt(Key::BackDT(i)) != QLatin1String("1"))
             continue;
         // A failure asks whether to go on; going on copies the whole kind again.
         while (!DataOps::BackupKind(work, i, dest).ok) {

@@ -1,6 +1,7 @@
 #include "engine/ui/CountdownWindow.h"
 
 #include "engine/Countdown.h"
+#include "settings/KeyTable.h"
 #include "state/AppContext.h"
 
 #include <QCloseEvent>
@@ -38,7 +39,7 @@ CountdownWindow::CountdownWindow(AppContext &ctx, QWidget *parent)
     timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &QTimer::timeout, this, &CountdownWindow::tick);
 
-    step_ = Countdown::StartStep(Countdown::PictureCount(ctx_.state.opt(QStringLiteral("WaitTime"))));
+    step_ = Countdown::StartStep(Countdown::PictureCount(ctx_.state.opt(Key::WaitTime)));
 }
 
 void CountdownWindow::prepare()
@@ -50,7 +51,7 @@ void CountdownWindow::prepare()
         screenArea = screen->geometry();
         workArea = screen->availableGeometry().translated(-screenArea.topLeft());
     }
-    const QSize size = Countdown::PictureSize(ctx_.state.opt(QStringLiteral("OptWsize")), workArea);
+    const QSize size = Countdown::PictureSize(ctx_.state.opt(Key::OptWsize), workArea);
     picture_->resize(size);
     setFixedSize(size);
     move(screenArea.x() + (screenArea.width() - size.width()) / 2,
@@ -69,7 +70,7 @@ void CountdownWindow::tick()
     }
     // A missing file, or one that is not a picture, leaves the last picture
     // on screen for this second; the count goes on.
-    const QString file = ctx_.state.opt(QStringLiteral("Koma"), t.picture);
+    const QString file = ctx_.state.opt(Key::Koma(t.picture));
     if (!file.isEmpty() && QFileInfo(file).isFile()) {
         QImageReader reader(file);
         reader.setDecideFormatFromContent(true);

@@ -6,6 +6,7 @@
 #include "results/ui/ResultCommands.h"
 #include "seating/SeatGrid.h"
 #include "seating/ui/ConditionsCommands.h"
+#include "settings/KeyTable.h"
 #include "state/AppContext.h"
 #include "state/MainOps.h"
 #include "state/ui/Modal.h"
@@ -67,7 +68,7 @@ void SeatChangeRun(AppContext &ctx, UniformSource &source)
     if (ctx.main)
         ctx.main->setStatusText(QStringLiteral("ぽとらん実行中！"));
 
-    if (st.opt(QStringLiteral("OptWait")) == QLatin1String("1")) {
+    if (st.opt(Key::OptWait) == QLatin1String("1")) {
         CountdownWindow countdown(ctx, ParentOf(ctx));
         countdown.prepare();
         ShowModal(ctx, countdown);

@@ -3,6 +3,7 @@
 #include "about/ui/AboutCommands.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 #include "settingsdialog/ui/SettingsCommands.h"
 #include "state/AppContext.h"
@@ -172,7 +173,7 @@ void PreviewWindow::buildMenus()
 
 void PreviewWindow::placeWindow()
 {
-    if (ctx_.state.opt(QStringLiteral("OptCenter"), 4) == QStringLiteral("1")) {
+    if (ctx_.state.opt(Key::OptCenter(4)) == QStringLiteral("1")) {
         const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         if (screen) {
             const QRect avail = screen->geometry();
@@ -180,8 +181,8 @@ void PreviewWindow::placeWindow()
         }
         return;
     }
-    move(Twips::ToPx(ReadNumber(ctx_.state.opt(QStringLiteral("P_Left")))),
-         Twips::ToPx(ReadNumber(ctx_.state.opt(QStringLiteral("P_Top")))));
+    move(Twips::ToPx(ReadNumber(ctx_.state.opt(Key::P_Left))),
+         Twips::ToPx(ReadNumber(ctx_.state.opt(Key::P_Top))));
 }
 
 void PreviewWindow::scrollCanvas()
@@ -228,14 +229,14 @@ bool PreviewWindow::event(QEvent *e)
 void PreviewWindow::closeEvent(QCloseEvent *e)
 {
     // The next preview opens where this one was closed.
-    ctx_.writeOption(QStringLiteral("Position"), QStringLiteral("P_Top"), TwipsText(Twips::FromPx(y())));
-    ctx_.writeOption(QStringLiteral("Position"), QStringLiteral("P_Left"), TwipsText(Twips::FromPx(x())));
+    ctx_.writeOption(Key::P_Top, TwipsText(Twips::FromPx(y())));
+    ctx_.writeOption(Key::P_Left, TwipsText(Twips::FromPx(x())));
     QMainWindow::closeEvent(e);
 }
 
 void PreviewWindow::mouseDoubleClickEvent(QMouseEvent *e)
 {
-    if (ctx_.state.opt(QStringLiteral("OptDEnd"), 4) == QStringLiteral("1"))
+    if (ctx_.state.opt(Key::OptDEnd(4)) == QStringLiteral("1"))
         close();
     else
         QMainWindow::mouseDoubleClickEvent(e);

@@ -13,6 +13,7 @@
 #include "results/ResultHeading.h"
 #include "results/ui/SwapSeatDialog.h"
 #include "settings/ColourSetting.h"
+#include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 #include "settings/SettingsStore.h"
 #include "settingsdialog/ui/SettingsCommands.h"
@@ -47,9 +48,6 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("Config");
-const QString kPosition = QStringLiteral("Position");
-const QString kRltVal = QStringLiteral("RltVal");
 constexpr quint32 EmptySeatBack = 0x00C0C0C0;
 constexpr int StatusInterval = 33000;
 
@@ -464,9 +462,9 @@ void ResultWindow::load()
     applyLayout();
 
     for (int b = 0; b < 4; ++b)
-        heading_[b]->setText(st.opt(QStringLiteral("StInfo"), b));
-    const QString stored = ctx_.settings.ReadSetting(kRltVal, QStringLiteral("StInfo(4)"));
-    st.setOpt(QStringLiteral("StInfo(4)"), stored);
+        heading_[b]->setText(st.opt(Key::StInfo(b)));
+    const QString stored = ctx_.settings.ReadSetting(Key::StInfo(4));
+    st.setOpt(Key::StInfo(4), stored);
     variant_ = ResultHeading::VariantOf(stored);
     for (int i = 0; i < ResultHeading::VariantCount; ++i)
         variants_[i]->setChecked(i == variant_);
@@ -522,9 +520,7 @@ void ResultWindow::recolour(int i)
     } else {
         const int first = checks_[i]->isChecked() ? 2 : 0;
         auto colour = [this](int n) {
-            const QString key = AppState::Indexed(QStringLiteral("OptHCol"), n);
-            const QString text = ctx_.state.options.contains(key) ? ctx_.state.opt(key) : ctx_.state.DefaultHCol[n];
-            return Colours::FromSetting(text, QApplication::palette());
+            return Colours::FromSetting(NameColourSetting(ctx_.state.options, n), QApplication::palette());
         };
         pal.setColor(QPalette::Text, colour(first));
         pal.setColor(QPalette::Base, colour(first + 1));
@@ -597,15 +593,15 @@ void ResultWindow::applyLayout()
 
 void ResultWindow::placeWindow()
 {
-    if (ctx_.state.opt(QStringLiteral("OptCenter"), 3) == QLatin1String("1")) {
+    if (ctx_.state.opt(Key::OptCenter(3)) == QLatin1String("1")) {
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
             const QRect s = screen->geometry();
             move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
         }
         return;
     }
-    move(Twips::ToPx(ReadNumber(ctx_.state.opt(QStringLiteral("R_Left")))),
-         Twips::ToPx(ReadNumber(ctx_.state.opt(QStringLiteral("R_Top")))));
+    move(Twips::ToPx(ReadNumber(ctx_.state.opt(Key::R_Left))),
+         Twips::ToPx(ReadNumber(ctx_.state.opt(Key::R_Top))));
 }
 
 void ResultWindow::refreshStatusTime()
@@ -628,12 +624,12 @@ void ResultWindow::chooseHeadingVariant(int i)
     for (int b = 0; b < 4; ++b)
         heading_[b]->setVisible(shown[b]);
     updateHeadingToolTips();
-    ctx_.writeOption(kRltVal, QStringLiteral("StInfo(4)"), QString::number(i));
+    ctx_.writeOption(Key::StInfo(4), QString::number(i));
 }
 
 void ResultWindow::mnuEditMove(int i)
 {
-    const auto shift = ResultEditing::ShiftForView(ResultEditing::Shift(i), ctx_.state.opt(QStringLiteral("OptView")));
+    const auto shift = ResultEditing::ShiftForView(ResultEditing::Shift(i), ctx_.state.opt(Key::OptView));
     setWorkingCopy(ResultEditing::Shifted(workingCopy(), shift));
 }
 
@@ -727,15 +723,15 @@ void ResultWindow::storePosition()
 {
     const QString top = TwipsText(Twips::FromPx(y()));
     const QString left = TwipsText(Twips::FromPx(x()));
-    ctx_.writeOption(kPosition, QStringLiteral("R_Top"), top);
-    ctx_.writeOption(kPosition, QStringLiteral("R_Left"), left);
+    ctx_.writeOption(Key::R_Top, top);
+    ctx_.writeOption(Key::R_Left, left);
 }
 
 void ResultWindow::storeHeading()
 {
     for (int b = 0; b < 4; ++b)
-        ctx_.writeOption(kRltVal, QStringLiteral("StInfo"), b, heading_[b]->text());
-    ctx_.writeOption(kRltVal, QStringLiteral("StInfo(4)"), ctx_.state.opt(QStringLiteral("StInfo(4)")));
+        ctx_.writeOption(Key::StInfo(b), heading_[b]->text());
+    ctx_.writeOption(Key::StInfo(4), ctx_.state.opt(Key::StInfo(4)));
 }
 
 bool ResultWindow::writeResult(const QString &path, const QString &name)
@@ -944,7 +940,7 @@ bool ResultWindow::deskEvent(QEvent *event)
             deskLeft_ = *left;
             desk_->move(Twips::ToPx(deskLeft_), desk_->y());
         }
-        ctx_.writeOption(kSection, QStringLiteral("KyoPosX"), TwipsText(deskLeft_));
+        ctx_.writeOption(Key::KyoPosX, TwipsText(deskLeft_));
         return true;
     }
     case QEvent::MouseButtonRelease:
@@ -968,7 +964,7 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
                             || std::any_of(seats_.begin(), seats_.end(), [watched](QPlainTextEdit *b) {
                                    return b == watched || b->viewport() == watched;
                                });
-        if (closes && ctx_.state.opt(QStringLiteral("OptDEnd"), 3) == QLatin1String("1")) {
+        if (closes && ctx_.state.opt(Key::OptDEnd(3)) == QLatin1String("1")) {
             QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
             return true;
         }

@@ -4,6 +4,7 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "results/ui/SeatUpDown.h"
+#include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 #include "state/AppContext.h"
 
@@ -94,7 +95,7 @@ SwapSeatDialog::SwapSeatDialog(AppContext &ctx, std::function<void(int, int)> ex
         move(screen->geometry().center() - rect().center());
 }
 
-int SwapSeatDialog::stored(int i) const { return ReadInt(ctx_.state.opt(QStringLiteral("OptSwap"), i)); }
+int SwapSeatDialog::stored(int i) const { return ReadInt(ctx_.state.opt(Key::OptSwap(i))); }
 
 int SwapSeatDialog::value(int i) const { return updowns_[i]->value(); }
 void SwapSeatDialog::setValue(int i, int v) { updowns_[i]->setValue(v); }
@@ -107,8 +108,8 @@ void SwapSeatDialog::okClicked()
         ctx_.dialogs.message(this, QStringLiteral("設定に矛盾があります。　"), QStringLiteral("設定確認"), MsgIcon::Error);
         return;
     }
-    ctx_.writeOption(QStringLiteral("Config"), QStringLiteral("OptSwap"), 0, QString::number(a));
-    ctx_.writeOption(QStringLiteral("Config"), QStringLiteral("OptSwap"), 1, QString::number(b));
+    ctx_.writeOption(Key::OptSwap(0), QString::number(a));
+    ctx_.writeOption(Key::OptSwap(1), QString::number(b));
     if (exchange_)
         exchange_(a, b);
     accept();

@@ -8,6 +8,7 @@
 #include "platform/ui/DragCursor.h"
 #include "seating/ui/ConditionsCommands.h"
 #include "settings/ColourSetting.h"
+#include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 #include "state/AppContext.h"
 #include "state/MainOps.h"
@@ -144,10 +145,7 @@ QIcon DrawnIcon(const QString &kind)
 
 QColor OptionColour(const AppState &s, int n, const QPalette &pal)
 {
-    QString text = s.opt(QStringLiteral("OptHCol"), n);
-    if (text.isEmpty())
-        text = s.DefaultHCol[n];
-    return Colours::FromSetting(text, pal);
+    return Colours::FromSetting(NameColourSetting(s.options, n), pal);
 }
 
 } // namespace
@@ -370,7 +368,7 @@ void RosterEditor::buildEntries()
     }
 
     QFont nameFont(QStringLiteral("ＭＳ ゴシック"));
-    int keta = ReadInt(ctx_.state.opt(QStringLiteral("OptKeta")));
+    int keta = ReadInt(ctx_.state.opt(Key::OptKeta));
     if (keta < 0 || keta > 2)
         keta = 0;
     nameFont.setPointSize(ctx_.state.NameFontSize[keta]);
@@ -457,12 +455,12 @@ void RosterEditor::loadRoster()
 
 void RosterEditor::placeWindow()
 {
-    if (ctx_.state.opt(QStringLiteral("OptCenter(1)")) == QLatin1String("1")) {
+    if (ctx_.state.opt(Key::OptCenter(1)) == QLatin1String("1")) {
         const QRect screenRect = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
         move(screenRect.x() + (screenRect.width() - width()) / 2, screenRect.y() + (screenRect.height() - height()) / 2);
     } else {
-        move(Twips::ToPx(ReadNumber(ctx_.state.opt(QStringLiteral("T_Left")))),
-             Twips::ToPx(ReadNumber(ctx_.state.opt(QStringLiteral("T_Top")))));
+        move(Twips::ToPx(ReadNumber(ctx_.state.opt(Key::T_Left))),
+             Twips::ToPx(ReadNumber(ctx_.state.opt(Key::T_Top))));
     }
 }
 
@@ -511,7 +509,7 @@ void RosterEditor::closeEditor()
 
 void RosterEditor::handOver()
 {
-    if (ctx_.state.opt(QStringLiteral("OptArr")) != QLatin1String("0")) {
+    if (ctx_.state.opt(Key::OptArr) != QLatin1String("0")) {
         if (ctx_.main)
             ctx_.main->setCommandEnabled(MainCommand::Run, true);
     } else {
@@ -646,7 +644,7 @@ void RosterEditor::endDrag(const QPoint &globalPos)
 
 void RosterEditor::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (ctx_.state.opt(QStringLiteral("OptDEnd(1)")) == QLatin1String("1")) {
+    if (ctx_.state.opt(Key::OptDEnd(1)) == QLatin1String("1")) {
         doubleClickClose();
         event->accept();
         return;
@@ -663,7 +661,7 @@ bool RosterEditor::eventFilter(QObject *watched, QEvent *event)
                               || std::find(label1_.begin(), label1_.end(), watched) != label1_.end()
                               || std::find(label2_.begin(), label2_.end(), watched) != label2_.end()
                               || (watched->isWidgetType() && static_cast<QWidget *>(watched)->parentWidget() == toolbar1_);
-        if (closable && ctx_.state.opt(QStringLiteral("OptDEnd(1)")) == QLatin1String("1")) {
+        if (closable && ctx_.state.opt(Key::OptDEnd(1)) == QLatin1String("1")) {
             doubleClickClose();
             return true;
         }

@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 #include "seating/ConditionCommit.h"
 #include "seating/ui/RegistrantList.h"
+#include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 #include "settings/SettingsStore.h"
 #include "state/AppContext.h"
@@ -251,7 +252,7 @@ void ConditionsEditor::buildPlan()
     desk_->setFrameShape(QFrame::Box);
     desk_->setAlignment(Qt::AlignCenter);
 
-    const int keta = ReadInt(ctx_.state.opt(QStringLiteral("OptKeta")));
+    const int keta = ReadInt(ctx_.state.opt(Key::OptKeta));
     const int size = ctx_.state.NameFontSize[(keta >= 0 && keta <= 2) ? keta : 0];
     QFont nameFont(QStringLiteral("ＭＳ ゴシック"));
     nameFont.setPointSize(size);
@@ -319,7 +320,7 @@ void ConditionsEditor::buildPlan()
 
 void ConditionsEditor::LayoutSeatGrid()
 {
-    const bool deskAtBottom = SeatGrid::DeskAtBottom(ctx_.state.opt(QStringLiteral("OptView")));
+    const bool deskAtBottom = SeatGrid::DeskAtBottom(ctx_.state.opt(Key::OptView));
     const QRect desk = SeatGrid::DeskLabelRect(deskAtBottom);
     desk_->setGeometry(Twips::Rect(desk.x(), desk.y(), desk.width(), desk.height()));
     for (int k = 0; k < SeatGrid::SeatCount; ++k) {
@@ -335,12 +336,12 @@ void ConditionsEditor::LayoutSeatGrid()
     }
 }
 
-bool ConditionsEditor::patternOn() const { return SeatGrid::PatternOn(ctx_.state.opt(QStringLiteral("OptClm1"))); }
+bool ConditionsEditor::patternOn() const { return SeatGrid::PatternOn(ctx_.state.opt(Key::OptClm1)); }
 
 SeatGrid::SexColours ConditionsEditor::patternColours(int k) const
 {
-    const qint16 sex = SeatGrid::PatternSex(SeatGrid::SeatOfIndex(k), ctx_.state.opt(QStringLiteral("OptClm2")),
-                                            ctx_.state.opt(QStringLiteral("OptClm22")));
+    const qint16 sex = SeatGrid::PatternSex(SeatGrid::SeatOfIndex(k), ctx_.state.opt(Key::OptClm2),
+                                            ctx_.state.opt(Key::OptClm22));
     return SeatGrid::ColoursOfSex(sex, ctx_.state.options);
 }
 
@@ -380,13 +381,13 @@ void ConditionsEditor::open()
         ctx_.main->setStatusText(QStringLiteral("ﾌｧｲﾙ(F) から「ぽとらん 実行(G)」を選択して下さい"));
     }
 
-    if (ctx_.state.opt(QStringLiteral("OptCenter(2)")) == QLatin1String("1")) {
+    if (ctx_.state.opt(Key::OptCenter(2)) == QLatin1String("1")) {
         const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
                                                                : QRect(0, 0, 1024, 768);
         move(Twips::Point((Twips::FromPx(screen.width()) - 12000) / 2, (Twips::FromPx(screen.height()) - 9000) / 2));
     } else {
-        move(Twips::Point(ReadNumber(ctx_.state.opt(QStringLiteral("C_Left"))),
-                          ReadNumber(ctx_.state.opt(QStringLiteral("C_Top")))));
+        move(Twips::Point(ReadNumber(ctx_.state.opt(Key::C_Left)),
+                          ReadNumber(ctx_.state.opt(Key::C_Top))));
     }
 
     const bool pattern = patternOn();
@@ -454,8 +455,8 @@ void ConditionsEditor::dropMember(int k, const QString &name, qint16 sex)
 
 void ConditionsEditor::storeEditorPosition()
 {
-    ctx_.writeOption(QStringLiteral("Position"), QStringLiteral("C_Top"), TwipsText(Twips::FromPx(pos().y())));
-    ctx_.writeOption(QStringLiteral("Position"), QStringLiteral("C_Left"), TwipsText(Twips::FromPx(pos().x())));
+    ctx_.writeOption(Key::C_Top, TwipsText(Twips::FromPx(pos().y())));
+    ctx_.writeOption(Key::C_Left, TwipsText(Twips::FromPx(pos().x())));
 }
 
 void ConditionsEditor::showMainWindow()
@@ -472,9 +473,8 @@ void ConditionsEditor::showMainWindow()
 void ConditionsEditor::commit()
 {
     // The positions are kept for the next start whether or not the commit succeeds.
-    const QString section = QStringLiteral("Position");
-    ctx_.settings.WriteSetting(section, QStringLiteral("C_Top"), TwipsText(Twips::FromPx(pos().y())));
-    ctx_.settings.WriteSetting(section, QStringLiteral("C_Left"), TwipsText(Twips::FromPx(pos().x())));
+    ctx_.settings.WriteSetting(Key::C_Top, TwipsText(Twips::FromPx(pos().y())));
+    ctx_.settings.WriteSetting(Key::C_Left, TwipsText(Twips::FromPx(pos().x())));
     if (list_)
         list_->storePosition();
 
@@ -499,9 +499,8 @@ void ConditionsEditor::commit()
 
 void ConditionsEditor::cancel()
 {
-    const QString section = QStringLiteral("Position");
-    ctx_.settings.WriteSetting(section, QStringLiteral("C_Top"), TwipsText(Twips::FromPx(pos().y())));
-    ctx_.settings.WriteSetting(section, QStringLiteral("C_Left"), TwipsText(Twips::FromPx(pos().x())));
+    ctx_.settings.WriteSetting(Key::C_Top, TwipsText(Twips::FromPx(pos().y())));
+    ctx_.settings.WriteSetting(Key::C_Left, TwipsText(Twips::FromPx(pos().x())));
     if (list_)
         list_->storePosition();
 
@@ -570,7 +569,7 @@ void ConditionsEditor::emptyColumn(int n)
 
 void ConditionsEditor::doubleClickClose()
 {
-    if (ctx_.state.opt(QStringLiteral("OptDEnd(2)")) != QLatin1String("1"))
+    if (ctx_.state.opt(Key::OptDEnd(2)) != QLatin1String("1"))
         return;
     close();
 }
@@ -598,7 +597,7 @@ bool ConditionsEditor::eventFilter(QObject *watched, QEvent *event)
             closes = watched == names_[k]->viewport() || watched == numbers_[k];
         if (!closes && toolbar1_->isAncestorOf(qobject_cast<QWidget *>(watched)))
             closes = true;
-        if (closes && ctx_.state.opt(QStringLiteral("OptDEnd(2)")) == QLatin1String("1")) {
+        if (closes && ctx_.state.opt(Key::OptDEnd(2)) == QLatin1String("1")) {
             doubleClickClose();
             return true;
         }

@@ -6,6 +6,7 @@
 #include "platform/ui/DragCursor.h"
 #include "seating/RegistrantPages.h"
 #include "seating/SeatGrid.h"
+#include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 #include "settings/SettingsStore.h"
 #include "state/AppContext.h"
@@ -104,7 +105,7 @@ RegistrantList::RegistrantList(AppContext &ctx, RegistrantDropTarget *target, QW
     setFixedSize(Twips::Size(1830 - 90, heightTwips - 435));
     setMouseTracking(true);
 
-    const int keta = ReadInt(ctx_.state.opt(QStringLiteral("OptKeta")));
+    const int keta = ReadInt(ctx_.state.opt(Key::OptKeta));
     const int size = ctx_.state.NameFontSize[(keta >= 0 && keta <= 2) ? keta : 0];
     QFont font(QStringLiteral("ＭＳ ゴシック"));
     font.setPointSize(size);
@@ -149,15 +150,15 @@ RegistrantList::~RegistrantList()
 
 void RegistrantList::open()
 {
-    if (ctx_.state.opt(QStringLiteral("OptCenter(2)")) == QLatin1String("1")) {
+    if (ctx_.state.opt(Key::OptCenter(2)) == QLatin1String("1")) {
         const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
                                                                : QRect(0, 0, 1024, 768);
         const double top = (Twips::FromPx(screen.height()) - 9000) / 2;
         const double left = (Twips::FromPx(screen.width()) - 12000) / 2 - 2200;
         move(Twips::Point(left, top));
     } else {
-        move(Twips::Point(ReadNumber(ctx_.state.opt(QStringLiteral("I_Left"))),
-                          ReadNumber(ctx_.state.opt(QStringLiteral("I_Top")))));
+        move(Twips::Point(ReadNumber(ctx_.state.opt(Key::I_Left)),
+                          ReadNumber(ctx_.state.opt(Key::I_Top))));
     }
 
     const int count = ctx_.state.MemberCount;
@@ -194,9 +195,8 @@ void RegistrantList::Tourokusha(int v)
 
 void RegistrantList::storePosition()
 {
-    const QString section = QStringLiteral("Position");
-    ctx_.settings.WriteSetting(section, QStringLiteral("I_Top"), TwipsText(Twips::FromPx(pos().y())));
-    ctx_.settings.WriteSetting(section, QStringLiteral("I_Left"), TwipsText(Twips::FromPx(pos().x())));
+    ctx_.settings.WriteSetting(Key::I_Top, TwipsText(Twips::FromPx(pos().y())));
+    ctx_.settings.WriteSetting(Key::I_Left, TwipsText(Twips::FromPx(pos().x())));
 }
 
 void RegistrantList::closeWithEditor()

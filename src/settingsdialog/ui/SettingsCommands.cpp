@@ -1,5 +1,6 @@
 #include "settingsdialog/ui/SettingsCommands.h"
 
+#include "settings/KeyTable.h"
 #include "settings/SettingsStore.h"
 #include "settingsdialog/ui/SettingsDialog.h"
 #include "state/AppContext.h"
@@ -16,13 +17,13 @@ void ShowSettingsDialog(AppContext &ctx, QWidget *parent)
 
 void ShowSettingsOnPrintTab(AppContext &ctx, QWidget *parent)
 {
-    const QString key = QStringLiteral("OptLATab");
+    const QString key = Key::OptLATab;
     const QString saved = ctx.state.opt(key);
-    const QString storedBefore = ctx.settings.ReadSetting(QStringLiteral("Config"), key);
+    const QString storedBefore = ctx.settings.ReadSetting(key);
     ctx.state.setOpt(key, QStringLiteral("3"));
     ShowSettingsDialog(ctx, parent);
     // When the dialog remembered its last tab, the store holds it and the
     // in-memory copy keeps it too; otherwise the earlier tab comes back.
-    const QString storedAfter = ctx.settings.ReadSetting(QStringLiteral("Config"), key);
+    const QString storedAfter = ctx.settings.ReadSetting(key);
     ctx.state.setOpt(key, storedAfter != storedBefore ? storedAfter : saved);
 }

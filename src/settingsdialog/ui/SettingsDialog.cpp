@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 #include "seating/SeatGrid.h"
 #include "settings/ColourSetting.h"
+#include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 #include "settingsdialog/ui/SettingsWidgets.h"
 #include "state/AppContext.h"
@@ -484,78 +485,74 @@ void SettingsDialog::buildPrintTab(QWidget *tab)
 void SettingsDialog::load()
 {
     const AppState &s = ctx_.state;
-    auto opt = [&s](const char *key) { return s.opt(QLatin1String(key)); };
-    auto optAt = [&s](const char *stem, int n) { return s.opt(QLatin1String(stem), n); };
+    auto opt = [&s](const QString &key) { return s.opt(key); };
 
     // Tab 0. The dialog opens on the remembered tab whatever OptLAct says.
-    check1_[0]->setChecked(TickFromSetting(opt("OptLogo")));
-    check1_[1]->setChecked(TickFromSetting(opt("OptLAct")));
-    tabs_->setCurrentIndex(NearestChoice(opt("OptLATab"), 0, 3));
-    check1_[2]->setChecked(TickFromSetting(opt("OptView")));
-    check1_[3]->setChecked(opt("OptRsize") == QLatin1String("2"));
-    check1_[4]->setChecked(TickFromSetting(opt("OptLay")));
+    check1_[0]->setChecked(TickFromSetting(opt(Key::OptLogo)));
+    check1_[1]->setChecked(TickFromSetting(opt(Key::OptLAct)));
+    tabs_->setCurrentIndex(NearestChoice(opt(Key::OptLATab), 0, 3));
+    check1_[2]->setChecked(TickFromSetting(opt(Key::OptView)));
+    check1_[3]->setChecked(opt(Key::OptRsize) == QLatin1String("2"));
+    check1_[4]->setChecked(TickFromSetting(opt(Key::OptLay)));
     for (int n = 0; n < 5; ++n) {
-        check1_[n + 5]->setChecked(optAt("OptDEnd", n) == QLatin1String("1"));
-        check1_[n + 10]->setChecked(optAt("OptCenter", n) == QLatin1String("1"));
+        check1_[n + 5]->setChecked(opt(Key::OptDEnd(n)) == QLatin1String("1"));
+        check1_[n + 10]->setChecked(opt(Key::OptCenter(n)) == QLatin1String("1"));
     }
 
     // Tab 1. Setting a choice runs its click rule, so the working values
     // follow what the controls show.
-    workScheme_ = opt("OptMColor");
+    workScheme_ = opt(Key::OptMColor);
     option1_[NearestChoice(workScheme_, 0, 4)]->setChecked(true);
     chooseScheme(NearestChoice(workScheme_, 0, 4));
-    option2_[NearestChoice(opt("OptKeta"), 0, 2)]->setChecked(true);
-    workKeta_ = qint16(NearestChoice(opt("OptKeta"), 0, 2));
-    option4_[NearestChoice(opt("OptEdit"), 0, 1)]->setChecked(true);
-    chooseEditChoice(NearestChoice(opt("OptEdit"), 0, 1));
-    workEditPath_ = opt("OptEdit2");
-    check2_->setChecked(TickFromSetting(opt("OptWait")));
-    upDown1_->setValue(NearestChoice(opt("WaitTime"), 0, 10));
+    option2_[NearestChoice(opt(Key::OptKeta), 0, 2)]->setChecked(true);
+    workKeta_ = qint16(NearestChoice(opt(Key::OptKeta), 0, 2));
+    option4_[NearestChoice(opt(Key::OptEdit), 0, 1)]->setChecked(true);
+    chooseEditChoice(NearestChoice(opt(Key::OptEdit), 0, 1));
+    workEditPath_ = opt(Key::OptEdit2);
+    check2_->setChecked(TickFromSetting(opt(Key::OptWait)));
+    upDown1_->setValue(NearestChoice(opt(Key::WaitTime), 0, 10));
     label2_->setText(QString::number(upDown1_->value()));
-    option3_[NearestChoice(opt("OptWsize"), 0, 3)]->setChecked(true);
-    workWsize_ = qint16(NearestChoice(opt("OptWsize"), 0, 3));
+    option3_[NearestChoice(opt(Key::OptWsize), 0, 3)]->setChecked(true);
+    workWsize_ = qint16(NearestChoice(opt(Key::OptWsize), 0, 3));
     for (int n = 0; n < 10; ++n)
-        workKoma_[n] = optAt("Koma", n);
+        workKoma_[n] = opt(Key::Koma(n));
     countdownTicked(check2_->isChecked());
 
     // Tab 2.
-    for (int n = 0; n < 4; ++n) {
-        workHCol_[n] = optAt("OptHCol", n);
-        if (workHCol_[n].isEmpty())
-            workHCol_[n] = s.DefaultHCol[n];
-    }
+    for (int n = 0; n < 4; ++n)
+        workHCol_[n] = NameColourSetting(s.options, n);
     showPreviewLabelColours();
-    check3_->setChecked(TickFromSetting(opt("OptClm1")));
+    check3_->setChecked(TickFromSetting(opt(Key::OptClm1)));
     // The rows show one of two patterns; the settings follow what they show.
-    workClm2_ = ClmShown(opt("OptClm2"));
-    workClm22_ = ClmShown(opt("OptClm22"));
+    workClm2_ = ClmShown(opt(Key::OptClm2));
+    workClm22_ = ClmShown(opt(Key::OptClm22));
     showPreviewRows();
     placePreview();
-    check4_->setChecked(TickFromSetting(opt("OptArr")));
-    option5_[NearestChoice(opt("OptArr2"), 0, 3)]->setChecked(true);
-    workArr2_ = qint16(NearestChoice(opt("OptArr2"), 0, 3));
+    check4_->setChecked(TickFromSetting(opt(Key::OptArr)));
+    option5_[NearestChoice(opt(Key::OptArr2), 0, 3)]->setChecked(true);
+    workArr2_ = qint16(NearestChoice(opt(Key::OptArr2), 0, 3));
     for (QRadioButton *o : option5_)
         o->setEnabled(check4_->isChecked());
-    check5_->setChecked(TickFromSetting(opt("OptKyo")));
-    option6_[NearestChoice(opt("OptKyo2"), 0, 3)]->setChecked(true);
-    workKyo2_ = qint16(NearestChoice(opt("OptKyo2"), 0, 3));
+    check5_->setChecked(TickFromSetting(opt(Key::OptKyo)));
+    option6_[NearestChoice(opt(Key::OptKyo2), 0, 3)]->setChecked(true);
+    workKyo2_ = qint16(NearestChoice(opt(Key::OptKyo2), 0, 3));
     for (QRadioButton *o : option6_)
         o->setEnabled(check5_->isChecked());
 
     // Tab 3.
     for (int n = 0; n < 9; ++n)
-        check6_[n]->setChecked(TickFromSetting(optAt("OptNewPrn", n)));
+        check6_[n]->setChecked(TickFromSetting(opt(Key::OptNewPrn(n))));
     for (int k = 0; k < 2; ++k) {
-        vscroll1_[k]->setValue(NearestChoice(optAt("OptNewPrn", 9 + k), -250, 250));
+        vscroll1_[k]->setValue(NearestChoice(opt(Key::OptNewPrn(9 + k)), -250, 250));
         showMargin(k);
     }
     printSwitchChanged();
     for (int k = 0; k < 7; ++k)
-        check7_[k]->setChecked(TickFromSetting(optAt("NoLine", k)));
+        check7_[k]->setChecked(TickFromSetting(opt(Key::NoLine(k))));
     for (int k = 0; k < 8; ++k)
-        check8_[k]->setChecked(TickFromSetting(optAt("NoRow", k)));
+        check8_[k]->setChecked(TickFromSetting(opt(Key::NoRow(k))));
     for (int k = 0; k < 12; ++k) {
-        vscroll2_[k]->setValue(NearestChoice(optAt("NoZaseki", k), 0, 56));
+        vscroll2_[k]->setValue(NearestChoice(opt(Key::NoZaseki(k)), 0, 56));
         label6_[k]->setText(QString::number(vscroll2_[k]->value()));
     }
 }
@@ -578,8 +575,8 @@ void SettingsDialog::okClicked()
 void SettingsDialog::applyClicked()
 {
     const int tab = currentTab();
-    if (ctx_.state.opt(QStringLiteral("OptLAct")) == QLatin1String("1"))
-        ctx_.writeOption(QStringLiteral("Config"), QStringLiteral("OptLATab"), QString::number(tab));
+    if (ctx_.state.opt(Key::OptLAct) == QLatin1String("1"))
+        ctx_.writeOption(Key::OptLATab, QString::number(tab));
     if (!saveTab(tab))
         command4_->setFocus(Qt::OtherFocusReason);
 }
@@ -665,10 +662,10 @@ void SettingsDialog::chooseScheme(int n)
 void SettingsDialog::chooseBackgroundPicture()
 {
     FileChooser chooser{QStringLiteral("背景画像の選択"), kPictureFilter, ctx_.programFolder,
-                        ctx_.state.opt(QStringLiteral("Maing"))};
+                        ctx_.state.opt(Key::Maing)};
     const FileChoice choice = ctx_.dialogs.openFile(this, chooser);
     if (!choice.cancelled())
-        ctx_.state.setOpt(QStringLiteral("Maing"), choice.path);
+        ctx_.state.setOpt(Key::Maing, choice.path);
 }
 
 void SettingsDialog::chooseEditChoice(int n)
@@ -744,7 +741,7 @@ void SettingsDialog::showPreviewRows()
 void SettingsDialog::placePreview()
 {
     // The plan is drawn as the stored OptView says when the dialog opens.
-    const PreviewGeometry g = PreviewGeometryFor(ctx_.state.opt(QStringLiteral("OptView")));
+    const PreviewGeometry g = PreviewGeometryFor(ctx_.state.opt(Key::OptView));
     for (int i = 0; i < 8; ++i) {
         Place(label4_[i], g.seatLeft[i], g.firstRowTop, 315, 315);
         Place(label7_[i], g.seatLeft[i], g.secondRowTop, 315, 315);

@@ -11,6 +11,7 @@
 #include "platform/Twips.h"
 #include "results/ui/ResultCommands.h"
 #include "seating/ui/ConditionsCommands.h"
+#include "settings/KeyTable.h"
 #include "settings/SettingsStore.h"
 #include "settingsdialog/ui/SettingsCommands.h"
 #include "shell/MainScreen.h"
@@ -181,8 +182,8 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
 
     // 8. The picture of scheme 4.
     applyAppearance();
-    if (ctx_.state.opt(QStringLiteral("OptMColor")) == QLatin1String("4")) {
-        const QString maing = ctx_.state.opt(QStringLiteral("Maing"));
+    if (ctx_.state.opt(Key::OptMColor) == QLatin1String("4")) {
+        const QString maing = ctx_.state.opt(Key::Maing);
         if (!maing.isEmpty() && QFileInfo(maing).isFile())
             showBackgroundPicture(maing);
     }
@@ -465,20 +466,15 @@ void MainWindow::placeWindow()
 void MainWindow::buildLogMenu()
 {
     const QString list = ctx_.programFolder.isEmpty() ? ListFileName() : QDir(ctx_.programFolder).filePath(ListFileName());
-    for (const QString &entry : ReadLogEntries(list)) {
-        ctx_.state.RosterPath = entry;
-        UpdateMenu();
-    }
-    ctx_.state.RosterPath.clear();
+    for (const QString &entry : ReadLogEntries(list))
+        UpdateMenu(entry);
 }
 
 void MainWindow::buildRecentMenu()
 {
     for (int n = 0; n < 5; ++n) {
-        if (!ctx_.state.Rireki[n].isEmpty()) {
-            ctx_.state.RosterPath = ctx_.state.Rireki[n];
-            UpdateFileMenu();
-        }
+        if (!ctx_.state.Rireki[n].isEmpty())
+            UpdateFileMenu(ctx_.state.Rireki[n]);
     }
 }
 
@@ -564,13 +560,13 @@ QAction *MainWindow::recentItem(int k)
     return recentItems_[k - 1];
 }
 
-void MainWindow::UpdateFileMenu()
+void MainWindow::UpdateFileMenu(const QString &path)
 {
     recentSeparator_->setVisible(true);
     ++ctx_.state.RecentMenuCount;
     QAction *a = recentItem(ctx_.state.RecentMenuCount);
-    a->setText(MenuCaption(ctx_.state.RosterPath));
-    a->setData(ctx_.state.RosterPath);
+    a->setText(MenuCaption(path));
+    a->setData(path);
     a->setVisible(true);
 }
 
@@ -585,17 +581,14 @@ void MainWindow::rebuildRecentMenu()
     }
     recentSeparator_->setVisible(false);
     ctx_.state.RecentMenuCount = 0;
-    const QString keep = ctx_.state.RosterPath;
     buildRecentMenu();
-    ctx_.state.RosterPath = keep;
 }
 
-void MainWindow::UpdateMenu()
+void MainWindow::UpdateMenu(const QString &entry)
 {
     logSeparator_->setVisible(true);
     ++ctx_.state.LogMenuCount;
     const int k = ctx_.state.LogMenuCount;
-    const QString entry = ctx_.state.RosterPath;
     auto *a = new QAction(MenuCaption(entry), this);
     a->setObjectName(QStringLiteral("mnuLogList(%1)").arg(k));
     a->setData(entry);
@@ -632,7 +625,7 @@ void MainWindow::quitCommand()
 
 void MainWindow::doubleClickQuit()
 {
-    if (ctx_.state.opt(QStringLiteral("OptDEnd(0)")) == QLatin1String("1"))
+    if (ctx_.state.opt(Key::OptDEnd(0)) == QLatin1String("1"))
         quitCommand();
 }
 
@@ -642,8 +635,8 @@ void MainWindow::launchEditor()
 {
     // Only this command reads the editor options, and it reads them from the
     // store: the settings dialog keeps an unusable choice out of it.
-    const QString edit = ctx_.settings.ReadSetting(QStringLiteral("CountDown"), QStringLiteral("OptEdit"));
-    const QString edit2 = ctx_.settings.ReadSetting(QStringLiteral("CountDown"), QStringLiteral("OptEdit2"));
+    const QString edit = ctx_.settings.ReadSetting(Key::OptEdit);
+    const QString edit2 = ctx_.settings.ReadSetting(Key::OptEdit2);
     if (ctx_.launcher) {
         const EditorChoice choice = ChooseEditorProgram(edit, edit2, *ctx_.launcher);
         if (!choice.program.isEmpty() && ctx_.launcher->startDetached(choice.program))

@@ -57,8 +57,8 @@ public:
     void showBackgroundPicture(const QString &path) override;
     void hideBackgroundPicture() override;
     void applyAppearance() override;
-    void UpdateFileMenu() override;
-    void UpdateMenu() override;
+    void UpdateFileMenu(const QString &path) override;
+    void UpdateMenu(const QString &entry) override;
     void rebuildRecentMenu() override;
     double leftTwips() const override;
     double topTwips() const override;

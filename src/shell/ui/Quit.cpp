@@ -1,6 +1,7 @@
 #include "shell/ui/Quit.h"
 
 #include "platform/Twips.h"
+#include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 #include "settings/SettingsStore.h"
 #include "state/AppContext.h"
@@ -22,11 +23,11 @@ void StorePosition(AppContext &ctx, QWidget *mainWindow, bool alsoInMemory)
         return;
     const QString top = TwipsText(Twips::FromPx(mainWindow->y()));
     const QString left = TwipsText(Twips::FromPx(mainWindow->x()));
-    ctx.settings.WriteSetting(QStringLiteral("Position"), QStringLiteral("S_Top"), top);
-    ctx.settings.WriteSetting(QStringLiteral("Position"), QStringLiteral("S_Left"), left);
+    ctx.settings.WriteSetting(Key::S_Top, top);
+    ctx.settings.WriteSetting(Key::S_Left, left);
     if (alsoInMemory) {
-        ctx.state.setOpt(QStringLiteral("S_Top"), top);
-        ctx.state.setOpt(QStringLiteral("S_Left"), left);
+        ctx.state.setOpt(Key::S_Top, top);
+        ctx.state.setOpt(Key::S_Left, left);
     }
 }
 

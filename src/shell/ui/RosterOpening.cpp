@@ -1,6 +1,7 @@
 #include "roster/RosterFile.h"
 #include "roster/ui/RosterEditor.h"
 #include "seating/ui/ConditionsCommands.h"
+#include "settings/KeyTable.h"
 #include "settings/SettingsStore.h"
 #include "shell/RecentList.h"
 #include "shell/ui/ShellCommands.h"
@@ -47,7 +48,7 @@ void StoreRecentList(AppContext &ctx, const RecentList &list)
 {
     for (int i = 0; i < 5; ++i) {
         ctx.state.Rireki[i] = list[i];
-        ctx.writeOption(RecentSection(), RecentKey(i), list[i]);
+        ctx.writeOption(Key::Rireki(i), list[i]);
     }
     // The File menu's items show the list as it now is, so each opens the path it shows.
     if (ctx.main)
@@ -80,7 +81,7 @@ void mnuFileOpen(AppContext &ctx)
     // The list is taken from the store, not from memory, before it is reordered.
     RecentList stored;
     for (int i = 0; i < 5; ++i)
-        stored[i] = ctx.settings.ReadSetting(RecentSection(), RecentKey(i));
+        stored[i] = ctx.settings.ReadSetting(Key::Rireki(i));
     StoreRecentList(ctx, RecentAfterOpen(stored, ctx.state.RosterPath));
     ShowRosterEditor(ctx);
 }
