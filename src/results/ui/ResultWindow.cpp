@@ -4,7 +4,6 @@
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/OsVersion.h"
-#include "platform/SafeWrite.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/ui/DragCursor.h"
@@ -19,7 +18,6 @@
 #include "settingsdialog/ui/SettingsCommands.h"
 #include "state/AppContext.h"
 #include "state/MainOps.h"
-#include "state/ResultLog.h"
 #include "state/StatusTexts.h"
 #include "state/ui/Modal.h"
 
@@ -28,8 +26,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -734,81 +730,13 @@ void ResultWindow::storeHeading()
     ctx_.writeOption(Key::StInfo(4), ctx_.state.opt(Key::StInfo(4)));
 }
 
-bool ResultWindow::writeResult(const QString &path, const QString &name)
-{
-    const QString problem = LogEntryProblem(name);
-    if (!problem.isEmpty()) {
-        ctx_.dialogs.message(this,
-                             QStringLiteral("ﾌｧｲﾙ名「%1」には%2が含まれているため、結果履歴に記録できません。　"
-                                            "別の名前を付けて下さい。　")
-                                 .arg(name, problem),
-                             QStringLiteral("保存確認"), MsgIcon::Error);
-        return false;
-    }
-    const ResultFile::Encoded encoded = ResultFile::Encode(workingCopy());
-    if (!encoded.ok) {
-        ctx_.dialogs.message(this, encoded.message, QStringLiteral("保存確認"), MsgIcon::Error);
-        return false;
-    }
-    if (!WriteWholeFile(path, encoded.bytes)) {
-        ctx_.dialogs.message(this,
-                             QStringLiteral("結果ﾌｧｲﾙ「%1」に書き込めませんでした。　保存先を確認して下さい。　").arg(name),
-                             QStringLiteral("保存確認"), MsgIcon::Error);
-        return false;
-    }
-    const QString list = QDir(ctx_.programFolder).filePath(ListFileName());
-    if (!AppendLogEntry(list, name)) {
-        ctx_.dialogs.message(this,
-                             QStringLiteral("ぽとらん結果は保存しましたが、結果履歴「%1」に記録できませんでした。　").arg(ListFileName()),
-                             QStringLiteral("保存確認"), MsgIcon::Error);
-        return false;
-    }
-    return true;
-}
-
-void ResultWindow::mnuFileNewSave_Click(int OverNew)
+void ResultWindow::storeWindow()
 {
     storePosition();
     storeHeading();
-
-    AppState &st = ctx_.state;
-    QString path;
-    QString name;
-    if (OverNew != 0) {
-        name = st.CurrentResultName;
-        if (!name.isEmpty())
-            path = QDir(ctx_.programFolder).filePath(name);
-    } else {
-        chooser_.initialDir = ctx_.programFolder;
-        const FileChoice choice = ctx_.dialogs.saveFile(this, chooser_);
-        if (!choice.cancelled()) {
-            path = choice.path;
-            name = choice.fileTitle;
-            // A name typed without an extension becomes a result file.
-            if (QFileInfo(name).suffix().isEmpty() && !name.isEmpty()) {
-                path += QStringLiteral(".RLT");
-                name += QStringLiteral(".RLT");
-                if (QFileInfo::exists(path)) {
-                    const MsgResult r = ctx_.dialogs.message(
-                        this, QStringLiteral("「%1」は既に存在します。　上書きしますか？　").arg(name),
-                        QStringLiteral("上書き確認"), MsgIcon::Question, MsgButtons::OkCancel);
-                    if (r != MsgResult::Ok)
-                        return;
-                }
-            }
-        }
-    }
-    st.ResultSaveName = name;
-    if (name.isEmpty())
-        return;
-
-    if (!writeResult(path, name))
-        return;
-
-    ctx_.dialogs.message(this, QStringLiteral("ぽとらん結果を保存しました。　"), QStringLiteral("保存確認"),
-                         MsgIcon::Information);
-    close();
 }
+
+void ResultWindow::mnuFileNewSave_Click(int OverNew) { SaveResult(ctx_, *this, OverNew != 0); }
 
 // Closing -----------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "printing/PageData.h"
 #include "results/ResultFile.h"
 #include "results/ResultLayout.h"
+#include "results/ResultSave.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -22,7 +23,7 @@ class QToolBar;
 // The result window RESULT: the working copy of a result on a plan of the
 // classroom, edited by hand, saved, previewed and printed. It never changes
 // the run's own seating (SeatName / SeatSex).
-class ResultWindow : public QMainWindow {
+class ResultWindow : public QMainWindow, public ResultSaveHost {
     Q_OBJECT
 public:
     // Builds the window and loads it from the last run's seating.
@@ -32,7 +33,13 @@ public:
     // A result read from a file replaces the working copy (after loading).
     void loadResult(const ResultSeats &seats);
 
-    ResultSeats workingCopy() const;
+    // ResultSaveHost
+    ResultSeats workingCopy() const override;
+    QWidget *dialogParent() override { return this; }
+    FileChooser &saveChooser() override { return chooser_; }
+    void storeWindow() override;
+    void closeWindow() override { close(); }
+
     void setWorkingCopy(const ResultSeats &seats);
     bool isChanged() const;
 
@@ -83,7 +90,6 @@ private:
     void dropOn(int target);
     bool seatEvent(int i, QEvent *event);
     bool deskEvent(QEvent *event);
-    bool writeResult(const QString &path, const QString &name);
     QAction *action(const QString &name, const QString &caption, const QKeySequence &key = {});
 
     AppContext &ctx_;

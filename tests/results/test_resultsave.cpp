@@ -1,0 +1,101 @@
+// The result save behind its host: what it asks of the window, in which order,
+// and the outcome of each path, without a window.
+
+#include "FileBytes.h"
+#include "TestContext.h"
+#include "results/ResultSave.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+class FakeHost : public ResultSaveHost {
+public:
+    ResultSeats seats;
+    FileChooser chooser{QStringLiteral("ぽとらん結果の保存"), QStringLiteral("結果ﾌｧｲﾙ(*.RLT)|*.RLT"), QString(), QString()};
+    QStringList calls;
+    ResultSeats workingCopy() const override { return seats; }
+    QWidget *dialogParent() override { return nullptr; }
+    FileChooser &saveChooser() override { return chooser; }
+    void storeWindow() override { calls << QStringLiteral("store"); }
+    void closeWindow() override { calls << QStringLiteral("close"); }
+};
+
+} // namespace
+
+class TestResultSave : public QObject {
+    Q_OBJECT
+private slots:
+    void outcomes_data()
+    {
+        QTest::addColumn<bool>("overwrite");
+        QTest::addColumn<QString>("current");  // CurrentResultName
+        QTest::addColumn<QString>("chosen");   // the chooser's answer, "" cancels
+        QTest::addColumn<QString>("seat1");    // the first seat's name
+        QTest::addColumn<bool>("listIsFolder");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QString>("message");
+
+        const QStringList storeOnly{QStringLiteral("store")};
+        const QStringList storeClose{QStringLiteral("store"), QStringLiteral("close")};
+        QTest::newRow("overwrite") << true << "A.RLT" << "" << "山田" << false << int(ResultSaveOutcome::Saved)
+                                   << storeClose << "ぽとらん結果を保存しました。　";
+        QTest::newRow("overwrite without a result") << true << "" << "" << "山田" << false
+                                                    << int(ResultSaveOutcome::NoName) << storeOnly << "";
+        QTest::newRow("chooser cancelled") << false << "" << "" << "山田" << false << int(ResultSaveOutcome::NoName)
+                                           << storeOnly << "";
+        QTest::newRow("name refused by the log") << false << "" << "a,b.RLT" << "山田" << false
+                                                 << int(ResultSaveOutcome::NameRefused) << storeOnly
+                                                 << "ﾌｧｲﾙ名「a,b.RLT」には「,」が含まれているため、結果履歴に記録できません。　別の名前を付けて下さい。　";
+        QTest::newRow("seat not encodable") << false << "" << "B.RLT" << "a\nb" << false
+                                            << int(ResultSaveOutcome::NotEncodable) << storeOnly << "*";
+        QTest::newRow("log not writable") << false << "" << "B.RLT" << "山田" << true
+                                          << int(ResultSaveOutcome::LogFailed) << storeOnly
+                                          << "ぽとらん結果は保存しましたが、結果履歴「ぽとらん.ini」に記録できませんでした。　";
+    }
+    void outcomes()
+    {
+        QFETCH(bool, overwrite);
+        QFETCH(QString, current);
+        QFETCH(QString, chosen);
+        QFETCH(QString, seat1);
+        QFETCH(bool, listIsFolder);
+        QFETCH(int, outcome);
+        QFETCH(QStringList, calls);
+        QFETCH(QString, message);
+
+        TestContext t;
+        FakeHost host;
+        host.seats[0] = {seat1, 0};
+        t.state.CurrentResultName = current;
+        if (listIsFolder)
+            QVERIFY(QDir().mkpath(t.path("ぽとらん.ini")));
+        if (!overwrite)
+            t.dialogs.chooseFile(chosen.isEmpty() ? QString() : t.path(chosen));
+        if (!message.isEmpty())
+            t.dialogs.answerOk();
+
+        QCOMPARE(int(SaveResult(t.ctx, host, overwrite)), outcome);
+        QCOMPARE(host.calls, calls);
+        if (message.isEmpty()) {
+            QVERIFY(t.dialogs.messages.isEmpty());
+        } else {
+            QCOMPARE(t.dialogs.messages.size(), 1);
+            if (message != QLatin1String("*"))
+                QCOMPARE(t.dialogs.messages[0].text, message);
+            QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("保存確認"));
+        }
+        if (outcome == int(ResultSaveOutcome::Saved)) {
+            QCOMPARE(FileBytes(t.path(current)).left(8), QByteArray("\x8E\x52\x93\x63,1\r\n"));
+            QCOMPARE(FileBytes(t.path("ぽとらん.ini")), QByteArray("A.RLT\r\n"));
+        }
+        if (outcome == int(ResultSaveOutcome::NotEncodable))
+            QVERIFY(!QFile::exists(t.path(chosen)));
+        QVERIFY(t.dialogs.allAnswersUsed());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestResultSave)
+#include "test_resultsave.moc"
