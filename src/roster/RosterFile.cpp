@@ -3,6 +3,7 @@
 #include "platform/SafeWrite.h"
 
 #include "platform/Cp932.h"
+#include "platform/OutsideFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -126,28 +127,16 @@ RosterReadResult ParseRosterText(const QString &text)
 RosterReadResult ReadRosterFile(const QString &path)
 {
     RosterReadResult r;
-    const QFileInfo info(path);
-    // Only a plain file: a folder cannot be read and a pipe or device could
-    // block the program or never end.
-    if (path.isEmpty() || !info.exists() || !info.isFile()) {
-        r.status = RosterReadStatus::CannotOpen;
-        return r;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        r.status = RosterReadStatus::CannotOpen;
-        return r;
-    }
-    if (file.size() > MaxRosterFileBytes) {
+    const OutsideRead read = ReadOutsideFile(path, MaxRosterFileBytes);
+    if (read.status == OutsideReadStatus::TooLarge) {
         r.status = RosterReadStatus::TooLarge;
         return r;
     }
-    const QByteArray bytes = file.read(MaxRosterFileBytes + 1);
-    file.close();
-    if (bytes.size() > MaxRosterFileBytes) {
-        r.status = RosterReadStatus::TooLarge;
+    if (!read.ok()) {
+        r.status = RosterReadStatus::CannotOpen;
         return r;
     }
+    const QByteArray &bytes = read.bytes;
     if (HasControlBytes(bytes)) {
         r.status = RosterReadStatus::NotText;
         return r;

@@ -2,6 +2,7 @@
 // The roster file (*.MEM): one member a line, "name, code " + CR LF in code
 // page 932, and the roster held in the application state.
 
+#include "platform/OutsideFile.h"
 #include "state/AppState.h"
 
 #include <QByteArray>
@@ -15,7 +16,7 @@ constexpr int MaxMembers = 56;
 
 // A roster file of a class is a few kilobytes; anything far larger is not a
 // roster, and reading it whole would only tie up the program.
-constexpr qint64 MaxRosterFileBytes = 1024 * 1024;
+constexpr qint64 MaxRosterFileBytes = OutsideLimit::Roster;
 
 enum class RosterReadStatus {
     Ok,
