@@ -4,6 +4,7 @@
 // window keeps what was typed. A settings file that cannot be written leaves
 // the program working on its in-memory options.
 
+#include "FileBytes.h"
 #include "SmallFolder.h"
 #include "TestContext.h"
 #include "datamgmt/DataOps.h"
@@ -16,7 +17,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -36,20 +36,6 @@ const QByteArray kOldResult = [] {
     return b;
 }();
 const QByteArray kOldList("OLD.RLT\r\nA.RLT\r\n");
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll();
-}
-
-bool WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
 
 // Every file of a folder with its contents.
 QMap<QString, QByteArray> Snapshot(const QString &folder)

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "platform/Cp932.h"
 #include "roster/RosterFile.h"
 #include "state/AppState.h"
@@ -11,21 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return f.readAll();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 QStringList Names(const RosterReadResult &r)
 {
@@ -146,7 +132,7 @@ private slots:
         QFETCH(QList<int>, sexes);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("r.MEM"));
-        WriteBytes(path, bytes);
+        QVERIFY(WriteBytes(path, bytes));
         const RosterReadResult r = ReadRosterFile(path);
         QCOMPARE(r.status, status);
         QCOMPARE(Names(r), names);
@@ -172,7 +158,7 @@ private slots:
             bytes += "M" + QByteArray::number(i) + ", " + QByteArray::number(i % 2 + 1) + " \r\n";
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("big.MEM"));
-        WriteBytes(path, bytes);
+        QVERIFY(WriteBytes(path, bytes));
         const RosterReadResult r = ReadRosterFile(path);
         QCOMPARE(r.status, status);
         QCOMPARE(int(r.count), count);
@@ -190,12 +176,12 @@ private slots:
         QCOMPARE(ReadRosterFile(QStringLiteral("/dev/zero")).status, RosterReadStatus::CannotOpen);
 
         const QString huge = dir.filePath(QStringLiteral("huge.MEM"));
-        WriteBytes(huge, QByteArray(MaxRosterFileBytes + 1, 'a'));
+        QVERIFY(WriteBytes(huge, QByteArray(MaxRosterFileBytes + 1, 'a')));
         QCOMPARE(ReadRosterFile(huge).status, RosterReadStatus::TooLarge);
 
         if (geteuid() != 0) {
             const QString locked = dir.filePath(QStringLiteral("locked.MEM"));
-            WriteBytes(locked, "A, 1 \r\n");
+            QVERIFY(WriteBytes(locked, "A, 1 \r\n"));
             QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
             QCOMPARE(ReadRosterFile(locked).status, RosterReadStatus::CannotOpen);
         }
@@ -235,7 +221,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("u.MEM"));
-        WriteBytes(path, "\xE5\xA4\xAA\xE9\x83\x8E,1\n\xE8\x8A\xB1\xE5\xAD\x90\xE3\x80\x9C,2\n"); // 太郎 / 花子〜
+        QVERIFY(WriteBytes(path, "\xE5\xA4\xAA\xE9\x83\x8E,1\n\xE8\x8A\xB1\xE5\xAD\x90\xE3\x80\x9C,2\n")); // 太郎 / 花子〜
         const RosterReadResult r = ReadRosterFile(path);
         QVERIFY(r.ok());
         AppState s;
