@@ -9,9 +9,40 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
+
+// For as long as it lives, this thread cannot read or search past a file's
+// permission bits: root's CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH leave the
+// effective set (they stay permitted and come back at the end). Nothing
+// changes for a user without them.
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride()
+    {
+        if (::syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        ok_ = ::syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~WithoutPermissionOverride()
+    {
+        if (ok_)
+            ::syscall(SYS_capset, &header_, saved_);
+    }
+    WithoutPermissionOverride(const WithoutPermissionOverride &) = delete;
+    WithoutPermissionOverride &operator=(const WithoutPermissionOverride &) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool ok_ = false;
+};
 
 QStringList Names(const RosterReadResult &r)
 {
@@ -179,10 +210,13 @@ private slots:
         QVERIFY(WriteBytes(huge, QByteArray(MaxRosterFileBytes + 1, 'a')));
         QCOMPARE(ReadRosterFile(huge).status, RosterReadStatus::TooLarge);
 
-        if (geteuid() != 0) {
-            const QString locked = dir.filePath(QStringLiteral("locked.MEM"));
-            QVERIFY(WriteBytes(locked, "A, 1 \r\n"));
-            QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+        const QString locked = dir.filePath(QStringLiteral("locked.MEM"));
+        QVERIFY(WriteBytes(locked, "A, 1 \r\n"));
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+        {
+            // Root reads the file too unless it gives up its power to.
+            const WithoutPermissionOverride asAnyUser;
+            QVERIFY2(asAnyUser.ok(), "the capabilities cannot be lowered");
             QCOMPARE(ReadRosterFile(locked).status, RosterReadStatus::CannotOpen);
         }
     }
