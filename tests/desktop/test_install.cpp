@@ -98,8 +98,7 @@ private slots:
     void desktopEntryIsValid()
     {
         const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
-        if (validate.isEmpty())
-            QSKIP("desktop-file-validate is not installed (desktop-file-utils)");
+        QVERIFY2(!validate.isEmpty(), "desktop-file-validate (desktop-file-utils) is needed to check the desktop entry");
         const Run r = RunTool(validate, {desktopFile()});
         QCOMPARE(r.code, 0);
         // It also prints hints and warnings without failing; a clean entry has none.
