@@ -61,9 +61,11 @@ inline void EnterOwnMountNamespace()
                                      .arg(ErrnoText(plain), ErrnoText(errno));
             return;
         }
-        if (!WriteProcFile("/proc/self/setgroups", "deny") || !WriteProcFile("/proc/self/uid_map", uid + ' ' + uid + " 1")
+        if (!WriteProcFile("/proc/self/setgroups", "deny")
+            || !WriteProcFile("/proc/self/uid_map", uid + ' ' + uid + " 1")
             || !WriteProcFile("/proc/self/gid_map", gid + ' ' + gid + " 1")) {
-            NamespaceProblem() = QStringLiteral("cannot map the user into its own user namespace (%1)").arg(ErrnoText(errno));
+            NamespaceProblem() =
+                QStringLiteral("cannot map the user into its own user namespace (%1)").arg(ErrnoText(errno));
             return;
         }
     }

@@ -356,7 +356,8 @@ private slots:
         TestContext t;
         const QString folder = t.dir.path() + QStringLiteral("/cfg");
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(WriteBytes(folder + QStringLiteral("/POTORAN.ini"), "[CountDown]\nOptWait=0\n[Position]\nS_Left=300\n"));
+        QVERIFY(WriteBytes(folder + QStringLiteral("/POTORAN.ini"),
+                           "[CountDown]\nOptWait=0\n[Position]\nS_Left=300\n"));
         SettingsStore store(folder + QStringLiteral("/POTORAN.ini"));
         QCOMPARE(store.ReadSetting(QStringLiteral("CountDown"), QStringLiteral("OptWait")), QStringLiteral("0"));
         // From now on nothing can be saved there: the folder's place is taken by a file.
