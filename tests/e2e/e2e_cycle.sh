@@ -18,7 +18,8 @@ export HOME="$home" XDG_CONFIG_HOME="$home/.config" BIN="$bin" SHOTS="${E2E_SHOT
 export MAPKEYS="$(dirname "$0")/map_keys.py"
 export X11_HELPERS="$(cd "$(dirname "$0")" && pwd)/x11_helpers.sh"
 . "$X11_HELPERS"
-require xvfb-run:xvfb xauth:xauth xdotool:xdotool openbox:openbox wmctrl:wmctrl xprop:x11-utils python3:python3
+require dbus-run-session:dbus-daemon xvfb-run:xvfb xauth:xauth xdotool:xdotool openbox:openbox wmctrl:wmctrl \
+  xprop:x11-utils python3:python3
 # The names are typed in kanji, with keys of their own (map_keys.py). HEX1
 # and HEX2 are their lines in the result file (CP932, CR LF), ROSTER the
 # roster file of the two.
@@ -31,9 +32,10 @@ export LC_ALL=C.UTF-8
 mkdir -p "$XDG_CONFIG_HOME/POTORAN"
 printf '[Config]\nOptLogo=0\nOptArr=1\nOptArr2=0\n\n[CountDown]\nOptWait=0\n' >"$XDG_CONFIG_HOME/POTORAN/POTORAN.ini"
 
-# -noreset: the server keeps the names' keys (map_keys.py) when its last
-# client leaves, instead of going back to its default map.
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
+# Inside a D-Bus session, as on a desktop (see x11_helpers.sh). -noreset: the
+# server keeps the names' keys (map_keys.py) when its last client leaves,
+# instead of going back to its default map.
+exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
   docs="$HOME/Documents/POTORAN"
   ini="$XDG_CONFIG_HOME/POTORAN/POTORAN.ini"
   app=""

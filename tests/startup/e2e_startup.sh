@@ -15,10 +15,12 @@ trap 'rm -rf "$home"' EXIT
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" BIN="$bin" SHOTS="${E2E_SHOTS:-}"
 export X11_HELPERS="$(cd "$(dirname "$0")/../e2e" && pwd)/x11_helpers.sh"
 . "$X11_HELPERS"
-require xvfb-run:xvfb xauth:xauth xdotool:xdotool openbox:openbox wmctrl:wmctrl xprop:x11-utils
+require dbus-run-session:dbus-daemon xvfb-run:xvfb xauth:xauth xdotool:xdotool openbox:openbox wmctrl:wmctrl \
+  xprop:x11-utils
 unset QT_QPA_PLATFORM XDG_DOCUMENTS_DIR
 
-exec xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
+# Inside a D-Bus session, as on a desktop (see x11_helpers.sh).
+exec dbus-run-session -- xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
   app=""
   . "$X11_HELPERS"
   # Sends keys $2... to window $1 once it holds the keyboard.
