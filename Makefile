@@ -18,10 +18,10 @@ build: configure
 run: build
 	$(BUILD)/src/potoran
 
-# A test that fails is run once more before it fails the run: the whole-program
-# tests drive a real X server and window manager, where a busy machine can still
-# lose a step now and then. The first failure stays in the output.
-CTEST_FLAGS = --output-on-failure -j $(JOBS) --repeat until-pass:2
+# Every test runs once, in both passes: a failure fails the run, so a green run
+# means that every test passed the first time. A whole-program test that loses a
+# step now and then is a fault of that test, to be mended where it happens.
+CTEST_FLAGS = --output-on-failure -j $(JOBS)
 
 test: build
 	ctest --test-dir $(BUILD) $(CTEST_FLAGS)

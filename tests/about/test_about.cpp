@@ -1,12 +1,12 @@
 // The about box INFO_VER: its lettering, the hover colours of the links,
 // the two links and their warnings, and that it changes nothing.
 
+#include "FileBytes.h"
 #include "TestContext.h"
 #include "about/ui/AboutBox.h"
 #include "about/ui/AboutCommands.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -196,10 +196,8 @@ private slots:
         t.state.setOpt(QStringLiteral("OptLATab"), QStringLiteral("2"));
         t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("OptLATab"), QStringLiteral("2"));
         const auto optionsBefore = t.state.options;
-        QFile ini(t.settings.fileName());
-        QVERIFY(ini.open(QIODevice::ReadOnly));
-        const QByteArray before = ini.readAll();
-        ini.close();
+        QByteArray before;
+        QVERIFY(ReadBytes(t.settings.fileName(), before));
 
         QString shown;
         t.ctx.modalHook = [&](QWidget &w) {
@@ -214,8 +212,7 @@ private slots:
         ShowAboutBox(t.ctx, &parent);
         QCOMPARE(shown, QStringLiteral("INFO_VER"));
         QCOMPARE(t.state.options, optionsBefore);
-        QVERIFY(ini.open(QIODevice::ReadOnly));
-        QCOMPARE(ini.readAll(), before);
+        QCOMPARE(FileBytes(t.settings.fileName()), before);
         QVERIFY(t.dialogs.messages.isEmpty());
     }
 };

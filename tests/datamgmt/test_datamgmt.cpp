@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "TestContext.h"
 #include "datamgmt/DataOps.h"
 #include "datamgmt/ui/DataCommands.h"
@@ -10,21 +11,6 @@
 #include <QTest>
 
 namespace {
-void Write(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray Read(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll();
-}
-
 
 // Types the name into the copy or rename dialog and presses OK; Cancel when
 // the dialog is still open afterwards.
@@ -48,8 +34,8 @@ private slots:
     {
         TestContext t;
         for (const char *n : {"A.RLT", "B.RLT", "C.RLT", "1NEN.MEM"})
-            Write(t.path(QString::fromLatin1(n)), "x");
-        Write(t.path(QStringLiteral("ぽとらん.ini")), "A.RLT\r\nB.RLT\r\nGONE.RLT\r\nC.RLT\r\n");
+            QVERIFY(WriteBytes(t.path(QString::fromLatin1(n)), "x"));
+        QVERIFY(WriteBytes(t.path(QStringLiteral("ぽとらん.ini")), "A.RLT\r\nB.RLT\r\nGONE.RLT\r\nC.RLT\r\n"));
         t.state.RosterPath = QStringLiteral("/somewhere/opened.MEM");
 
         t.dialogs.chooseFile(t.path(QStringLiteral("B.RLT")));
@@ -57,7 +43,7 @@ private slots:
         mnuFilesDelete(t.ctx);
 
         QVERIFY(!QFile::exists(t.path(QStringLiteral("B.RLT"))));
-        QCOMPARE(Read(t.path(QStringLiteral("ぽとらん.ini"))), QByteArray("A.RLT\r\nC.RLT\r\n"));
+        QCOMPARE(FileBytes(t.path(QStringLiteral("ぽとらん.ini"))), QByteArray("A.RLT\r\nC.RLT\r\n"));
         QCOMPARE(t.dialogs.messages.size(), 2);
         QCOMPARE(t.dialogs.messages[0].text, QStringLiteral("指定されたﾌｧｲﾙを削除しますか？　"));
         QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("削除確認"));
@@ -77,19 +63,19 @@ private slots:
         t.dialogs.chooseFile(t.path(QStringLiteral("1NEN.MEM")));
         t.dialogs.answerOk(2);
         mnuFilesDelete(t.ctx);
-        QCOMPARE(Read(t.path(QStringLiteral("ぽとらん.ini"))), QByteArray("A.RLT\r\n"));
+        QCOMPARE(FileBytes(t.path(QStringLiteral("ぽとらん.ini"))), QByteArray("A.RLT\r\n"));
     }
 
     void deleteCancelledOrFailedChangesNothing()
     {
         TestContext t;
-        Write(t.path(QStringLiteral("A.RLT")), "x");
-        Write(t.path(QStringLiteral("ぽとらん.ini")), "A.RLT\r\nGONE.RLT\r\n");
+        QVERIFY(WriteBytes(t.path(QStringLiteral("A.RLT")), "x"));
+        QVERIFY(WriteBytes(t.path(QStringLiteral("ぽとらん.ini")), "A.RLT\r\nGONE.RLT\r\n"));
         t.dialogs.chooseFile(t.path(QStringLiteral("A.RLT")));
         t.dialogs.answerCancel();
         mnuFilesDelete(t.ctx);
         QVERIFY(QFile::exists(t.path(QStringLiteral("A.RLT"))));
-        QCOMPARE(Read(t.path(QStringLiteral("ぽとらん.ini"))), QByteArray("A.RLT\r\nGONE.RLT\r\n"));
+        QCOMPARE(FileBytes(t.path(QStringLiteral("ぽとらん.ini"))), QByteArray("A.RLT\r\nGONE.RLT\r\n"));
 
         // A file that went away before the delete: told, and the log is left alone.
         t.dialogs.chooseFile(t.path(QStringLiteral("GONE.RLT")));
@@ -98,21 +84,21 @@ private slots:
         QCOMPARE(t.dialogs.messages.last().title, QStringLiteral("削除情報"));
         QCOMPARE(t.dialogs.messages.last().icon, MsgIcon::Error);
         QVERIFY(t.dialogs.messages.last().text.startsWith(QStringLiteral("ファイルを削除できませんでした。　")));
-        QCOMPARE(Read(t.path(QStringLiteral("ぽとらん.ini"))), QByteArray("A.RLT\r\nGONE.RLT\r\n"));
+        QCOMPARE(FileBytes(t.path(QStringLiteral("ぽとらん.ini"))), QByteArray("A.RLT\r\nGONE.RLT\r\n"));
     }
 
     void copyAndRenameLeaveTheLogAlone()
     {
         TestContext t;
-        Write(t.path(QStringLiteral("A.RLT")), "seats");
-        Write(t.path(QStringLiteral("ぽとらん.ini")), "A.RLT\r\n");
+        QVERIFY(WriteBytes(t.path(QStringLiteral("A.RLT")), "seats"));
+        QVERIFY(WriteBytes(t.path(QStringLiteral("ぽとらん.ini")), "A.RLT\r\n"));
         t.state.RosterPath = QStringLiteral("x.MEM");
 
         t.dialogs.chooseFile(t.path(QStringLiteral("A.RLT")));
         t.dialogs.answerOk();
         t.ctx.modalHook = EnterName(QStringLiteral("COPY.RLT"));
         mnuFilesCopy(t.ctx);
-        QCOMPARE(Read(t.path(QStringLiteral("COPY.RLT"))), QByteArray("seats"));
+        QCOMPARE(FileBytes(t.path(QStringLiteral("COPY.RLT"))), QByteArray("seats"));
         QCOMPARE(t.dialogs.messages.last().text, QStringLiteral("ファイルをコピーしました。　"));
         QCOMPARE(t.dialogs.messages.last().title, QStringLiteral("複写確認"));
         QCOMPARE(t.state.RosterPath, QString());
@@ -122,11 +108,11 @@ private slots:
         t.ctx.modalHook = EnterName(QStringLiteral("NEW.RLT"));
         mnuFilesRename(t.ctx);
         QVERIFY(!QFile::exists(t.path(QStringLiteral("A.RLT"))));
-        QCOMPARE(Read(t.path(QStringLiteral("NEW.RLT"))), QByteArray("seats"));
+        QCOMPARE(FileBytes(t.path(QStringLiteral("NEW.RLT"))), QByteArray("seats"));
         QCOMPARE(t.dialogs.messages.last().text, QStringLiteral("ファイル名を変更しました。　"));
         QCOMPARE(t.dialogs.messages.last().title, QStringLiteral("変更確認"));
         QCOMPARE(t.state.RenameSource, QString());
-        QCOMPARE(Read(t.path(QStringLiteral("ぽとらん.ini"))), QByteArray("A.RLT\r\n"));
+        QCOMPARE(FileBytes(t.path(QStringLiteral("ぽとらん.ini"))), QByteArray("A.RLT\r\n"));
     }
 
     void chooserStateAfterEachCommand()
@@ -186,8 +172,8 @@ private slots:
         QFETCH(QString, title);
         QFETCH(bool, error);
         TestContext t;
-        Write(t.path(QStringLiteral("SRC.MEM")), "source bytes");
-        Write(t.path(QStringLiteral("OTHER.MEM")), "other bytes");
+        QVERIFY(WriteBytes(t.path(QStringLiteral("SRC.MEM")), "source bytes"));
+        QVERIFY(WriteBytes(t.path(QStringLiteral("OTHER.MEM")), "other bytes"));
         t.dialogs.chooseFile(t.path(QStringLiteral("SRC.MEM")));
         t.dialogs.answerOk();
         bool stayedOpen = false;
@@ -209,8 +195,8 @@ private slots:
             QCOMPARE(t.dialogs.messages[0].text, text);
         QCOMPARE(t.dialogs.messages[0].title, title);
         QCOMPARE(t.dialogs.messages[0].icon, error ? MsgIcon::Error : MsgIcon::Information);
-        QCOMPARE(Read(t.path(QStringLiteral("SRC.MEM"))), QByteArray("source bytes"));
-        QCOMPARE(Read(t.path(QStringLiteral("OTHER.MEM"))), QByteArray("other bytes"));
+        QCOMPARE(FileBytes(t.path(QStringLiteral("SRC.MEM"))), QByteArray("source bytes"));
+        QCOMPARE(FileBytes(t.path(QStringLiteral("OTHER.MEM"))), QByteArray("other bytes"));
         QCOMPARE(QDir(t.dataPath()).entryList(QDir::Files).size(), 2);
     }
 
@@ -245,11 +231,11 @@ private slots:
     {
         TestContext t;
         for (const char *n : {"a.mem", "B.MEM", "R.RLT", "ONE.BMP", "notes.txt"})
-            Write(t.path(QString::fromLatin1(n)), n);
-        Write(t.path(QStringLiteral("ぽとらん.ini")), "R.RLT\r\n");
+            QVERIFY(WriteBytes(t.path(QString::fromLatin1(n)), n));
+        QVERIFY(WriteBytes(t.path(QStringLiteral("ぽとらん.ini")), "R.RLT\r\n"));
         const QString dest = t.dir.path() + QStringLiteral("/backup");
         QDir().mkpath(dest);
-        Write(dest + QStringLiteral("/B.MEM"), "old");
+        QVERIFY(WriteBytes(dest + QStringLiteral("/B.MEM"), "old"));
         t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("BackupDir"), dest);
         for (int i = 0; i < 4; ++i)
             t.state.setOpt(AppState::Indexed(QStringLiteral("BackDT"), i), QStringLiteral("1"));
@@ -267,7 +253,7 @@ private slots:
         QCOMPARE(copied,
                  QStringList({QStringLiteral("B.MEM"), QStringLiteral("R.RLT"), QStringLiteral("a.mem"),
                               QStringLiteral("ぽとらん.ini")}));
-        QCOMPARE(Read(dest + QStringLiteral("/B.MEM")), QByteArray("B.MEM"));
+        QCOMPARE(FileBytes(dest + QStringLiteral("/B.MEM")), QByteArray("B.MEM"));
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("Config"), QStringLiteral("BackDT(3)")), QStringLiteral("0"));
         QCOMPARE(t.dialogs.messages[0].text,
                  QStringLiteral("データのバックアップをとります。　フロッピーディスクをセットして下さい。　"));
@@ -279,7 +265,7 @@ private slots:
     void backupWithNothingTickedStillAsksAndReports()
     {
         TestContext t;
-        Write(t.path(QStringLiteral("a.MEM")), "x");
+        QVERIFY(WriteBytes(t.path(QStringLiteral("a.MEM")), "x"));
         const QString dest = t.dir.path() + QStringLiteral("/backup");
         t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("BackupDir"), dest);
         t.dialogs.answerOk(2);
@@ -324,11 +310,11 @@ private slots:
     void backupRetriesTheFailedKindFromItsFirstFile()
     {
         TestContext t;
-        Write(t.path(QStringLiteral("A.MEM")), "a");
-        Write(t.path(QStringLiteral("B.MEM")), "b");
+        QVERIFY(WriteBytes(t.path(QStringLiteral("A.MEM")), "a"));
+        QVERIFY(WriteBytes(t.path(QStringLiteral("B.MEM")), "b"));
         // A plain file where the backup folder should be: the folder cannot be made.
         const QString dest = t.dir.path() + QStringLiteral("/backup");
-        Write(dest, "in the way");
+        QVERIFY(WriteBytes(dest, "in the way"));
         t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("BackupDir"), dest);
         t.state.setOpt(QStringLiteral("BackDT(0)"), QStringLiteral("1"));
         t.dialogs.answerOk(4); // prepare, retry (fails again), retry (works), done
@@ -350,8 +336,8 @@ private slots:
         QCOMPARE(t.dialogs.messages[1].title, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"));
         QCOMPARE(t.dialogs.messages[1].buttons, MsgButtons::OkCancel);
         QCOMPARE(t.dialogs.messages.last().text, QStringLiteral("バックアップを完了しました。　"));
-        QCOMPARE(Read(dest + QStringLiteral("/A.MEM")), QByteArray("a"));
-        QCOMPARE(Read(dest + QStringLiteral("/B.MEM")), QByteArray("b"));
+        QCOMPARE(FileBytes(dest + QStringLiteral("/A.MEM")), QByteArray("a"));
+        QCOMPARE(FileBytes(dest + QStringLiteral("/B.MEM")), QByteArray("b"));
     }
 
     void backupFolderIsChosenAndRemembered()

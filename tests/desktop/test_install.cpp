@@ -2,6 +2,8 @@
 // program, its desktop entry and its icons, and the dependencies the package
 // declares so that `apt install ./potoran_*.deb` brings in what it needs.
 
+#include "FileBytes.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -96,8 +98,7 @@ private slots:
     void desktopEntryIsValid()
     {
         const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
-        if (validate.isEmpty())
-            QSKIP("desktop-file-validate is not installed (desktop-file-utils)");
+        QVERIFY2(!validate.isEmpty(), "desktop-file-validate (desktop-file-utils) is needed to check the desktop entry");
         const Run r = RunTool(validate, {desktopFile()});
         QCOMPARE(r.code, 0);
         // It also prints hints and warnings without failing; a clean entry has none.
@@ -124,9 +125,9 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, value);
         // Read as plain lines: the entry is UTF-8 and its keys hold brackets.
-        QFile f(desktopFile());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        QByteArray entry;
+        QVERIFY(ReadBytes(desktopFile(), entry));
+        const QStringList lines = QString::fromUtf8(entry).split(QLatin1Char('\n'));
         QCOMPARE(lines.value(0), QStringLiteral("[Desktop Entry]"));
         QStringList found;
         for (const QString &line : lines)
@@ -242,9 +243,9 @@ private slots:
         for (const QString &f : ExpectedFiles()) {
             if (f == QLatin1String("usr/bin/potoran"))
                 continue; // the packaged program is stripped
-            QFile a(unpacked.filePath(f)), b(destDir.filePath(f));
-            QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-            QVERIFY2(a.readAll() == b.readAll(), qPrintable(f));
+            QByteArray a, b;
+            QVERIFY(ReadBytes(unpacked.filePath(f), a) && ReadBytes(destDir.filePath(f), b));
+            QVERIFY2(a == b, qPrintable(f));
         }
         QVERIFY(QFileInfo(unpacked.filePath(QStringLiteral("usr/bin/potoran"))).isExecutable());
     }

@@ -3,10 +3,12 @@
 # fresh HOME, driven by its keyboard shortcuts:
 #   1. number order: new roster, 山田 and 佐藤 (female) typed, roster saved,
 #      run, 佐藤 dragged from seat 2 to seat 3, result saved as kekka1 ->
-#      kekka1.RLT and the list file hold the expected bytes;
+#      the roster, kekka1.RLT and the list file hold the expected bytes;
 #   2. restart: the Log menu reopens kekka1.RLT, whose overwrite logs it again;
 #   3. random order: a new roster, the conditions editor, run, result saved
 #      as kekka2 -> both members on seats 1 and 2 in some order.
+# Each time the program ends, it must end with exit status 0 (a crash at exit,
+# or a leak report in the sanitizer build, fails the test).
 # E2E_SHOTS=folder keeps a screenshot of the screen where a step failed.
 set -u
 bin="$1"
@@ -15,14 +17,14 @@ trap 'rm -rf "$home"' EXIT
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" BIN="$bin" SHOTS="${E2E_SHOTS:-}"
 export MAPKEYS="$(dirname "$0")/map_keys.py"
 export X11_HELPERS="$(cd "$(dirname "$0")" && pwd)/x11_helpers.sh"
-# The names are typed in kanji when python3 can give them keys (map_keys.py),
-# in ASCII otherwise; HEX1/HEX2 are their lines in the result file.
-if command -v python3 >/dev/null; then
-  export NAME1="山田" NAME2="佐藤" HEX1="8e5293632c310d0a" HEX2="8db293a12c320d0a"
-else
-  echo "python3 missing: names typed in ASCII" >&2
-  export NAME1="Yamada" NAME2="Sato" HEX1="59616d6164612c310d0a" HEX2="5361746f2c320d0a"
-fi
+. "$X11_HELPERS"
+require dbus-run-session:dbus-daemon xvfb-run:xvfb xauth:xauth xdotool:xdotool openbox:openbox wmctrl:wmctrl \
+  xprop:x11-utils python3:python3
+# The names are typed in kanji, with keys of their own (map_keys.py). HEX1
+# and HEX2 are their lines in the result file (CP932, CR LF), ROSTER the
+# roster file of the two.
+export NAME1="山田" NAME2="佐藤" HEX1="8e5293632c310d0a" HEX2="8db293a12c320d0a"
+export ROSTER="8e5293632c2031200d0a8db293a12c2032200d0a"
 unset QT_QPA_PLATFORM XDG_DOCUMENTS_DIR
 export LC_ALL=C.UTF-8
 
@@ -30,9 +32,10 @@ export LC_ALL=C.UTF-8
 mkdir -p "$XDG_CONFIG_HOME/POTORAN"
 printf '[Config]\nOptLogo=0\nOptArr=1\nOptArr2=0\n\n[CountDown]\nOptWait=0\n' >"$XDG_CONFIG_HOME/POTORAN/POTORAN.ini"
 
-# -noreset: the server keeps the names' keys (map_keys.py) when its last
-# client leaves, instead of going back to its default map.
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
+# Inside a D-Bus session, as on a desktop (see x11_helpers.sh). -noreset: the
+# server keeps the names' keys (map_keys.py) when its last client leaves,
+# instead of going back to its default map.
+exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
   docs="$HOME/Documents/POTORAN"
   ini="$XDG_CONFIG_HOME/POTORAN/POTORAN.ini"
   app=""
@@ -45,9 +48,7 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
   same() { [ "$(od -An -v -tx1 "$1" | tr -d " \n")" = "$2" ]; }
   empties() { local n="$1" s=""; for ((k = 0; k < n; k++)); do s+="2c300d0a"; done; printf %s "$s"; }
   start() {
-    if [ "$NAME1" = "山田" ]; then
-      python3 "$MAPKEYS" --check "$NAME1$NAME2" || fail "the names lost their keys"
-    fi
+    python3 "$MAPKEYS" --check "$NAME1$NAME2" || fail "the names lost their keys"
     "$BIN" >/dev/null 2>"$HOME/program.err" &
     app=$!
     main=$(window "ぽとらん君 for Windows" 60) || { ended "$app" && fail "the program ended at start-up"; fail "no main window"; }
@@ -58,7 +59,9 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
     keys "$q" Return
     until_true 60 ended "$app" || fail "the program did not end"
     wait "$app"
+    local rc=$?
     app=""
+    [ "$rc" = 0 ] || fail "the program ended with exit status $rc"
   }
   # A new roster of 山田 (male) and 佐藤 (female), saved as $1.
   new_roster() {
@@ -78,7 +81,8 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
     keys "$done" Return
     # The editor is modal: until it has gone, keys for the main window are lost.
     until_true 30 no_window "新規作成・修正" || fail "roster editor still open after saving"
-    [ -f "$docs/$1" ] || fail "roster $1 not written"
+    same "$docs/$1" "$ROSTER" ||
+      { od -c "$docs/$1" 2>&1 | head -3 >&2; fail "roster $1 does not hold 山田 (male) and 佐藤 (female)"; }
   }
   # Saves the open result window under a new name $1 (typed without extension).
   save_result_as() {
@@ -95,14 +99,11 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
   openbox >/dev/null 2>&1 &
   wm=$!
   until_true 30 wm_ready || fail "openbox did not start"
-  if [ "$NAME1" = "山田" ]; then
-    python3 "$MAPKEYS" "$NAME1$NAME2" || fail "keys for the names not mapped"
-  fi
+  python3 "$MAPKEYS" "$NAME1$NAME2" || fail "keys for the names not mapped"
 
   # 1. Number order.
   start
   new_roster "class1.MEM"
-  [ -s "$docs/class1.MEM" ] || fail "roster file empty"
   keys "$main" ctrl+g
   res=$(window "ぽとらん結果") || fail "no result window after the number-order run"
   # Drag $NAME2 from seat 2 onto the empty seat 3 with the mouse. The plan

@@ -3,6 +3,27 @@
 # close requests to the program's windows. They read $app (the program's
 # pid), $wm (the window manager's pid), $HOME and $SHOTS when called.
 
+# The tests run the program inside a D-Bus session of its own
+# (dbus-run-session), as every desktop session has one. Without a session bus
+# libdbus forks a "dbus-launch" from the program's bus thread while its other
+# threads go on; in the AddressSanitizer build that child now and then hangs
+# before it can exec (GCC 12's sanitizer allocator is not fork-safe: a lock
+# another thread held at the fork stays taken in the child), and the program
+# with it, about once in a hundred starts.
+
+# Fails unless every tool is installed; each argument is tool:package. Called
+# before the X session starts, so that a missing tool fails the test by name
+# instead of the test quietly doing less.
+require() {
+  local t missing=0
+  for t in "$@"; do
+    command -v "${t%%:*}" >/dev/null && continue
+    echo "FAIL: ${t%%:*} is not installed (Debian package ${t#*:}; tools/install-deps installs it)" >&2
+    missing=1
+  done
+  [ "$missing" = 0 ] || exit 1
+}
+
 fail() {
   echo "FAIL: $*" >&2
   [ -s "$HOME/program.err" ] && tail -n 30 "$HOME/program.err" >&2

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "TestContext.h"
 #include "engine/Countdown.h"
 #include "engine/ui/CountdownWindow.h"
@@ -135,9 +136,7 @@ private slots:
         MakePictures(t);
         for (const QString &r : remove) {
             if (r.startsWith(QLatin1Char('!'))) {
-                QFile f(t.path(r.mid(1)));
-                QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                f.write("this is no picture");
+                QVERIFY(WriteBytes(t.path(r.mid(1)), "this is no picture"));
             } else {
                 QVERIFY(QFile::remove(t.path(r)));
             }

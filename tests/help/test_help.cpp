@@ -1,9 +1,9 @@
 // The help window: each request opens the page it asks for, the index
 // filters its keywords, the table of contents opens its pages.
 
+#include "FileBytes.h"
 #include "platform/ui/HelpViewer.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -168,10 +168,9 @@ private slots:
         // Links between pages name pages that exist, anchors included.
         const QRegularExpression href(QStringLiteral("href=\"([^\"#]*)(#([^\"]*))?\""));
         for (const QString &file : files) {
-            QFile f(QStringLiteral(":/help/") + file);
-            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(file));
-            const QString html = QString::fromUtf8(f.readAll());
-            auto m = href.globalMatch(html);
+            QByteArray html;
+            QVERIFY2(ReadBytes(QStringLiteral(":/help/") + file, html), qPrintable(file));
+            auto m = href.globalMatch(QString::fromUtf8(html));
             while (m.hasNext()) {
                 const auto hit = m.next();
                 const QString target = hit.captured(1).isEmpty() ? file : hit.captured(1);
@@ -179,9 +178,9 @@ private slots:
                     continue;
                 QVERIFY2(files.contains(target), qPrintable(file + QStringLiteral(" → ") + target));
                 if (!hit.captured(3).isEmpty()) {
-                    QFile t(QStringLiteral(":/help/") + target);
-                    QVERIFY(t.open(QIODevice::ReadOnly));
-                    QVERIFY2(QString::fromUtf8(t.readAll()).contains(QStringLiteral("id=\"%1\"").arg(hit.captured(3))),
+                    QByteArray page;
+                    QVERIFY(ReadBytes(QStringLiteral(":/help/") + target, page));
+                    QVERIFY2(QString::fromUtf8(page).contains(QStringLiteral("id=\"%1\"").arg(hit.captured(3))),
                              qPrintable(file + QStringLiteral(" → ") + target + QLatin1Char('#') + hit.captured(3)));
                 }
             }
@@ -190,9 +189,9 @@ private slots:
             const QString anchor = target.section(QLatin1Char('#'), 1);
             if (anchor.isEmpty())
                 continue;
-            QFile t(QStringLiteral(":/help/") + target.section(QLatin1Char('#'), 0, 0));
-            QVERIFY(t.open(QIODevice::ReadOnly));
-            QVERIFY2(QString::fromUtf8(t.readAll()).contains(QStringLiteral("id=\"%1\"").arg(anchor)), qPrintable(word));
+            QByteArray page;
+            QVERIFY(ReadBytes(QStringLiteral(":/help/") + target.section(QLatin1Char('#'), 0, 0), page));
+            QVERIFY2(QString::fromUtf8(page).contains(QStringLiteral("id=\"%1\"").arg(anchor)), qPrintable(word));
         }
     }
 };

@@ -1,6 +1,7 @@
 // The main window POTORAN: menus, toolbar, command states, status bar,
 // appearance, right-click menu, double-click quit and the editor launch.
 
+#include "FileBytes.h"
 #include "TestContext.h"
 #include "settings/SettingsStore.h"
 #include "shell/ui/MainWindow.h"
@@ -436,11 +437,9 @@ private slots:
         w.hideBackgroundPicture();
         QVERIFY(!w.picture()->isVisibleTo(&w));
         // A file that is not a picture leaves the gradient showing.
-        QFile junk(f.t.path(QStringLiteral("junk.bmp")));
-        QVERIFY(junk.open(QIODevice::WriteOnly));
-        junk.write("not a picture");
-        junk.close();
-        w.showBackgroundPicture(junk.fileName());
+        const QString junk = f.t.path(QStringLiteral("junk.bmp"));
+        QVERIFY(WriteBytes(junk, "not a picture"));
+        w.showBackgroundPicture(junk);
         QVERIFY(!w.picture()->isVisibleTo(&w));
         w.showBackgroundPicture(f.t.path(QStringLiteral("missing.bmp")));
         QVERIFY(!w.picture()->isVisibleTo(&w));
@@ -603,10 +602,7 @@ private slots:
         Fixture f;
         const QString first = f.t.path(QStringLiteral("1NEN.MEM"));
         const QString second = f.t.path(QStringLiteral("2NEN.MEM"));
-        QFile roster(second);
-        QVERIFY(roster.open(QIODevice::WriteOnly));
-        roster.write("Taro, 1 \r\nHanako, 2 \r\n");
-        roster.close();
+        QVERIFY(WriteBytes(second, "Taro, 1 \r\nHanako, 2 \r\n"));
         f.t.state.Rireki = {first, second, QString(), QString(), QString()};
         MainWindow &w = f.make();
         QString opened;
@@ -632,10 +628,7 @@ private slots:
     void logEntryOpensItsCaption()
     {
         Fixture f;
-        QFile list(f.t.path(QStringLiteral("ぽとらん.ini")));
-        QVERIFY(list.open(QIODevice::WriteOnly));
-        list.write("GONE.RLT\r\n");
-        list.close();
+        QVERIFY(WriteBytes(f.t.path(QStringLiteral("ぽとらん.ini")), "GONE.RLT\r\n"));
         MainWindow &w = f.make();
         f.t.dialogs.answerOk();
         w.logItems()[0]->trigger();
@@ -671,10 +664,7 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QStringList, entries);
         Fixture f;
-        QFile list(f.t.path(QStringLiteral("ぽとらん.ini")));
-        QVERIFY(list.open(QIODevice::WriteOnly));
-        list.write(file);
-        list.close();
+        QVERIFY(WriteBytes(f.t.path(QStringLiteral("ぽとらん.ini")), file));
         MainWindow &w = f.make();
         QCOMPARE(f.t.state.LogMenuCount, qint16(entries.size()));
         QStringList shown;

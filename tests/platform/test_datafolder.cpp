@@ -1,8 +1,8 @@
+#include "FileBytes.h"
 #include "TestContext.h"
 #include "platform/DataFolder.h"
 #include "shell/ui/StartUp.h"
 
-#include <QFile>
 #include <QImageReader>
 #include <QTest>
 
@@ -41,9 +41,7 @@ private slots:
             QCOMPARE(r.format(), QByteArray("ico"));
             QCOMPARE(r.read().size(), QSize(32, 32));
         }
-        QFile list(folder + QStringLiteral("/ぽとらん.ini"));
-        QVERIFY(list.open(QIODevice::ReadOnly));
-        QCOMPARE(list.readAll(), QByteArray());
+        QCOMPARE(FileBytes(folder + QStringLiteral("/ぽとらん.ini")), QByteArray());
         QDir::setCurrent(before);
     }
 
@@ -51,25 +49,15 @@ private slots:
     {
         QTemporaryDir tmp;
         const QString before = QDir::currentPath();
-        {
-            QFile f(tmp.filePath(QStringLiteral("ONE.BMP")));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("my own picture");
-            QFile l(tmp.filePath(QStringLiteral("ぽとらん.ini")));
-            QVERIFY(l.open(QIODevice::WriteOnly));
-            l.write("A.RLT\r\n");
-        }
+        QVERIFY(WriteBytes(tmp.filePath(QStringLiteral("ONE.BMP")), "my own picture"));
+        QVERIFY(WriteBytes(tmp.filePath(QStringLiteral("ぽとらん.ini")), "A.RLT\r\n"));
         const DataFolder::Prepared p = DataFolder::Prepare(tmp.path());
         QVERIFY(p.ok);
         QVERIFY(!p.seeded.contains(QStringLiteral("ONE.BMP")));
         QVERIFY(!p.seeded.contains(QStringLiteral("ぽとらん.ini")));
         QVERIFY(p.seeded.contains(QStringLiteral("TWO.BMP")));
-        QFile f(tmp.filePath(QStringLiteral("ONE.BMP")));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("my own picture"));
-        QFile l(tmp.filePath(QStringLiteral("ぽとらん.ini")));
-        QVERIFY(l.open(QIODevice::ReadOnly));
-        QCOMPARE(l.readAll(), QByteArray("A.RLT\r\n"));
+        QCOMPARE(FileBytes(tmp.filePath(QStringLiteral("ONE.BMP"))), QByteArray("my own picture"));
+        QCOMPARE(FileBytes(tmp.filePath(QStringLiteral("ぽとらん.ini"))), QByteArray("A.RLT\r\n"));
         // A second start seeds nothing.
         QCOMPARE(DataFolder::Prepare(tmp.path()).seeded, QStringList());
         QDir::setCurrent(before);
@@ -78,9 +66,7 @@ private slots:
     void folderThatCannotBeMadeGivesOneMessage()
     {
         TestContext t;
-        QFile blocker(t.dir.path() + QStringLiteral("/Documents"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        QVERIFY(WriteBytes(t.dir.path() + QStringLiteral("/Documents"), QByteArray()));
         const QString before = QDir::currentPath();
         t.ctx.programFolder = t.dir.path() + QStringLiteral("/Documents/POTORAN");
         t.dialogs.answerOk();

@@ -1,5 +1,6 @@
 // The preview window PREVIEW and printing to a PDF file.
 
+#include "FileBytes.h"
 #include "SamplePage.h"
 #include "TestContext.h"
 #include "printing/ui/PreviewWindow.h"
@@ -377,9 +378,7 @@ void TestPreview::printToPdfShowsThePlan()
     PrintResultPage(t.ctx, nullptr, page);
     QVERIFY(t.dialogs.messages.isEmpty());
     QVERIFY(QFile::exists(pdf));
-    QFile f(pdf);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QVERIFY(f.read(5) == "%PDF-");
+    QVERIFY(FileBytes(pdf).startsWith("%PDF-"));
 
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     QVERIFY2(!pdftoppm.isEmpty(), "pdftoppm (poppler-utils) is needed to look at the printed page");

@@ -1,10 +1,13 @@
 #pragma once
 // A folder that cannot take a save: a small tmpfs mounted on it and then
-// filled to the last page, or mounted read-only. Mounting needs root (or
-// CAP_SYS_ADMIN); without it a read-only folder is made with its permission
-// bits, which bind every user but root, and a full one cannot be made at all.
-// The caller puts the files that must survive into the folder between
-// prepare() and block().
+// filled to the last page, or mounted read-only. The caller puts the files
+// that must survive into the folder between prepare() and block().
+//
+// Mounting needs CAP_SYS_ADMIN in the mount namespace's user namespace. The
+// test takes a mount namespace of its own before it starts any thread
+// (EnterOwnMountNamespace), together with a user namespace of its own when it
+// is not run as root, so the same tmpfs is mounted whoever runs the tests,
+// and the mounts end with the test process even when it crashes.
 
 #include <QByteArray>
 #include <QDir>
@@ -14,8 +17,62 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
+
+namespace SmallFolderDetail {
+
+inline QString &NamespaceProblem()
+{
+    static QString problem;
+    return problem;
+}
+
+inline QString ErrnoText(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+
+inline bool WriteProcFile(const char *path, const QByteArray &text)
+{
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    ::close(fd);
+    return ok;
+}
+
+} // namespace SmallFolderDetail
+
+// Moves the process into a mount namespace of its own whose mounts are seen
+// by no one else; a process without the right to mount there also gets a user
+// namespace of its own, in which its user id stays what it was. Call it while
+// the process has a single thread (a test's initMain()). When it fails,
+// SmallFolder::prepare() fails with the reason.
+inline void EnterOwnMountNamespace()
+{
+    using namespace SmallFolderDetail;
+    if (::unshare(CLONE_NEWNS) != 0) {
+        const int plain = errno;
+        const QByteArray uid = QByteArray::number(::geteuid());
+        const QByteArray gid = QByteArray::number(::getegid());
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+            NamespaceProblem() = QStringLiteral("no mount namespace of its own (%1), nor with a user namespace (%2): "
+                                                "run the tests as root or allow unprivileged user namespaces")
+                                     .arg(ErrnoText(plain), ErrnoText(errno));
+            return;
+        }
+        if (!WriteProcFile("/proc/self/setgroups", "deny")
+            || !WriteProcFile("/proc/self/uid_map", uid + ' ' + uid + " 1")
+            || !WriteProcFile("/proc/self/gid_map", gid + ' ' + gid + " 1")) {
+            NamespaceProblem() =
+                QStringLiteral("cannot map the user into its own user namespace (%1)").arg(ErrnoText(errno));
+            return;
+        }
+    }
+    // A copy of a shared mount would pass the test's mounts on to the system.
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        NamespaceProblem() = QStringLiteral("cannot make the mounts private (%1)").arg(ErrnoText(errno));
+}
 
 class SmallFolder {
 public:
@@ -26,32 +83,28 @@ public:
     {
         if (mounted_)
             ::umount2(QFile::encodeName(path_).constData(), MNT_DETACH);
-        else if (chmodded_)
-            QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     SmallFolder(const SmallFolder &) = delete;
     SmallFolder &operator=(const SmallFolder &) = delete;
 
-    // Makes the folder ready for its files. False, with why(), when this
-    // kind of folder cannot be made here.
+    // Mounts the small tmpfs on the folder, ready for its files. False, with
+    // why(), when it cannot.
     bool prepare()
     {
         if (!QDir().mkpath(path_))
             return fail(QStringLiteral("cannot make %1").arg(path_));
         const QByteArray where = QFile::encodeName(path_);
-        if (::mount("tmpfs", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k,mode=0755") == 0) {
-            mounted_ = true;
-            return true;
+        if (::mount("tmpfs", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k,mode=0755") != 0) {
+            const QString err = SmallFolderDetail::ErrnoText(errno);
+            const QString &ns = SmallFolderDetail::NamespaceProblem();
+            return fail(QStringLiteral("a small tmpfs cannot be mounted on %1 (%2)%3")
+                            .arg(path_, err, ns.isEmpty() ? QString() : QStringLiteral("; the test has ") + ns));
         }
-        const int err = errno;
-        if (kind_ == ReadOnly && ::geteuid() != 0)
-            return true; // permission bits will do
-        return fail(QStringLiteral("a small tmpfs cannot be mounted here (%1): run the tests as root to include "
-                                   "this case")
-                        .arg(QString::fromLocal8Bit(std::strerror(err))));
+        mounted_ = true;
+        return true;
     }
 
-    // Blocks every further write: fills the tmpfs, or turns the folder read-only.
+    // Blocks every further write: fills the tmpfs, or remounts it read-only.
     bool block()
     {
         const QByteArray where = QFile::encodeName(path_);
@@ -70,16 +123,10 @@ public:
                 return fail(QStringLiteral("the tmpfs did not fill up (%1)").arg(err));
             return true;
         }
-        if (mounted_) {
-            if (::mount("tmpfs", where.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
-                        "size=256k")
-                != 0)
-                return fail(QStringLiteral("cannot remount read-only (%1)")
-                                .arg(QString::fromLocal8Bit(std::strerror(errno))));
-            return true;
-        }
-        chmodded_ = QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        return chmodded_ ? true : fail(QStringLiteral("cannot take the write permission away"));
+        if (::mount("tmpfs", where.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, "size=256k")
+            != 0)
+            return fail(QStringLiteral("cannot remount read-only (%1)").arg(SmallFolderDetail::ErrnoText(errno)));
+        return true;
     }
 
     QString why() const { return why_; }
@@ -94,6 +141,5 @@ private:
     QString path_;
     Kind kind_;
     bool mounted_ = false;
-    bool chmodded_ = false;
     QString why_;
 };

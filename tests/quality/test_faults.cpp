@@ -4,6 +4,7 @@
 // window keeps what was typed. A settings file that cannot be written leaves
 // the program working on its in-memory options.
 
+#include "FileBytes.h"
 #include "SmallFolder.h"
 #include "TestContext.h"
 #include "datamgmt/DataOps.h"
@@ -16,7 +17,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -36,20 +36,6 @@ const QByteArray kOldResult = [] {
     return b;
 }();
 const QByteArray kOldList("OLD.RLT\r\nA.RLT\r\n");
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll();
-}
-
-bool WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
 
 // Every file of a folder with its contents.
 QMap<QString, QByteArray> Snapshot(const QString &folder)
@@ -112,6 +98,10 @@ RosterEditor *EditorOf(QWidget &w) { return qobject_cast<RosterEditor *>(&w); }
 
 class TestFaults : public QObject {
     Q_OBJECT
+public:
+    // Before the application object starts any thread.
+    static void initMain() { EnterOwnMountNamespace(); }
+
 private slots:
     void saveIntoAFolderThatRefusesIt_data()
     {
@@ -129,14 +119,14 @@ private slots:
         TestContext t;
         SmallFolder folder(t.dataPath(), SmallFolder::Kind(kind));
         if (!folder.prepare())
-            QSKIP(qPrintable(folder.why()));
+            QFAIL(qPrintable(folder.why()));
         // The mount hides what the current directory was: enter the mounted one.
         QVERIFY(QDir::setCurrent(t.dataPath()));
         QVERIFY(WriteBytes(t.path("1年1組.MEM"), kOldRoster));
         QVERIFY(WriteBytes(t.path("A.RLT"), kOldResult));
         QVERIFY(WriteBytes(t.path("ぽとらん.ini"), kOldList));
         if (!folder.block())
-            QSKIP(qPrintable(folder.why()));
+            QFAIL(qPrintable(folder.why()));
         const QMap<QString, QByteArray> before = Snapshot(t.dataPath());
         QCOMPARE(before.value("1年1組.MEM"), kOldRoster);
 
@@ -237,10 +227,10 @@ private slots:
         const QString dest = t.dir.path() + "/USB";
         SmallFolder folder(dest, SmallFolder::Kind(kind));
         if (!folder.prepare())
-            QSKIP(qPrintable(folder.why()));
+            QFAIL(qPrintable(folder.why()));
         QVERIFY(WriteBytes(dest + "/1年1組.MEM", kOldRoster));
         if (!folder.block())
-            QSKIP(qPrintable(folder.why()));
+            QFAIL(qPrintable(folder.why()));
         const QMap<QString, QByteArray> before = Snapshot(dest);
 
         const DataOps::Result r = backup ? DataOps::BackupKind(t.dataPath(), 0, dest)
@@ -263,12 +253,12 @@ private slots:
         const QString config = t.dir.path() + "/config2/POTORAN";
         SmallFolder folder(config, SmallFolder::Kind(kind));
         if (!folder.prepare())
-            QSKIP(qPrintable(folder.why()));
+            QFAIL(qPrintable(folder.why()));
         const QString ini = config + "/POTORAN.ini";
         const QByteArray oldSettings("[Config]\nOptArr=1\nOptLogo=0\n\n[CountDown]\nOptWait=0\n\n[FilesHistory]\nRireki(0)=/old/3年2組.MEM\n");
         QVERIFY(WriteBytes(ini, oldSettings));
         if (!folder.block())
-            QSKIP(qPrintable(folder.why()));
+            QFAIL(qPrintable(folder.why()));
 
         SettingsStore store(ini);
         AppContext ctx{t.state, store, t.dialogs, t.clock, &t.help, &t.launcher, nullptr, t.dataPath()};

@@ -217,7 +217,7 @@ private slots:
         QFETCH(QStringList, entries);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("ぽとらん.ini"));
-        WriteBytes(path, bytes);
+        QVERIFY(WriteBytes(path, bytes));
         QCOMPARE(ReadLogEntries(path), entries);
     }
 
@@ -246,7 +246,7 @@ private slots:
             QByteArray b;
             for (int i = 1; i <= before; ++i)
                 b += QStringLiteral("R%1.RLT\r\n").arg(i).toLatin1();
-            WriteBytes(path, b);
+            QVERIFY(WriteBytes(path, b));
         }
         QVERIFY(AppendLogEntry(path, QStringLiteral("NEW.RLT")));
         QCOMPARE(FileBytes(path), after);

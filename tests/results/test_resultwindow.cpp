@@ -243,7 +243,7 @@ private slots:
         LoadOptions(t);
         RunResult(t.state);
         t.state.RosterPath = "1年1組.MEM";
-        WriteBytes(t.path("ぽとらん.ini"), "A.RLT\r\n");
+        QVERIFY(WriteBytes(t.path("ぽとらん.ini"), "A.RLT\r\n"));
         ResultWindow w(t.ctx);
         w.show();
         Heading(w, 0)->setText("西高");
@@ -294,7 +294,7 @@ private slots:
     {
         TestContext t;
         LoadOptions(t);
-        WriteBytes(t.path("B.RLT"), "keep");
+        QVERIFY(WriteBytes(t.path("B.RLT"), "keep"));
         ResultWindow w(t.ctx);
         w.show();
         t.dialogs.chooseFile(t.path("B"));
@@ -313,8 +313,8 @@ private slots:
         TestContext t;
         LoadOptions(t);
         t.state.CurrentResultName = "A.RLT";
-        WriteBytes(t.path("A.RLT"), "old");
-        WriteBytes(t.path("ぽとらん.ini"), "A.RLT\r\n");
+        QVERIFY(WriteBytes(t.path("A.RLT"), "old"));
+        QVERIFY(WriteBytes(t.path("ぽとらん.ini"), "A.RLT\r\n"));
         ResultWindow w(t.ctx);
         w.show();
         w.loadResult(ResultFile::SeatsOf({{"鈴木", 1}}));
@@ -941,7 +941,7 @@ private slots:
         TestContext t;
         LoadOptions(t);
         RunResult(t.state);
-        WriteBytes(t.path("2007年1学期.RLT"), bytes);
+        QVERIFY(WriteBytes(t.path("2007年1学期.RLT"), bytes));
         QDir::setCurrent(QDir::tempPath()); // a chooser may have left it anywhere
         int shown = 0;
         t.ctx.modalHook = [&](QWidget &win) {
@@ -999,7 +999,7 @@ private slots:
         RunResult(t.state);
         t.state.CurrentResultName = "OLD.RLT";
         if (!bytes.isEmpty())
-            WriteBytes(t.path("X.RLT"), bytes);
+            QVERIFY(WriteBytes(t.path("X.RLT"), bytes));
         t.ctx.modalHook = [](QWidget &) { QFAIL("no window may open"); };
         t.dialogs.answerOk();
         OpenLoggedResult(t.ctx, 2, "X.RLT");

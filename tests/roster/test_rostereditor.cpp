@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "TestContext.h"
 #include "roster/ui/RosterEditor.h"
 #include "shell/ui/MainWindow.h"
@@ -6,7 +7,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -16,14 +16,6 @@
 #include <QToolButton>
 
 namespace {
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return f.readAll();
-}
 
 void SetRoster(AppState &s, std::initializer_list<std::pair<const char *, int>> members, const QString &path)
 {

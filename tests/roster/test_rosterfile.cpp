@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "platform/Cp932.h"
 #include "roster/RosterFile.h"
 #include "state/AppState.h"
@@ -8,24 +9,40 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
 
-QByteArray FileBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return f.readAll();
-}
+// For as long as it lives, this thread cannot read or search past a file's
+// permission bits: root's CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH leave the
+// effective set (they stay permitted and come back at the end). Nothing
+// changes for a user without them.
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride()
+    {
+        if (::syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        ok_ = ::syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~WithoutPermissionOverride()
+    {
+        if (ok_)
+            ::syscall(SYS_capset, &header_, saved_);
+    }
+    WithoutPermissionOverride(const WithoutPermissionOverride &) = delete;
+    WithoutPermissionOverride &operator=(const WithoutPermissionOverride &) = delete;
+    bool ok() const { return ok_; }
 
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool ok_ = false;
+};
 
 QStringList Names(const RosterReadResult &r)
 {
@@ -146,7 +163,7 @@ private slots:
         QFETCH(QList<int>, sexes);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("r.MEM"));
-        WriteBytes(path, bytes);
+        QVERIFY(WriteBytes(path, bytes));
         const RosterReadResult r = ReadRosterFile(path);
         QCOMPARE(r.status, status);
         QCOMPARE(Names(r), names);
@@ -172,7 +189,7 @@ private slots:
             bytes += "M" + QByteArray::number(i) + ", " + QByteArray::number(i % 2 + 1) + " \r\n";
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("big.MEM"));
-        WriteBytes(path, bytes);
+        QVERIFY(WriteBytes(path, bytes));
         const RosterReadResult r = ReadRosterFile(path);
         QCOMPARE(r.status, status);
         QCOMPARE(int(r.count), count);
@@ -190,13 +207,16 @@ private slots:
         QCOMPARE(ReadRosterFile(QStringLiteral("/dev/zero")).status, RosterReadStatus::CannotOpen);
 
         const QString huge = dir.filePath(QStringLiteral("huge.MEM"));
-        WriteBytes(huge, QByteArray(MaxRosterFileBytes + 1, 'a'));
+        QVERIFY(WriteBytes(huge, QByteArray(MaxRosterFileBytes + 1, 'a')));
         QCOMPARE(ReadRosterFile(huge).status, RosterReadStatus::TooLarge);
 
-        if (geteuid() != 0) {
-            const QString locked = dir.filePath(QStringLiteral("locked.MEM"));
-            WriteBytes(locked, "A, 1 \r\n");
-            QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+        const QString locked = dir.filePath(QStringLiteral("locked.MEM"));
+        QVERIFY(WriteBytes(locked, "A, 1 \r\n"));
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+        {
+            // Root reads the file too unless it gives up its power to.
+            const WithoutPermissionOverride asAnyUser;
+            QVERIFY2(asAnyUser.ok(), "the capabilities cannot be lowered");
             QCOMPARE(ReadRosterFile(locked).status, RosterReadStatus::CannotOpen);
         }
     }
@@ -235,7 +255,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("u.MEM"));
-        WriteBytes(path, "\xE5\xA4\xAA\xE9\x83\x8E,1\n\xE8\x8A\xB1\xE5\xAD\x90\xE3\x80\x9C,2\n"); // 太郎 / 花子〜
+        QVERIFY(WriteBytes(path, "\xE5\xA4\xAA\xE9\x83\x8E,1\n\xE8\x8A\xB1\xE5\xAD\x90\xE3\x80\x9C,2\n")); // 太郎 / 花子〜
         const RosterReadResult r = ReadRosterFile(path);
         QVERIFY(r.ok());
         AppState s;

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "TestContext.h"
 #include "roster/ui/RosterEditor.h"
 #include "seating/ui/ConditionsCommands.h"
@@ -6,7 +7,6 @@
 #include "shell/ui/ShellCommands.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,21 +19,6 @@ namespace {
 const char *const OpenFailure = "指定した名簿がありません。　存在を確認して下さい。　";
 const char *const ReopenFailure = "指定した名簿がありません。 存在を確認して下さい。　";
 const char *const NotRoster = "指定したﾌｧｲﾙは名簿として読み込めません。　ﾌｧｲﾙを確認して下さい。　";
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return f.readAll();
-}
 
 // Records what the roster editor showed and closes it by its frame (no hand-over).
 struct EditorSpy {
@@ -106,7 +91,7 @@ private slots:
     {
         TestContext t;
         const QString path = t.path(QStringLiteral("2Kumi.MEM"));
-        WriteBytes(path, "\x91\xBE\x98\x59, 1 \r\n\x89\xD4\x8E\x71, 2 \r\n");
+        QVERIFY(WriteBytes(path, "\x91\xBE\x98\x59, 1 \r\n\x89\xD4\x8E\x71, 2 \r\n"));
         StoreList(t, {QStringLiteral("/r/A.MEM"), QStringLiteral("/r/B.MEM"), path, QStringLiteral("/r/D.MEM"),
                       QStringLiteral("/r/E.MEM")});
         // The store, not memory, is what gets reordered.
@@ -160,7 +145,7 @@ private slots:
     {
         TestContext t;
         const QString path = t.path(QStringLiteral("Kumi.mem"));
-        WriteBytes(path, "A, 1 \r\n");
+        QVERIFY(WriteBytes(path, "A, 1 \r\n"));
         StoreList(t, {QStringLiteral("/r/A.MEM"), QStringLiteral("/r/B.MEM"), t.path(QStringLiteral("KUMI.MEM")),
                       QStringLiteral("/r/D.MEM"), QStringLiteral("/r/E.MEM")});
         t.dialogs.chooseFile(path);
@@ -222,7 +207,7 @@ private slots:
         if (bytes == "<dir>")
             QVERIFY(QDir().mkpath(path));
         else if (bytes != "<none>")
-            WriteBytes(path, bytes);
+            QVERIFY(WriteBytes(path, bytes));
         StoreList(t, {QStringLiteral("/r/A.MEM"), QStringLiteral("/r/B.MEM")});
         t.state.MemberCount = 1;
         t.state.MemberName[1] = QStringLiteral("前の名簿");
@@ -266,7 +251,7 @@ private slots:
         QFETCH(QStringList, expected);
         TestContext t;
         for (const char *n : {"A", "B", "C"})
-            WriteBytes(t.path(QString::fromLatin1(n)), QByteArray(n) + ", 2 \r\n");
+            QVERIFY(WriteBytes(t.path(QString::fromLatin1(n)), QByteArray(n) + ", 2 \r\n"));
         const QStringList list{t.path("A"), t.path("B"), t.path("C"), "", ""};
         for (int i = 0; i < 5; ++i)
             t.state.Rireki[i] = list[i]; // memory only: reopening works from the menu's list
@@ -294,7 +279,7 @@ private slots:
     {
         TestContext t;
         StoreList(t, {t.path("A"), t.path("gone.MEM"), t.path("C")});
-        WriteBytes(t.path("A"), "A, 1 \r\n");
+        QVERIFY(WriteBytes(t.path("A"), "A, 1 \r\n"));
         t.dialogs.answerOk();
         EditorSpy spy;
         spy.install(t);
@@ -373,7 +358,7 @@ private slots:
     {
         TestContext t;
         const QString path = t.path(QStringLiteral("utf8.MEM"));
-        WriteBytes(path, "\xE5\xA4\xAA\xE9\x83\x8E,1\n\xE8\x8A\xB1\xE5\xAD\x90,2\n");
+        QVERIFY(WriteBytes(path, "\xE5\xA4\xAA\xE9\x83\x8E,1\n\xE8\x8A\xB1\xE5\xAD\x90,2\n"));
         t.dialogs.chooseFile(path);
         t.state.setOpt(QStringLiteral("OptArr"), QStringLiteral("1"));
         EditorSpy spy;
@@ -420,8 +405,8 @@ private slots:
         old->dropMember(0, QStringLiteral("太郎"), 1);
 
         const QString path = t.path(QStringLiteral("B.MEM"));
-        WriteBytes(path, how == QLatin1String("broken") ? QByteArray("\x89\xD4\x8E\x71") // cut short
-                                                         : QByteArray("\x89\xD4\x8E\x71, 2 \r\n"));
+        QVERIFY(WriteBytes(path, how == QLatin1String("broken") ? QByteArray("\x89\xD4\x8E\x71") // cut short
+                                                                 : QByteArray("\x89\xD4\x8E\x71, 2 \r\n")));
         t.ctx.modalHook = [&t](QWidget &w) {
             auto *editor = qobject_cast<RosterEditor *>(&w);
             QVERIFY(editor);

@@ -1,5 +1,6 @@
 // The settings store, the key table's start-up rules and the number reading.
 
+#include "FileBytes.h"
 #include "TestContext.h"
 #include "settings/ColourSetting.h"
 #include "settings/KeyTable.h"
@@ -192,9 +193,8 @@ private slots:
             QCOMPARE(r, QString());
 
         // The raw file never names them either (QSettings escapes the parentheses).
-        QFile f(t.settings.fileName());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray raw = f.readAll();
+        QByteArray raw;
+        QVERIFY(ReadBytes(t.settings.fileName(), raw));
         for (const char *absent : {"OptHCol", "Maing", "KyoPosX", "StInfo%280%29", "Rireki", "S_Left", "I_Top"})
             QVERIFY2(!raw.contains(absent), absent);
     }
@@ -326,11 +326,7 @@ private slots:
     {
         TestContext t;
         const QString path = t.settings.fileName();
-        {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("\x01\x02\xff\xfe garbage\n[Config\nOptWait\n=\xff\n[CountDown]\nWaitTime=5\n[[[\n");
-        }
+        QVERIFY(WriteBytes(path, "\x01\x02\xff\xfe garbage\n[Config\nOptWait\n=\xff\n[CountDown]\nWaitTime=5\n[[[\n"));
         SettingsStore store(path);
         AppState state;
         RunStartupSteps(state, store, t.dataPath(), kScreen, t.clock, [] {});
@@ -344,9 +340,7 @@ private slots:
     {
         TestContext t;
         // The settings folder's place is taken by a plain file: nothing can be saved.
-        QFile blocker(t.dir.path() + QStringLiteral("/blocked"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        QVERIFY(WriteBytes(t.dir.path() + QStringLiteral("/blocked"), QByteArray()));
         SettingsStore store(t.dir.path() + QStringLiteral("/blocked/POTORAN/POTORAN.ini"));
         AppState state;
         RunStartupSteps(state, store, t.dataPath(), kScreen, t.clock, [] {});
@@ -362,18 +356,13 @@ private slots:
         TestContext t;
         const QString folder = t.dir.path() + QStringLiteral("/cfg");
         QVERIFY(QDir().mkpath(folder));
-        {
-            QFile f(folder + QStringLiteral("/POTORAN.ini"));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("[CountDown]\nOptWait=0\n[Position]\nS_Left=300\n");
-        }
+        QVERIFY(WriteBytes(folder + QStringLiteral("/POTORAN.ini"),
+                           "[CountDown]\nOptWait=0\n[Position]\nS_Left=300\n"));
         SettingsStore store(folder + QStringLiteral("/POTORAN.ini"));
         QCOMPARE(store.ReadSetting(QStringLiteral("CountDown"), QStringLiteral("OptWait")), QStringLiteral("0"));
         // From now on nothing can be saved there: the folder's place is taken by a file.
         QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
-        QFile blocker(folder);
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        QVERIFY(WriteBytes(folder, QByteArray()));
         AppState state;
         RunStartupSteps(state, store, t.dataPath(), kScreen, t.clock, [] {});
         // The failed default writes (OptLogo comes first) do not hide what the file held.

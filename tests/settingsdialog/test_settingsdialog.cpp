@@ -1,13 +1,13 @@
 // The settings dialog SETTEI driven through its controls: opening on the
 // stored values, the four buttons, the choosers and the rules of each tab.
 
+#include "FileBytes.h"
 #include "TestContext.h"
 #include "settings/KeyTable.h"
 #include "settingsdialog/ui/SettingsCommands.h"
 #include "settingsdialog/ui/SettingsDialog.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -81,12 +81,6 @@ QString Stored(TestContext &t, const char *section, const char *key)
 bool StoreHas(TestContext &t, const QString &sectionKey)
 {
     return QSettings(t.settings.fileName(), QSettings::IniFormat).contains(sectionKey);
-}
-
-QByteArray StoreBytes(TestContext &t)
-{
-    QFile f(t.settings.fileName());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QColor Text(QWidget *w) { return w->palette().color(QPalette::WindowText); }
@@ -430,10 +424,7 @@ private slots:
         t.state.setOpt(QStringLiteral("OptMColor"), QStringLiteral("4"));
         t.state.setOpt(QStringLiteral("Maing"), QStringLiteral("OLD.BMP"));
         const QString picture = t.path(QStringLiteral("SCHOOL.JPG"));
-        QFile f(picture);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("\xFF\xD8");
-        f.close();
+        QVERIFY(WriteBytes(picture, "\xFF\xD8"));
         Open o(t, 1);
         QVERIFY(o.get<QPushButton>(QStringLiteral("Command2"))->isEnabled());
         t.dialogs.chooseFile(picture);
@@ -1041,7 +1032,7 @@ private slots:
         TestContext t;
         SeedDefaults(t.state);
         t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("OptLATab"), QStringLiteral("3"));
-        const QByteArray before = StoreBytes(t);
+        const QByteArray before = FileBytes(t.settings.fileName());
         const QHash<QString, QString> options = t.state.options;
         Open o(t, 2);
         o.get<QCheckBox>(QStringLiteral("Check3"))->setChecked(true);
@@ -1054,7 +1045,7 @@ private slots:
         else
             o.press(QStringLiteral("Command1(1)"));
         QVERIFY(!o.dialog.isVisible());
-        QCOMPARE(StoreBytes(t), before);
+        QCOMPARE(FileBytes(t.settings.fileName()), before);
         QVERIFY(t.state.options == options);
         QCOMPARE(t.main.appearanceApplied, 0);
     }

@@ -1,12 +1,12 @@
 // The settings dialog's rules without its window: the keys each save step
 // writes and their order, and the small display rules of its tabs.
 
+#include "FileBytes.h"
 #include "TestContext.h"
 #include "seating/SeatGrid.h"
 #include "settings/KeyTable.h"
 #include "settingsdialog/SettingsDialogModel.h"
 
-#include <QFile>
 #include <QTest>
 
 using namespace SettingsModel;
@@ -126,11 +126,8 @@ private slots:
         QFETCH(bool, shown);
         TestContext t;
         t.state.setOpt(QStringLiteral("Maing"), maing);
-        if (pictureExists) {
-            QFile f(t.path(maing));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("BM");
-        }
+        if (pictureExists)
+            QVERIFY(WriteBytes(t.path(maing), "BM"));
         t.main.pictureShown = true; // the picture of an earlier scheme 4
         Recorder r(&t.ctx);
         QVERIFY(SaveDisplayTab(t.ctx, DisplayValues(scheme), nullptr, r.writer()));

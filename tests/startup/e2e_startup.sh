@@ -14,9 +14,13 @@ trap 'rm -rf "$home"' EXIT
 # E2E_SHOTS=folder keeps a screenshot of the screen where a step failed.
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" BIN="$bin" SHOTS="${E2E_SHOTS:-}"
 export X11_HELPERS="$(cd "$(dirname "$0")/../e2e" && pwd)/x11_helpers.sh"
+. "$X11_HELPERS"
+require dbus-run-session:dbus-daemon xvfb-run:xvfb xauth:xauth xdotool:xdotool openbox:openbox wmctrl:wmctrl \
+  xprop:x11-utils
 unset QT_QPA_PLATFORM XDG_DOCUMENTS_DIR
 
-exec xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
+# Inside a D-Bus session, as on a desktop (see x11_helpers.sh).
+exec dbus-run-session -- xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
   app=""
   . "$X11_HELPERS"
   # Sends keys $2... to window $1 once it holds the keyboard.
@@ -59,7 +63,7 @@ exec xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
   until_true 60 ended "$app" || fail "OK did not end the program"
   wait "$app"; rc=$?
   app=""
+  [ "$rc" = 0 ] || fail "the program ended with exit status $rc"
   kill "$wm" 2>/dev/null
-  [ "$rc" = 0 ] || { echo "FAIL: exit code $rc" >&2; exit 1; }
   echo "ok"
 '

@@ -2,6 +2,7 @@
 // library those bring in): its pictures are read as PNG by name and the
 // style supplies the toolbar's extension arrow the same way. Its own process,
 // so that nothing else has loaded them first.
+#include "FileBytes.h"
 #include "TestContext.h"
 #include "platform/Fonts.h"
 #include "platform/ui/ProgramStyle.h"
@@ -9,7 +10,6 @@
 #include "state/StatusTexts.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTest>
 
 static void InitResources() { Q_INIT_RESOURCE(potoran); }
@@ -30,9 +30,8 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
 
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        const QByteArray mapped = maps.readAll();
+        QByteArray mapped;
+        QVERIFY(ReadBytes(QStringLiteral("/proc/self/maps"), mapped));
         QVERIFY2(!mapped.contains("/plugins/imageformats/"), "an image-format plugin was loaded");
         QVERIFY2(!mapped.contains("libQt6Svg"), "the SVG library was loaded");
         w.setEndProgram([] {});

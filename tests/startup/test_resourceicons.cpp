@@ -3,12 +3,12 @@
 // those a file-name icon gives, and a denser screen gets the @2x twins. The
 // same for the pictures start-up decodes ahead on its warm-up thread, and the
 // style's toolbar arrow.
+#include "FileBytes.h"
 #include "platform/ResourceIcons.h"
 #include "platform/ui/ProgramStyle.h"
 #include "shell/ui/StartUp.h"
 
 #include <QDirIterator>
-#include <QFile>
 #include <QMainWindow>
 #include <QToolBar>
 #include <thread>
@@ -108,9 +108,8 @@ private slots:
     {
         QVERIFY(DecodePngPremultiplied(QByteArray()).isNull());
         QVERIFY(DecodePngPremultiplied(QByteArray("\x89PNG\r\n\x1a\n not a picture")).isNull());
-        QFile png(QStringLiteral(":/icons/run.png"));
-        QVERIFY(png.open(QIODevice::ReadOnly));
-        const QByteArray whole = png.readAll();
+        QByteArray whole;
+        QVERIFY(ReadBytes(QStringLiteral(":/icons/run.png"), whole));
         QVERIFY(DecodePngPremultiplied(whole.left(whole.size() / 2)).isNull());
         const QImage decoded = DecodePngPremultiplied(whole);
         QCOMPARE(decoded.format(), QImage::Format_ARGB32_Premultiplied);

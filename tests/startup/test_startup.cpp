@@ -1,5 +1,6 @@
 // Start-up, the splash window, the status texts and the quit confirmation.
 
+#include "FileBytes.h"
 #include "TestContext.h"
 #include "platform/Twips.h"
 #include "shell/ui/Quit.h"
@@ -244,9 +245,7 @@ private slots:
         TestContext t;
         t.dialogs.answerCancel();
         ConfirmQuit(t.ctx, nullptr, false);
-        QFile f(t.settings.fileName());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("[Position]\nS_Left=1500\nS_Top=900\n"));
+        QCOMPARE(FileBytes(t.settings.fileName()), QByteArray("[Position]\nS_Left=1500\nS_Top=900\n"));
     }
 
     void closeOfTheMainWindow_data()

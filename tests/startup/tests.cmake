@@ -5,10 +5,9 @@ potoran_add_test(NAME test_firstwindowplugins SOURCES ${CMAKE_CURRENT_LIST_DIR}/
 add_test(NAME test_resourceicons_2x COMMAND test_resourceicons)
 set_tests_properties(test_resourceicons_2x PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_SCALE_FACTOR=2")
 
-# The real program under Xvfb: splash, main window, the quit question.
-find_program(POTORAN_XVFB_RUN xvfb-run)
-find_program(POTORAN_XDOTOOL xdotool)
-if(POTORAN_XVFB_RUN AND POTORAN_XDOTOOL AND TARGET potoran)
+# The real program under Xvfb: splash, main window, the quit question. Like
+# the seat-change cycle, it fails by name when a tool it needs is missing.
+if(TARGET potoran)
   add_test(NAME e2e_startup COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_startup.sh $<TARGET_FILE:potoran>)
   set_tests_properties(e2e_startup PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
 endif()
