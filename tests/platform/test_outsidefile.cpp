@@ -47,15 +47,15 @@ private slots:
         const QString path = kind.isEmpty() ? QString() : dir.filePath(kind);
         const QByteArray native = QFile::encodeName(path);
         if (kind == "plain" || kind == "link") {
-            WriteBytes(dir.filePath("plain"), "abc\r\n");
+            QVERIFY(WriteBytes(dir.filePath("plain"), "abc\r\n"));
             if (kind == "link")
                 QVERIFY(QFile::link(dir.filePath("plain"), path));
         } else if (kind == "empty") {
-            WriteBytes(path, QByteArray());
+            QVERIFY(WriteBytes(path, QByteArray()));
         } else if (kind == "limit" || kind == "over") {
-            WriteBytes(path, QByteArray(kind == "limit" ? 16 : 17, 'x'));
+            QVERIFY(WriteBytes(path, QByteArray(kind == "limit" ? 16 : 17, 'x')));
         } else if (kind == "sparse") {
-            WriteBytes(path, QByteArray());
+            QVERIFY(WriteBytes(path, QByteArray()));
             QVERIFY(::truncate(native.constData(), 600LL * 1024 * 1024) == 0);
         } else if (kind == "folder") {
             QVERIFY(QDir().mkpath(path));
