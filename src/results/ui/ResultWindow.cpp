@@ -543,6 +543,8 @@ PageData ResultWindow::pageData() const
 
 // Saving ------------------------------------------------------------------
 
+void ResultWindow::storePosition() { StoreWindowPlace(ctx_, *this, 'R', true); }
+
 void ResultWindow::storeHeading()
 {
     for (int b = 0; b < 4; ++b)
@@ -584,7 +586,7 @@ bool ResultWindow::writeResult(const QString &path, const QString &name)
 
 void ResultWindow::mnuFileNewSave_Click(int OverNew)
 {
-    StoreWindowPlace(ctx_, *this, 'R', true);
+    storePosition();
     storeHeading();
 
     AppState &st = ctx_.state;
@@ -630,7 +632,7 @@ void ResultWindow::mnuFileNewSave_Click(int OverNew)
 
 void ResultWindow::storeOnClose()
 {
-    StoreWindowPlace(ctx_, *this, 'R', true);
+    storePosition();
     storeHeading();
     if (ctx_.main && !ctx_.state.RosterPath.isEmpty())
         ctx_.main->setCommandEnabled(MainCommand::LastResult, true);

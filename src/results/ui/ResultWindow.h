@@ -73,6 +73,7 @@ private:
     void updateSeatToolTip(int i);
     void updateHeadingToolTips();
     void storeOnClose();
+    void storePosition();
     void storeHeading();
     int seatAt(const QPointF &globalPos) const;
     void endSeatDrag();
