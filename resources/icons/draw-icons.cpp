@@ -3,12 +3,17 @@
 //   g++ -std=c++20 -fPIC draw-icons.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw-icons
 //   QT_QPA_PLATFORM=offscreen /tmp/draw-icons resources/icons
 // Every picture is drawn on a 16-unit grid and saved at 16 px and at 32 px
-// (name@2x.png, which QIcon picks up on high-density screens).
+// (name@2x.png, which QIcon picks up on high-density screens). The main
+// window's toolbar pictures, which the conditions editor shares, lie beside
+// the program icon; the roster editor and the result window have a folder
+// each (roster/, result/).
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -216,6 +221,198 @@ void Editor(QPainter &p)
     p.drawLine(QPointF(10.3, 7.5), QPointF(9.3, 9));
 }
 
+// The roster editor's pictures ---------------------------------------------
+
+// Save the roster: a blue disk.
+void RosterSave(QPainter &p)
+{
+    p.setPen(QColor(0x20, 0x20, 0x60));
+    p.setBrush(QColor(0x30, 0x50, 0xA0));
+    p.drawRect(1, 1, 13, 13);
+    p.setBrush(Qt::white);
+    p.drawRect(4, 2, 7, 5);
+    p.setBrush(QColor(0xC0, 0xC0, 0xC0));
+    p.drawRect(4, 10, 7, 4);
+}
+
+// Close the editor: a green tick.
+void RosterClose(QPainter &p)
+{
+    p.setPen(QPen(QColor(0x00, 0x80, 0x00), 2.5));
+    p.drawLine(QPointF(2.5, 8.5), QPointF(6.5, 12.5));
+    p.drawLine(QPointF(6.5, 12.5), QPointF(13.5, 3.5));
+}
+
+// Cut: a pair of scissors.
+void Cut(QPainter &p)
+{
+    p.setPen(QPen(Qt::black, 1.2));
+    p.drawLine(QPointF(4, 1), QPointF(10, 10));
+    p.drawLine(QPointF(12, 1), QPointF(6, 10));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0xA0, 0x00, 0x00), 1.5));
+    p.drawEllipse(QPointF(4.5, 12.5), 2.5, 2.5);
+    p.drawEllipse(QPointF(11.5, 12.5), 2.5, 2.5);
+}
+
+// Copy: two pages, one over the other.
+void Copy(QPainter &p)
+{
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    p.drawRect(1, 1, 8, 10);
+    p.drawRect(6, 5, 8, 10);
+    p.drawLine(8, 8, 12, 8);
+    p.drawLine(8, 11, 12, 11);
+}
+
+// Paste: a clipboard with a page.
+void Paste(QPainter &p)
+{
+    p.setPen(Qt::black);
+    p.setBrush(QColor(0xC0, 0x90, 0x50));
+    p.drawRect(1, 2, 10, 12);
+    p.setBrush(QColor(0x80, 0x80, 0x80));
+    p.drawRect(4, 1, 4, 2);
+    p.setBrush(Qt::white);
+    p.drawRect(7, 6, 7, 9);
+}
+
+// Delete an entry: a red cross.
+void RosterDelete(QPainter &p)
+{
+    p.setPen(QPen(QColor(0xC0, 0x00, 0x00), 2.5));
+    p.drawLine(QPointF(3, 3), QPointF(13, 13));
+    p.drawLine(QPointF(13, 3), QPointF(3, 13));
+}
+
+// A flat round badge with a white letter, as the editors' about and help buttons show.
+void FlatBadge(QPainter &p, const QColor &fill, const QString &glyph, int pixelSize)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawEllipse(QRectF(1, 1, 14, 14));
+    p.setPen(Qt::white);
+    QFont f(QStringLiteral("Liberation Serif"));
+    f.setPixelSize(pixelSize);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, glyph);
+}
+
+void RosterAbout(QPainter &p) { FlatBadge(p, QColor(0x20, 0x60, 0xC0), QStringLiteral("i"), 12); }
+void RosterHelp(QPainter &p) { FlatBadge(p, QColor(0xE0, 0xB0, 0x00), QStringLiteral("?"), 12); }
+
+// The result window's pictures, drawn in a dark blue ink -------------------
+
+const QColor ResultInk(0x20, 0x20, 0x60);
+
+void InkPen(QPainter &p) { p.setPen(QPen(ResultInk, 1.2)); }
+
+// An ink line with a filled head at `to`.
+void Arrow(QPainter &p, QPointF from, QPointF to)
+{
+    InkPen(p);
+    p.drawLine(from, to);
+    const QPointF d = (to - from) / std::hypot((to - from).x(), (to - from).y());
+    const QPointF n(-d.y(), d.x());
+    QPainterPath head;
+    head.moveTo(to);
+    head.lineTo(to - d * 5 + n * 3.5);
+    head.lineTo(to - d * 5 - n * 3.5);
+    head.closeSubpath();
+    p.fillPath(head, ResultInk);
+}
+
+// Save the result: a floppy disk.
+void ResultSave(QPainter &p)
+{
+    InkPen(p);
+    p.setBrush(QColor(0x50, 0x70, 0xC0));
+    p.drawRect(QRectF(2, 2, 12, 12));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4.5, 2, 7, 4.5));
+    p.drawRect(QRectF(4, 9, 8, 5));
+}
+
+// Done: a tick.
+void ResultDone(QPainter &p)
+{
+    p.setPen(QPen(QColor(0x10, 0x90, 0x30), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(6.5, 12.5), QPointF(13.5, 3.5)}));
+}
+
+// A page with two lines of text.
+void TextPage(QPainter &p)
+{
+    InkPen(p);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(2.5, 1.5, 9, 13));
+    p.drawLine(QPointF(4.5, 5), QPointF(9.5, 5));
+    p.drawLine(QPointF(4.5, 8), QPointF(9.5, 8));
+}
+
+// Print settings: a page with a pencil.
+void PrintSettings(QPainter &p)
+{
+    TextPage(p);
+    p.setPen(QPen(QColor(0xC0, 0x60, 0x10), 2.2));
+    p.drawLine(QPointF(8, 14), QPointF(14.5, 7.5));
+}
+
+// Print preview: a page with a lens.
+void Preview(QPainter &p)
+{
+    TextPage(p);
+    p.setBrush(QColor(0xC0, 0xE0, 0xFF));
+    p.drawEllipse(QPointF(10, 10), 3.2, 3.2);
+    p.setPen(QPen(ResultInk, 2));
+    p.drawLine(QPointF(12.3, 12.3), QPointF(15, 15));
+}
+
+// Print: a printer.
+void Print(QPainter &p)
+{
+    InkPen(p);
+    p.setBrush(QColor(0xD0, 0xD0, 0xD0));
+    p.drawRect(QRectF(1.5, 6.5, 13, 6));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4.5, 1.5, 7, 5));
+    p.drawRect(QRectF(4.5, 10.5, 7, 4));
+}
+
+// Swap two seats: two arrows running against each other.
+void Swap(QPainter &p)
+{
+    Arrow(p, QPointF(2, 5), QPointF(14, 5));
+    Arrow(p, QPointF(14, 11), QPointF(2, 11));
+}
+
+void MoveLeft(QPainter &p) { Arrow(p, QPointF(14, 8), QPointF(2, 8)); }
+void MoveRight(QPainter &p) { Arrow(p, QPointF(2, 8), QPointF(14, 8)); }
+void MoveUp(QPainter &p) { Arrow(p, QPointF(8, 14), QPointF(8, 2)); }
+void MoveDown(QPainter &p) { Arrow(p, QPointF(8, 2), QPointF(8, 14)); }
+
+// Settings: a grey cog.
+void ResultSettings(QPainter &p)
+{
+    InkPen(p);
+    p.setBrush(QColor(0x90, 0x90, 0x90));
+    p.drawEllipse(QPointF(8, 8), 5.5, 5.5);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(8, 8), 2.2, 2.2);
+    for (int k = 0; k < 8; ++k) {
+        p.save();
+        p.translate(8, 8);
+        p.rotate(45 * k);
+        p.fillRect(QRectF(-1.2, -7.8, 2.4, 2.6), QColor(0x60, 0x60, 0x60));
+        p.restore();
+    }
+}
+
+void ResultAbout(QPainter &p) { FlatBadge(p, QColor(0x30, 0x70, 0xD0), QStringLiteral("i"), 11); }
+void ResultHelp(QPainter &p) { FlatBadge(p, QColor(0x20, 0xA0, 0x60), QStringLiteral("?"), 11); }
+
 // The program icon: a classroom plan in boys' and girls' colours below the
 // teacher's desk, with a die that stands for the drawing of seats.
 void Program(QPainter &p)
@@ -267,10 +464,22 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    for (const char *sub : {"roster", "result"})
+        QDir(folder).mkpath(QString::fromLatin1(sub));
     const std::pair<const char *, Draw> tools[] = {
         {"new", NewRoster},   {"open", OpenRoster}, {"delete", DeleteFile}, {"settings", Settings},
         {"conditions", Conditions}, {"run", Run},   {"quit", Quit},         {"about", About},
         {"help", Help},       {"editor", Editor},
+        // The roster editor's, in a folder of their own.
+        {"roster/save", RosterSave},   {"roster/close", RosterClose}, {"roster/cut", Cut},
+        {"roster/copy", Copy},         {"roster/paste", Paste},       {"roster/delete", RosterDelete},
+        {"roster/about", RosterAbout}, {"roster/help", RosterHelp},
+        // The result window's.
+        {"result/save", ResultSave},   {"result/done", ResultDone},   {"result/print-settings", PrintSettings},
+        {"result/preview", Preview},   {"result/print", Print},       {"result/swap", Swap},
+        {"result/left", MoveLeft},     {"result/right", MoveRight},   {"result/up", MoveUp},
+        {"result/down", MoveDown},     {"result/settings", ResultSettings},
+        {"result/about", ResultAbout}, {"result/help", ResultHelp},
     };
     for (const auto &[name, draw] : tools) {
         Save(folder, QString::fromLatin1(name), draw, 16);

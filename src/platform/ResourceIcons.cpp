@@ -73,6 +73,10 @@ QStringList ProgramIconFiles()
 
 QIcon ProgramIcon() { return IconFromPngFiles(ProgramIconFiles()); }
 
+QStringList ToolbarPictureFiles(const QString &name) { return {QStringLiteral(":/icons/%1.png").arg(name)}; }
+
+QIcon ToolbarPicture(const QString &name) { return IconFromPngFiles(ToolbarPictureFiles(name)); }
+
 QImage DecodePngPremultiplied(const QByteArray &bytes)
 {
     png_image png;

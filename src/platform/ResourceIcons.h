@@ -23,6 +23,11 @@ QStringList ProgramIconFiles();
 // The program icon of every window, at 32, 16 and 48 pixels (in that order).
 QIcon ProgramIcon();
 
+// The files of the toolbar picture `name` ("new", "roster/save", "result/left", ...),
+// as resources/icons/draw-icons.cpp draws them; and the picture as an icon.
+QStringList ToolbarPictureFiles(const QString &name);
+QIcon ToolbarPicture(const QString &name);
+
 // Pictures decoded ahead of the windows that show them, on a helper thread.
 // While a preload exists, IconFromPngFiles takes each picture it names from
 // it, waiting for the helper when that picture is not decoded yet, instead of

@@ -1,25 +1,12 @@
 #include "roster/RosterSave.h"
 
-#include "settings/KeyTable.h"
-#include "settings/NumberReading.h"
-#include "settings/SettingsStore.h"
 #include "state/AppContext.h"
-
-void StoreRosterEditorPosition(AppContext &ctx, double top, double left, bool alsoInMemory)
-{
-    if (alsoInMemory) {
-        ctx.writeOption(Key::T_Top, TwipsText(top));
-        ctx.writeOption(Key::T_Left, TwipsText(left));
-    } else {
-        ctx.settings.WriteSetting(Key::T_Top, TwipsText(top));
-        ctx.settings.WriteSetting(Key::T_Left, TwipsText(left));
-    }
-}
+#include "state/WindowPlace.h"
 
 RosterSaveOutcome mnuNewFile(AppContext &ctx, RosterEditorHost &host, bool overwrite)
 {
     AppState &s = ctx.state;
-    StoreRosterEditorPosition(ctx, host.topTwips(), host.leftTwips(), false);
+    StoreWindowPosition(ctx, 'T', host.topTwips(), host.leftTwips(), false);
 
     // The roster as it was, put back whenever the save stops: collecting the
     // names alone would otherwise leave them paired with the old codes.

@@ -39,7 +39,3 @@ enum class RosterSaveOutcome {
 // first. Whenever the save stops early the roster in memory and RosterPath
 // are left as they were, so that closing without saving loses only the edits.
 RosterSaveOutcome mnuNewFile(AppContext &ctx, RosterEditorHost &host, bool overwrite);
-
-// Stores the editor's position (Top first, then Left) in section "Position";
-// with alsoInMemory, also in the in-memory copies.
-void StoreRosterEditorPosition(AppContext &ctx, double top, double left, bool alsoInMemory);

@@ -1,9 +1,6 @@
 #include "shell/MainScreen.h"
 
 #include "platform/Services.h"
-#include "settings/KeyTable.h"
-#include "settings/NumberReading.h"
-#include "state/AppState.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -28,14 +25,6 @@ QList<GradientBand> GradientBands(int width, double height, int red, int green, 
         bands.append({QRect(QPoint(-1, i - 1), QPoint(width, i + step)), c});
     }
     return bands;
-}
-
-QPointF MainWindowTopLeft(const AppState &state, const QSizeF &screenTwips, const QSizeF &windowTwips)
-{
-    if (state.opt(Key::OptCenter(0)) == QLatin1String("1"))
-        return QPointF((screenTwips.width() - windowTwips.width()) / 2,
-                       (screenTwips.height() - windowTwips.height()) / 2);
-    return QPointF(ReadNumber(state.opt(Key::S_Left)), ReadNumber(state.opt(Key::S_Top)));
 }
 
 QStringList StandardPaintPrograms()

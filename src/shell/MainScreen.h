@@ -1,15 +1,12 @@
 #pragma once
-// The plain logic behind the main window: the background gradient, where the
-// window opens, and which picture editor the editor command starts.
+// The plain logic behind the main window: the background gradient and which
+// picture editor the editor command starts.
 
 #include <QColor>
 #include <QList>
-#include <QPointF>
 #include <QRect>
-#include <QSizeF>
 #include <QString>
 
-struct AppState;
 class Launcher;
 
 // One horizontal band of the background: the rectangle it fills (its
@@ -25,10 +22,6 @@ int ClampComponent(int value);
 // The bands that fill a drawing area of width × height pixels: about sixteen
 // bands, red and green fixed, blue running from `blue` at the top down to 0.
 QList<GradientBand> GradientBands(int width, double height, int red, int green, int blue);
-
-// The main window's top-left in twips: centred on the screen when OptCenter(0)
-// is "1", else the stored S_Left / S_Top.
-QPointF MainWindowTopLeft(const AppState &state, const QSizeF &screenTwips, const QSizeF &windowTwips);
 
 // The picture editor the editor command starts.
 struct EditorChoice {

@@ -1,9 +1,8 @@
 #include "state/AppContext.h"
 
-#include "settings/KeyTable.h"
-#include "settings/NumberReading.h"
 #include "settings/SettingsStore.h"
 #include "state/MainOps.h"
+#include "state/WindowPlace.h"
 
 void AppContext::writeOption(const QString &key, const QString &value)
 {
@@ -13,14 +12,6 @@ void AppContext::writeOption(const QString &key, const QString &value)
 
 void AppContext::storeMainPosition(bool alsoInMemory)
 {
-    if (!main)
-        return;
-    const QString top = TwipsText(main->topTwips());
-    const QString left = TwipsText(main->leftTwips());
-    settings.WriteSetting(Key::S_Top, top);
-    settings.WriteSetting(Key::S_Left, left);
-    if (alsoInMemory) {
-        state.setOpt(Key::S_Top, top);
-        state.setOpt(Key::S_Left, left);
-    }
+    if (main)
+        StoreWindowPosition(*this, 'S', main->topTwips(), main->leftTwips(), alsoInMemory);
 }

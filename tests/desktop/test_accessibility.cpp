@@ -161,7 +161,7 @@ private slots:
         add(new QLineEdit, "Text1(1)")->setAccessibleName(QStringLiteral("氏名 2"));
         add(new QPlainTextEdit, "Text2(0)");
         add(new QScrollBar, "VScroll1(0)");
-        auto *tool = static_cast<QToolButton *>(add(new QToolButton, "Toolbar1.Button(1)"));
+        auto *tool = static_cast<QToolButton *>(add(new QToolButton, "Toolbar1.Buttons(1)"));
         tool->setIcon(QIcon(QPixmap(16, 16)));
         auto *pic = static_cast<ClickLabel *>(add(new ClickLabel, "Image1(0)"));
         pic->setPixmap(QPixmap(16, 16));
@@ -193,7 +193,7 @@ private slots:
             QStringLiteral("Text1(0) (QLineEdit) in FIXTURE"),
             QStringLiteral("Text2(0) (QPlainTextEdit) in FIXTURE"),
             QStringLiteral("VScroll1(0) (QScrollBar) in FIXTURE"),
-            QStringLiteral("Toolbar1.Button(1) (QToolButton) in FIXTURE"),
+            QStringLiteral("Toolbar1.Buttons(1) (QToolButton) in FIXTURE"),
             QStringLiteral("Image1(0) (ClickLabel) in FIXTURE"),
             QStringLiteral("tab 1 of qt_tabwidget_tabbar (QTabBar) in SSTab1"),
             QStringLiteral("Option1(0) (QRadioButton) in qt_tabwidget_stackedwidget"),

@@ -5,6 +5,7 @@
 #include "shell/MainScreen.h"
 #include "state/AppState.h"
 #include "state/Appearance.h"
+#include "state/WindowPlace.h"
 
 #include <QTest>
 
@@ -106,7 +107,7 @@ private slots:
         state.setOpt(QStringLiteral("OptCenter(0)"), center);
         state.setOpt(QStringLiteral("S_Left"), left);
         state.setOpt(QStringLiteral("S_Top"), top);
-        QCOMPARE(MainWindowTopLeft(state, QSizeF(28800, 16200), QSizeF(12000, 9000)), expected);
+        QCOMPARE(WindowTopLeft(state, 'S', QSizeF(28800, 16200), QSizeF(12000, 9000)), expected);
     }
 
     void editorChoice_data()

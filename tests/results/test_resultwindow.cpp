@@ -70,7 +70,7 @@ void RunResult(AppState &st)
 QPlainTextEdit *Seat(QWidget &w, int i) { return w.findChild<QPlainTextEdit *>(QStringLiteral("Text1(%1)").arg(i)); }
 QCheckBox *Flag(QWidget &w, int i) { return w.findChild<QCheckBox *>(QStringLiteral("Check1(%1)").arg(i)); }
 QLineEdit *Heading(QWidget &w, int i) { return w.findChild<QLineEdit *>(QStringLiteral("Text2(%1)").arg(i)); }
-QLabel *Panel(QWidget &w, int p) { return w.findChild<QLabel *>(QStringLiteral("StatusBar1.Panel(%1)").arg(p)); }
+QLabel *Panel(QWidget &w, int p) { return w.findChild<QLabel *>(QStringLiteral("StatusBar1.Panels(%1)").arg(p)); }
 QAction *Act(QWidget &w, const QString &name) { return w.findChild<QAction *>(name); }
 
 void SendMouse(QWidget *target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(t.main.commandEnabled(MainCommand::LastResult));
         QCOMPARE(t.main.status, QStringLiteral("ﾌｧｲﾙ(F) から「名簿の新規作成(N)」又は「名簿を開く(O)...」を選択して下さい"));
         QVERIFY(!Act(w, "mnuFileOverWrite")->isEnabled());
-        QVERIFY(!w.findChild<QToolButton *>("Toolbar1.Button(2)")->isEnabled());
+        QVERIFY(!w.findChild<QToolButton *>("Toolbar1.Buttons(2)")->isEnabled());
         QVERIFY(!w.isChanged());
         // The run's seating itself is never touched by editing.
         Seat(w, 1)->setPlainText("鈴木");
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(a->text(), caption);
         QCOMPARE(a->shortcut().toString(), key);
         if (button) {
-            auto *b = w.findChild<QToolButton *>(QStringLiteral("Toolbar1.Button(%1)").arg(button));
+            auto *b = w.findChild<QToolButton *>(QStringLiteral("Toolbar1.Buttons(%1)").arg(button));
             QVERIFY(b);
             QCOMPARE(b->defaultAction(), a);
             QCOMPARE(b->toolTip(), tip);
@@ -217,7 +217,7 @@ private slots:
         LoadOptions(t);
         ResultWindow w(t.ctx);
         Act(w, "mnuHelpSearch")->trigger();
-        w.findChild<QToolButton *>("Toolbar1.Button(19)")->click();
+        w.findChild<QToolButton *>("Toolbar1.Buttons(19)")->click();
         QCOMPARE(t.help.calls, (QStringList{"old search", "old topic 34"}));
     }
 
@@ -319,7 +319,7 @@ private slots:
         w.show();
         w.loadResult(ResultFile::SeatsOf({{"鈴木", 1}}));
         t.dialogs.answerOk();
-        w.findChild<QToolButton *>("Toolbar1.Button(2)")->click();
+        w.findChild<QToolButton *>("Toolbar1.Buttons(2)")->click();
         QVERIFY(t.dialogs.choosers.isEmpty());
         QCOMPARE(FileBytes(t.path("A.RLT")), QByteArray("\x97\xE9\x96\xD8,2\r\n") + EmptyLines(55));
         QCOMPARE(FileBytes(t.path("ぽとらん.ini")), QByteArray("A.RLT\r\nA.RLT\r\n"));
@@ -505,7 +505,7 @@ private slots:
         if (answer >= 0)
             t.dialogs.answer(answer == 0 ? MsgResult::Ok : MsgResult::Cancel);
         t.main.setCommandEnabled(MainCommand::LastResult, false);
-        w.findChild<QToolButton *>("Toolbar1.Button(3)")->click();
+        w.findChild<QToolButton *>("Toolbar1.Buttons(3)")->click();
         if (answer >= 0) {
             QCOMPARE(t.dialogs.messages.size(), 1);
             QCOMPARE(t.dialogs.messages[0].text, QStringLiteral("ぽとらん結果は変更されています。　それらを破棄しますか？　"));
@@ -748,7 +748,7 @@ private slots:
             }
             win.close();
         };
-        w.findChild<QToolButton *>("Toolbar1.Button(6)")->click();
+        w.findChild<QToolButton *>("Toolbar1.Buttons(6)")->click();
         QCOMPARE(previews, 2);
         QVERIFY(t.dialogs.messages.isEmpty());
     }

@@ -6,14 +6,13 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "state/AppContext.h"
+#include "state/ui/WindowFrame.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 static void InitAboutResources() { Q_INIT_RESOURCE(potoran); }
 
@@ -130,11 +129,7 @@ AboutBox::AboutBox(AppContext &ctx, QWidget *parent) : QDialog(parent), ctx_(ctx
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
-    // Centred on the screen.
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->geometry();
-        move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
-    }
+    CentreOnScreen(*this);
 }
 
 void AboutBox::paintEvent(QPaintEvent *e)

@@ -8,6 +8,7 @@
 #include "settings/NumberReading.h"
 #include "settings/SettingsStore.h"
 #include "state/AppContext.h"
+#include "state/ui/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -33,6 +34,7 @@ void SetupFrame(QDialog *d, const char *name, const QString &caption, double hei
     QPalette pal = d->palette();
     pal.setColor(QPalette::Window, Colours::ToQColor(kGrey));
     d->setPalette(pal);
+    CentreOnScreen(*d);
 }
 
 QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, double l, double t, double w, double h)

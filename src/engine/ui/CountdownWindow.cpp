@@ -3,6 +3,7 @@
 #include "engine/Countdown.h"
 #include "settings/KeyTable.h"
 #include "state/AppContext.h"
+#include "state/ui/WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -54,8 +55,7 @@ void CountdownWindow::prepare()
     const QSize size = Countdown::PictureSize(ctx_.state.opt(Key::OptWsize), workArea);
     picture_->resize(size);
     setFixedSize(size);
-    move(screenArea.x() + (screenArea.width() - size.width()) / 2,
-         screenArea.y() + (screenArea.height() - size.height()) / 2);
+    CentreOnScreen(*this);
     timer_->start();
 }
 

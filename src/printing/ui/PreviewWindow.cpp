@@ -4,20 +4,18 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "settings/KeyTable.h"
-#include "settings/NumberReading.h"
 #include "settingsdialog/ui/SettingsCommands.h"
 #include "state/AppContext.h"
+#include "state/ui/WindowFrame.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPicture>
-#include <QScreen>
 #include <QScrollBar>
 
 namespace {
@@ -128,7 +126,7 @@ PreviewWindow::PreviewWindow(AppContext &ctx, PageDataProvider page, const QPage
     connect(vscroll_, &QScrollBar::valueChanged, this, &PreviewWindow::scrollCanvas);
     connect(hscroll_, &QScrollBar::valueChanged, this, &PreviewWindow::scrollCanvas);
 
-    placeWindow();
+    PlaceWindow(ctx_, *this, 'P');
 }
 
 void PreviewWindow::buildMenus()
@@ -169,20 +167,6 @@ void PreviewWindow::buildMenus()
     help->addSeparator();
     connect(add(help, "mnuHelpAbout", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)...")), &QAction::triggered, this,
             [this] { ShowAboutBox(ctx_, this); });
-}
-
-void PreviewWindow::placeWindow()
-{
-    if (ctx_.state.opt(Key::OptCenter(4)) == QStringLiteral("1")) {
-        const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        if (screen) {
-            const QRect avail = screen->geometry();
-            move(avail.center() - QPoint(width() / 2, height() / 2));
-        }
-        return;
-    }
-    move(Twips::ToPx(ReadNumber(ctx_.state.opt(Key::P_Left))),
-         Twips::ToPx(ReadNumber(ctx_.state.opt(Key::P_Top))));
 }
 
 void PreviewWindow::scrollCanvas()
@@ -229,8 +213,7 @@ bool PreviewWindow::event(QEvent *e)
 void PreviewWindow::closeEvent(QCloseEvent *e)
 {
     // The next preview opens where this one was closed.
-    ctx_.writeOption(Key::P_Top, TwipsText(Twips::FromPx(y())));
-    ctx_.writeOption(Key::P_Left, TwipsText(Twips::FromPx(x())));
+    StoreWindowPlace(ctx_, *this, 'P', true);
     QMainWindow::closeEvent(e);
 }
 

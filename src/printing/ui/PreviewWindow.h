@@ -38,7 +38,6 @@ protected:
 
 private:
     void buildMenus();
-    void placeWindow();
     void scrollCanvas();
     void openPrintSettings();
 

@@ -1,7 +1,6 @@
 #include "results/ui/ResultWindow.h"
 
 #include "about/ui/AboutCommands.h"
-#include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/OsVersion.h"
 #include "platform/Services.h"
@@ -18,8 +17,8 @@
 #include "settingsdialog/ui/SettingsCommands.h"
 #include "state/AppContext.h"
 #include "state/MainOps.h"
-#include "state/StatusTexts.h"
 #include "state/ui/Modal.h"
+#include "state/ui/WindowFrame.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -33,19 +32,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 
 namespace {
 
 constexpr quint32 EmptySeatBack = 0x00C0C0C0;
-constexpr int StatusInterval = 33000;
 
 QString MainHint()
 {
@@ -53,113 +46,6 @@ QString MainHint()
 }
 
 QString Css(quint32 bgr) { return Colours::ToQColor(bgr).name(); }
-
-// The toolbar's own small pictures, drawn here so the program needs no image
-// files; on a 16-unit grid, at `scale` pixels per unit.
-QPixmap ToolPicture(int index, int scale)
-{
-    QPixmap pm(16 * scale, 16 * scale);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(scale, scale);
-    const QColor ink(0x20, 0x20, 0x60);
-    p.setPen(QPen(ink, 1.2));
-    auto arrow = [&](QPointF from, QPointF to) {
-        p.drawLine(from, to);
-        const QPointF d = (to - from) / std::hypot((to - from).x(), (to - from).y());
-        const QPointF n(-d.y(), d.x());
-        QPainterPath head;
-        head.moveTo(to);
-        head.lineTo(to - d * 5 + n * 3.5);
-        head.lineTo(to - d * 5 - n * 3.5);
-        head.closeSubpath();
-        p.fillPath(head, ink);
-    };
-    switch (index) {
-    case 2: // save: a floppy disk
-        p.setBrush(QColor(0x50, 0x70, 0xC0));
-        p.drawRect(QRectF(2, 2, 12, 12));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(4.5, 2, 7, 4.5));
-        p.drawRect(QRectF(4, 9, 8, 5));
-        break;
-    case 3: // done: a tick
-        p.setPen(QPen(QColor(0x10, 0x90, 0x30), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(6.5, 12.5), QPointF(13.5, 3.5)}));
-        break;
-    case 5: // print settings: a page with a pencil
-    case 6: // preview: a page with a lens
-    case 7: // print: a printer
-        if (index == 7) {
-            p.setBrush(QColor(0xD0, 0xD0, 0xD0));
-            p.drawRect(QRectF(1.5, 6.5, 13, 6));
-            p.setBrush(Qt::white);
-            p.drawRect(QRectF(4.5, 1.5, 7, 5));
-            p.drawRect(QRectF(4.5, 10.5, 7, 4));
-        } else {
-            p.setBrush(Qt::white);
-            p.drawRect(QRectF(2.5, 1.5, 9, 13));
-            p.drawLine(QPointF(4.5, 5), QPointF(9.5, 5));
-            p.drawLine(QPointF(4.5, 8), QPointF(9.5, 8));
-            if (index == 6) {
-                p.setBrush(QColor(0xC0, 0xE0, 0xFF));
-                p.drawEllipse(QPointF(10, 10), 3.2, 3.2);
-                p.setPen(QPen(ink, 2));
-                p.drawLine(QPointF(12.3, 12.3), QPointF(15, 15));
-            } else {
-                p.setPen(QPen(QColor(0xC0, 0x60, 0x10), 2.2));
-                p.drawLine(QPointF(8, 14), QPointF(14.5, 7.5));
-            }
-        }
-        break;
-    case 9: // swap two seats
-        arrow(QPointF(2, 5), QPointF(14, 5));
-        arrow(QPointF(14, 11), QPointF(2, 11));
-        break;
-    case 11: arrow(QPointF(14, 8), QPointF(2, 8)); break;
-    case 12: arrow(QPointF(2, 8), QPointF(14, 8)); break;
-    case 13: arrow(QPointF(8, 14), QPointF(8, 2)); break;
-    case 14: arrow(QPointF(8, 2), QPointF(8, 14)); break;
-    case 16: // settings: a cog
-        p.setBrush(QColor(0x90, 0x90, 0x90));
-        p.drawEllipse(QPointF(8, 8), 5.5, 5.5);
-        p.setBrush(Qt::white);
-        p.drawEllipse(QPointF(8, 8), 2.2, 2.2);
-        for (int k = 0; k < 8; ++k) {
-            p.save();
-            p.translate(8, 8);
-            p.rotate(45 * k);
-            p.fillRect(QRectF(-1.2, -7.8, 2.4, 2.6), QColor(0x60, 0x60, 0x60));
-            p.restore();
-        }
-        break;
-    case 18:
-    case 19: {
-        p.setBrush(index == 18 ? QColor(0x30, 0x70, 0xD0) : QColor(0x20, 0xA0, 0x60));
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QRectF(1, 1, 14, 14));
-        QFont f(QStringLiteral("Times New Roman"));
-        f.setBold(true);
-        f.setPixelSize(11);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, index == 18 ? QStringLiteral("i") : QStringLiteral("?"));
-        break;
-    }
-    default: break;
-    }
-    p.end();
-    return pm;
-}
-
-// At 16 and at 32 pixels, so the pictures stay sharp on a high-density screen.
-QIcon ToolIcon(int index)
-{
-    QIcon icon(ToolPicture(index, 1));
-    icon.addPixmap(ToolPicture(index, 2));
-    return icon;
-}
 
 } // namespace
 
@@ -215,21 +101,16 @@ void ResultWindow::buildMenus()
     QMenu *file = bar->addMenu(QStringLiteral("ﾌｧｲﾙ(F)"));
     file->setObjectName(QStringLiteral("mnuFile"));
     overwrite_ = action(QStringLiteral("mnuFileOverWrite"), QStringLiteral("結果の上書き保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    overwrite_->setToolTip(QStringLiteral(" 結果の上書き保存 "));
     connect(overwrite_, &QAction::triggered, this, [this] { mnuFileNewSave_Click(1); });
     QAction *saveAs = action(QStringLiteral("mnuResultSave"), QStringLiteral("名前を付けて結果の保存(&N)..."), QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(saveAs, &QAction::triggered, this, [this] { mnuFileNewSave_Click(0); });
     QAction *prnSet = action(QStringLiteral("mnuFilePrnSet"), QStringLiteral("印刷詳細設定(&C)..."), QKeySequence(Qt::CTRL | Qt::Key_C));
-    prnSet->setToolTip(QStringLiteral(" 印刷詳細設定 "));
     connect(prnSet, &QAction::triggered, this, &ResultWindow::openPrintSettings);
     QAction *preview = action(QStringLiteral("mnuFilePreview"), QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)..."), QKeySequence(Qt::CTRL | Qt::Key_V));
-    preview->setToolTip(QStringLiteral(" 印刷ﾌﾟﾚﾋﾞｭｰ "));
     connect(preview, &QAction::triggered, this, &ResultWindow::openPreview);
     QAction *print = action(QStringLiteral("mnuFilePrint"), QStringLiteral("印刷(&P)..."), QKeySequence(Qt::CTRL | Qt::Key_P));
-    print->setToolTip(QStringLiteral(" 印刷 "));
     connect(print, &QAction::triggered, this, &ResultWindow::printResult);
     QAction *ok = action(QStringLiteral("mnuOK"), QStringLiteral("了解(&X)"));
-    ok->setToolTip(QStringLiteral(" 了解 "));
     connect(ok, &QAction::triggered, this, &ResultWindow::closeWithCheck);
     file->addAction(overwrite_);
     file->addAction(saveAs);
@@ -243,18 +124,14 @@ void ResultWindow::buildMenus()
     QMenu *edit = bar->addMenu(QStringLiteral("編集(&E)"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
     QAction *swap = action(QStringLiteral("mnuEditSwap"), QStringLiteral("入替え座席の設定(&Z)..."), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    swap->setToolTip(QStringLiteral(" 入替え座席の設定 "));
     connect(swap, &QAction::triggered, this, &ResultWindow::openSwapDialog);
     edit->addAction(swap);
     edit->addSeparator();
     const QString moveCaptions[4] = {QStringLiteral("左へ移動(&L)"), QStringLiteral("右へ移動(&R)"),
                                      QStringLiteral("上へ移動(&U)"), QStringLiteral("下へ移動(&D)")};
-    const QString moveTips[4] = {QStringLiteral(" 左へ移動 "), QStringLiteral(" 右へ移動 "),
-                                 QStringLiteral(" 上へ移動 "), QStringLiteral(" 下へ移動 ")};
     const Qt::Key moveKeys[4] = {Qt::Key_L, Qt::Key_R, Qt::Key_U, Qt::Key_D};
     for (int i = 0; i < 4; ++i) {
         QAction *m = action(QStringLiteral("mnuEditMove(%1)").arg(i), moveCaptions[i], QKeySequence(Qt::CTRL | moveKeys[i]));
-        m->setToolTip(moveTips[i]);
         connect(m, &QAction::triggered, this, [this, i] { mnuEditMove(i); });
         edit->addAction(m);
     }
@@ -266,7 +143,6 @@ void ResultWindow::buildMenus()
     QMenu *opt = bar->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ(O)"));
     opt->setObjectName(QStringLiteral("mnuOpt"));
     QAction *settings = action(QStringLiteral("mnuOptSet"), QStringLiteral("各種設定(&K)"), QKeySequence(Qt::CTRL | Qt::Key_K));
-    settings->setToolTip(QStringLiteral(" 各種設定 "));
     connect(settings, &QAction::triggered, this, &ResultWindow::openSettings);
     opt->addAction(settings);
     opt->addSeparator();
@@ -288,13 +164,11 @@ void ResultWindow::buildMenus()
             ctx_.help->ShowOldHelpSearch(this);
     });
     QAction *current = action(QStringLiteral("mnuHelpCurrent"), QStringLiteral("当該ﾍﾙﾌﾟ(&C)"));
-    current->setToolTip(QStringLiteral(" 当該ﾍﾙﾌﾟ "));
     connect(current, &QAction::triggered, this, [this] {
         if (ctx_.help)
             ctx_.help->ShowOldHelpTopic(this, 34);
     });
     QAction *about = action(QStringLiteral("mnuHelpVer"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."));
-    about->setToolTip(QStringLiteral(" ﾊﾞｰｼﾞｮﾝ情報 "));
     connect(about, &QAction::triggered, this, [this] {
         ShowAboutBox(ctx_, this);
         applyLayout();
@@ -307,36 +181,26 @@ void ResultWindow::buildMenus()
 
 void ResultWindow::buildToolbar()
 {
-    toolbar_ = new QToolBar(area_);
-    toolbar_->setObjectName(QStringLiteral("Toolbar1"));
-    toolbar_->setMovable(false);
-    toolbar_->setFloatable(false);
-    toolbar_->setIconSize(QSize(16, 16));
-    toolbar_->installEventFilter(this);
-    // Button index → the menu command it shares; the other indexes are gaps.
-    const QList<QPair<int, QString>> buttons = {
-        {2, QStringLiteral("mnuFileOverWrite")}, {3, QStringLiteral("mnuOK")},
-        {5, QStringLiteral("mnuFilePrnSet")},    {6, QStringLiteral("mnuFilePreview")},
-        {7, QStringLiteral("mnuFilePrint")},     {9, QStringLiteral("mnuEditSwap")},
-        {11, QStringLiteral("mnuEditMove(0)")},  {12, QStringLiteral("mnuEditMove(1)")},
-        {13, QStringLiteral("mnuEditMove(2)")},  {14, QStringLiteral("mnuEditMove(3)")},
-        {16, QStringLiteral("mnuOptSet")},       {18, QStringLiteral("mnuHelpVer")},
-        {19, QStringLiteral("mnuHelpCurrent")},
-    };
-    int last = 1;
-    for (const auto &[index, name] : buttons) {
-        if (index > last + 1)
-            toolbar_->addSeparator();
-        last = index;
-        auto *a = findChild<QAction *>(name);
-        a->setIcon(ToolIcon(index));
-        toolbar_->addAction(a);
-        if (QWidget *w = toolbar_->widgetForAction(a)) {
-            w->setObjectName(QStringLiteral("Toolbar1.Button(%1)").arg(index));
-            w->setToolTip(a->toolTip());
-            w->setAccessibleName(a->toolTip().trimmed());
-        }
-    }
+    // Each button is the menu item it stands for, so that both are always
+    // enabled together.
+    const auto item = [this](const char *name) { return findChild<QAction *>(QLatin1String(name)); };
+    const ToolbarTable table{.first = 2, .last = 19, .buttons = {
+        {2, "result/save", " 結果の上書き保存 ", "結果の上書き保存", {}, overwrite_},
+        {3, "result/done", " 了解 ", "了解", {}, item("mnuOK")},
+        {5, "result/print-settings", " 印刷詳細設定 ", "印刷詳細設定", {}, item("mnuFilePrnSet")},
+        {6, "result/preview", " 印刷ﾌﾟﾚﾋﾞｭｰ ", "印刷ﾌﾟﾚﾋﾞｭｰ", {}, item("mnuFilePreview")},
+        {7, "result/print", " 印刷 ", "印刷", {}, item("mnuFilePrint")},
+        {9, "result/swap", " 入替え座席の設定 ", "入替え座席の設定", {}, item("mnuEditSwap")},
+        {11, "result/left", " 左へ移動 ", "左へ移動", {}, item("mnuEditMove(0)")},
+        {12, "result/right", " 右へ移動 ", "右へ移動", {}, item("mnuEditMove(1)")},
+        {13, "result/up", " 上へ移動 ", "上へ移動", {}, item("mnuEditMove(2)")},
+        {14, "result/down", " 下へ移動 ", "下へ移動", {}, item("mnuEditMove(3)")},
+        {16, "result/settings", " 各種設定 ", "各種設定", {}, item("mnuOptSet")},
+        {18, "result/about", " ﾊﾞｰｼﾞｮﾝ情報 ", "ﾊﾞｰｼﾞｮﾝ情報", {}, item("mnuHelpVer")},
+        {19, "result/help", " 当該ﾍﾙﾌﾟ ", "当該ﾍﾙﾌﾟ", {}, item("mnuHelpCurrent")},
+    }};
+    // The toolbar lies over the top of the seat area; the layout places it.
+    toolbar_ = BuildToolbar(area_, table, this);
 }
 
 void ResultWindow::buildControls()
@@ -394,27 +258,14 @@ void ResultWindow::buildControls()
     desk_->setCursor(Qt::SizeHorCursor);
     desk_->installEventFilter(this);
 
-    status_ = new QStatusBar(area_);
-    status_->setObjectName(QStringLiteral("StatusBar1"));
-    status_->setSizeGripEnabled(false);
+    // The status bar carries the heading line: panel 1 holds the labels the
+    // heading boxes stand between, and its text starts right at its frame.
+    status_ = BuildStatusBar(area_, {.panels = {{}, DatePanel(0, 1), TimePanel(0, 1)}, .textMargin = 0});
     QFont panelFont(QStringLiteral("ＭＳ ゴシック"));
     panelFont.setPointSize(9);
-    for (int p = 0; p < 3; ++p) {
-        auto *panel = new QLabel(status_);
-        panel->setObjectName(QStringLiteral("StatusBar1.Panel(%1)").arg(p + 1));
-        panel->setFrameShape(QFrame::Panel);
-        panel->setFrameShadow(QFrame::Sunken);
+    for (QLabel *panel : status_.panels)
         panel->setFont(panelFont);
-        panels_[p] = panel;
-        if (p == 0)
-            status_->addWidget(panel, 0);
-        else
-            status_->addPermanentWidget(panel, 1);
-    }
-    panels_[1]->setToolTip(QStringLiteral(" 日付 "));
-    panels_[2]->setToolTip(QStringLiteral(" 時間 "));
-    panels_[1]->setAlignment(Qt::AlignCenter);
-    panels_[2]->setAlignment(Qt::AlignCenter);
+    clock_ = new StatusClock(ctx_, status_.panel(2), status_.panel(3), this);
 
     QFont headingFont(QStringLiteral("ＭＳ ゴシック"));
     headingFont.setPointSizeF(11.25);
@@ -431,11 +282,6 @@ void ResultWindow::buildControls()
         connect(box, &QLineEdit::textChanged, this, [this] { updateHeadingToolTips(); });
         heading_[b] = box;
     }
-
-    timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Timer1"));
-    timer_->setInterval(StatusInterval);
-    connect(timer_, &QTimer::timeout, this, &ResultWindow::refreshStatusTime);
 }
 
 void ResultWindow::load()
@@ -464,7 +310,7 @@ void ResultWindow::load()
     variant_ = ResultHeading::VariantOf(stored);
     for (int i = 0; i < ResultHeading::VariantCount; ++i)
         variants_[i]->setChecked(i == variant_);
-    panels_[0]->setText(ResultHeading::PanelText(variant_));
+    status_.panel(1)->setText(ResultHeading::PanelText(variant_));
     const std::array<bool, 4> shown = ResultHeading::BoxesShown(variant_);
     for (int b = 0; b < 4; ++b)
         heading_[b]->setVisible(shown[b]);
@@ -474,9 +320,7 @@ void ResultWindow::load()
 
     overwrite_->setEnabled(!st.CurrentResultName.isEmpty());
 
-    panels_[1]->setText(st.StatusDate);
-    panels_[2]->setText(st.StatusTime);
-    timer_->start();
+    clock_->start();
     tIndex_ = 0;
 }
 
@@ -548,7 +392,7 @@ void ResultWindow::applyLayout()
     const QSize area(Twips::ToPx(l.windowWidth), Twips::ToPx(l.headingTop + ResultLayout::HeadingHeight));
     area_->setFixedSize(area);
     setFixedSize(area.width(), area.height() + menuBar()->sizeHint().height());
-    toolbar_->setGeometry(0, 0, area.width(), toolbar_->sizeHint().height());
+    toolbar_.bar->setGeometry(0, 0, area.width(), toolbar_.bar->sizeHint().height());
 
     QFont seatFont = seats_[0]->font();
     seatFont.setPointSizeF(l.seatFontPt);
@@ -570,8 +414,8 @@ void ResultWindow::applyLayout()
     desk_->setGeometry(Twips::Rect(l.desk.x(), l.desk.y(), l.desk.width(), l.desk.height()));
     desk_->setVisible(l.deskVisible);
 
-    status_->setGeometry(0, Twips::ToPx(l.headingTop), area.width(), Twips::ToPx(ResultLayout::HeadingHeight));
-    panels_[0]->setFixedWidth(Twips::ToPx(l.panel1Width));
+    status_.bar->setGeometry(0, Twips::ToPx(l.headingTop), area.width(), Twips::ToPx(ResultLayout::HeadingHeight));
+    status_.panel(1)->setFixedWidth(Twips::ToPx(l.panel1Width));
     for (int b = 0; b < 4; ++b) {
         const ResultLayout::HeadingBox &place = ResultLayout::HeadingBoxes()[b];
         heading_[b]->setGeometry(Twips::Rect(place.left, l.headingTop, place.width, ResultLayout::HeadingHeight));
@@ -581,30 +425,10 @@ void ResultWindow::applyLayout()
     // The window is placed when it opens and when its size changes; the user
     // may move it freely in between.
     if (!placed_ || wasLarge != l.large || placedLarge_ != l.large) {
-        placeWindow();
+        PlaceWindow(ctx_, *this, 'R');
         placed_ = true;
         placedLarge_ = l.large;
     }
-}
-
-void ResultWindow::placeWindow()
-{
-    if (ctx_.state.opt(Key::OptCenter(3)) == QLatin1String("1")) {
-        if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect s = screen->geometry();
-            move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
-        }
-        return;
-    }
-    move(Twips::ToPx(ReadNumber(ctx_.state.opt(Key::R_Left))),
-         Twips::ToPx(ReadNumber(ctx_.state.opt(Key::R_Top))));
-}
-
-void ResultWindow::refreshStatusTime()
-{
-    BuildStatusTexts(ctx_.state, ctx_.clock.now());
-    panels_[1]->setText(ctx_.state.StatusDate);
-    panels_[2]->setText(ctx_.state.StatusTime);
 }
 
 void ResultWindow::chooseHeadingVariant(int i)
@@ -615,7 +439,7 @@ void ResultWindow::chooseHeadingVariant(int i)
         b->setVisible(true);
     variant_ = i;
     variants_[i]->setChecked(true);
-    panels_[0]->setText(ResultHeading::PanelText(i));
+    status_.panel(1)->setText(ResultHeading::PanelText(i));
     const std::array<bool, 4> shown = ResultHeading::BoxesShown(i);
     for (int b = 0; b < 4; ++b)
         heading_[b]->setVisible(shown[b]);
@@ -715,13 +539,7 @@ PageData ResultWindow::pageData() const
 
 // Saving ------------------------------------------------------------------
 
-void ResultWindow::storePosition()
-{
-    const QString top = TwipsText(Twips::FromPx(y()));
-    const QString left = TwipsText(Twips::FromPx(x()));
-    ctx_.writeOption(Key::R_Top, top);
-    ctx_.writeOption(Key::R_Left, left);
-}
+void ResultWindow::storePosition() { StoreWindowPlace(ctx_, *this, 'R', true); }
 
 void ResultWindow::storeHeading()
 {
@@ -753,7 +571,7 @@ void ResultWindow::closeEvent(QCloseEvent *e)
     endSeatDrag();
     deskDragging_ = false;
     storeOnClose();
-    timer_->stop();
+    clock_->stop();
     e->accept();
 }
 
@@ -841,7 +659,7 @@ bool ResultWindow::seatEvent(int i, QEvent *event)
     case QEvent::Enter:
         updateSeatToolTip(i);
         if (variant_ == 4)
-            panels_[0]->setText(seats_[i]->toPlainText());
+            status_.panel(1)->setText(seats_[i]->toPlainText());
         return false;
     default: return false;
     }
@@ -886,7 +704,7 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
 
     if (type == QEvent::MouseButtonDblClick) {
-        const bool closes = watched == area_ || watched == toolbar_ || watched == desk_
+        const bool closes = watched == area_ || watched == toolbar_.bar || watched == desk_
                             || std::find(numbers_.begin(), numbers_.end(), watched) != numbers_.end()
                             || std::find(heading_.begin(), heading_.end(), watched) != heading_.end()
                             || std::any_of(seats_.begin(), seats_.end(), [watched](QPlainTextEdit *b) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Dialogs.h"
+#include "platform/ui/FrameBars.h"
 #include "printing/PageData.h"
 #include "results/ResultFile.h"
 #include "results/ResultLayout.h"
@@ -16,9 +17,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QStatusBar;
-class QTimer;
-class QToolBar;
+class StatusClock;
 
 // The result window RESULT: the working copy of a result on a plan of the
 // classroom, edited by hand, saved, previewed and printed. It never changes
@@ -83,8 +82,6 @@ private:
     void storeOnClose();
     void storePosition();
     void storeHeading();
-    void placeWindow();
-    void refreshStatusTime();
     int seatAt(const QPointF &globalPos) const;
     void endSeatDrag();
     void dropOn(int target);
@@ -94,15 +91,14 @@ private:
 
     AppContext &ctx_;
     QWidget *area_ = nullptr;
-    QToolBar *toolbar_ = nullptr;
+    Toolbar toolbar_;
     std::array<QPlainTextEdit *, 56> seats_{};
     std::array<QCheckBox *, 56> checks_{};
     std::array<QLabel *, 56> numbers_{};
     QLabel *desk_ = nullptr;
     std::array<QLineEdit *, 4> heading_{};
-    QStatusBar *status_ = nullptr;
-    std::array<QLabel *, 3> panels_{};
-    QTimer *timer_ = nullptr;
+    StatusPanels status_;
+    StatusClock *clock_ = nullptr;
 
     QAction *overwrite_ = nullptr;
     std::array<QAction *, 5> variants_{};

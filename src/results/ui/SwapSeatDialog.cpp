@@ -7,12 +7,11 @@
 #include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 #include "state/AppContext.h"
+#include "state/ui/WindowFrame.h"
 
-#include <QGuiApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 QColor Bgr(quint32 v) { return Colours::ToQColor(v); }
@@ -91,8 +90,7 @@ SwapSeatDialog::SwapSeatDialog(AppContext &ctx, std::function<void(int, int)> ex
     connect(buttons_[1], &QPushButton::clicked, this, &SwapSeatDialog::cancelClicked);
     connect(buttons_[2], &QPushButton::clicked, this, &SwapSeatDialog::helpClicked);
 
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    CentreOnScreen(*this);
 }
 
 int SwapSeatDialog::stored(int i) const { return ReadInt(ctx_.state.opt(Key::OptSwap(i))); }

@@ -1,18 +1,18 @@
 #include "roster/ui/RosterEditor.h"
 
 #include "about/ui/AboutCommands.h"
-#include "platform/Clock.h"
 #include "platform/OsVersion.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/ui/DragCursor.h"
+#include "platform/ui/FrameBars.h"
 #include "seating/ui/ConditionsCommands.h"
 #include "settings/ColourSetting.h"
 #include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 #include "state/AppContext.h"
 #include "state/MainOps.h"
-#include "state/StatusTexts.h"
+#include "state/ui/WindowFrame.h"
 
 #include <QAction>
 #include <algorithm>
@@ -26,25 +26,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
-#include <QScreen>
-#include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 
 namespace {
 
 constexpr double WidthTwips = 12000;
 constexpr double HeightTwips = 9000;
-constexpr double ToolbarTwips = 360;
-constexpr double StatusBarTwips = 300;
 constexpr double RowTwips = 360;
 constexpr double FirstRowTop = 1005;
 constexpr double HeaderTop = 540;
 constexpr double HeaderHeight = 345;
-constexpr int ClockIntervalMs = 33000;
 
 // The three columns: entries 0-18, 19-37, 38-55.
 constexpr int ColumnStart[3] = {0, 19, 38};
@@ -68,79 +59,7 @@ int ColumnOf(int e) { return e < 19 ? 0 : (e < 38 ? 1 : 2); }
 // in this window starts below the toolbar.
 QRect FormRect(double left, double top, double width, double height)
 {
-    return Twips::Rect(left, top, width, height).translated(0, -Twips::ToPx(ToolbarTwips));
-}
-
-// The toolbar's pictures, drawn here so the program needs no picture files;
-// on a 16-unit grid, at `scale` pixels per unit.
-QPixmap DrawIconAt(const QString &kind, int scale)
-{
-    QPixmap pm(16 * scale, 16 * scale);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(scale, scale);
-    if (kind == QLatin1String("save")) {
-        p.setPen(QColor(0x20, 0x20, 0x60));
-        p.setBrush(QColor(0x30, 0x50, 0xA0));
-        p.drawRect(1, 1, 13, 13);
-        p.setBrush(Qt::white);
-        p.drawRect(4, 2, 7, 5);
-        p.setBrush(QColor(0xC0, 0xC0, 0xC0));
-        p.drawRect(4, 10, 7, 4);
-    } else if (kind == QLatin1String("close")) {
-        p.setPen(QPen(QColor(0x00, 0x80, 0x00), 2.5));
-        p.drawLine(QPointF(2.5, 8.5), QPointF(6.5, 12.5));
-        p.drawLine(QPointF(6.5, 12.5), QPointF(13.5, 3.5));
-    } else if (kind == QLatin1String("cut")) {
-        p.setPen(QPen(Qt::black, 1.2));
-        p.drawLine(QPointF(4, 1), QPointF(10, 10));
-        p.drawLine(QPointF(12, 1), QPointF(6, 10));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0xA0, 0x00, 0x00), 1.5));
-        p.drawEllipse(QPointF(4.5, 12.5), 2.5, 2.5);
-        p.drawEllipse(QPointF(11.5, 12.5), 2.5, 2.5);
-    } else if (kind == QLatin1String("copy")) {
-        p.setPen(Qt::black);
-        p.setBrush(Qt::white);
-        p.drawRect(1, 1, 8, 10);
-        p.drawRect(6, 5, 8, 10);
-        p.drawLine(8, 8, 12, 8);
-        p.drawLine(8, 11, 12, 11);
-    } else if (kind == QLatin1String("paste")) {
-        p.setPen(Qt::black);
-        p.setBrush(QColor(0xC0, 0x90, 0x50));
-        p.drawRect(1, 2, 10, 12);
-        p.setBrush(QColor(0x80, 0x80, 0x80));
-        p.drawRect(4, 1, 4, 2);
-        p.setBrush(Qt::white);
-        p.drawRect(7, 6, 7, 9);
-    } else if (kind == QLatin1String("delete")) {
-        p.setPen(QPen(QColor(0xC0, 0x00, 0x00), 2.5));
-        p.drawLine(QPointF(3, 3), QPointF(13, 13));
-        p.drawLine(QPointF(13, 3), QPointF(3, 13));
-    } else if (kind == QLatin1String("about") || kind == QLatin1String("help")) {
-        const bool help = kind == QLatin1String("help");
-        p.setPen(Qt::NoPen);
-        p.setBrush(help ? QColor(0xE0, 0xB0, 0x00) : QColor(0x20, 0x60, 0xC0));
-        p.drawEllipse(QRectF(1, 1, 14, 14));
-        p.setPen(Qt::white);
-        QFont f(QStringLiteral("Times New Roman"));
-        f.setPixelSize(12);
-        f.setBold(true);
-        p.setFont(f);
-        p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, help ? QStringLiteral("?") : QStringLiteral("i"));
-    }
-    p.end();
-    return pm;
-}
-
-// At 16 and at 32 pixels, so the pictures stay sharp on a high-density screen.
-QIcon DrawnIcon(const QString &kind)
-{
-    QIcon icon(DrawIconAt(kind, 1));
-    icon.addPixmap(DrawIconAt(kind, 2));
-    return icon;
+    return Twips::Rect(left, top, width, height).translated(0, -Twips::ToPx(Frame::ToolbarTwips));
 }
 
 QColor OptionColour(const AppState &s, int n, const QPalette &pal)
@@ -183,13 +102,8 @@ RosterEditor::RosterEditor(AppContext &ctx, QWidget *parent)
     buildStatusBar();
     buildEntries();
     loadRoster();
-    placeWindow();
-
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(ClockIntervalMs);
-    connect(timer1_, &QTimer::timeout, this, &RosterEditor::refreshClock);
-    timer1_->start();
+    PlaceWindow(ctx_, *this, 'T');
+    clock_->start();
 }
 
 RosterEditor::~RosterEditor()
@@ -244,104 +158,38 @@ void RosterEditor::buildMenus()
 
 void RosterEditor::buildToolbar()
 {
-    toolbar1_ = new QToolBar(this);
-    toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
-    toolbar1_->setWindowTitle(QStringLiteral("ツールバー"));
-    toolbar1_->setMovable(false);
-    toolbar1_->setFloatable(false);
-    toolbar1_->setIconSize(QSize(16, 16));
-    toolbar1_->setFixedHeight(Twips::ToPx(ToolbarTwips));
-    toolbar1_->setContextMenuPolicy(Qt::PreventContextMenu);
-    addToolBar(Qt::TopToolBarArea, toolbar1_);
-
-    struct Button {
-        int position;
-        const char *tip;
-        const char *icon;
-        const char *accessible;
-        void (RosterEditor::*run)();
-    };
-    const Button buttons[] = {
-        {2, " 名簿の上書き保存 ", "save", "名簿の上書き保存", nullptr},
-        {3, " 取消・了解 ", "close", "取消・了解", &RosterEditor::closeCommand},
-        {5, " 切り取り ", "cut", "切り取り", &RosterEditor::cutEntry},
-        {6, " ｺﾋﾟｰ ", "copy", "コピー", &RosterEditor::copyEntry},
-        {7, " 貼り付け ", "paste", "貼り付け", &RosterEditor::pasteEntry},
-        {9, " 削除 ", "delete", "削除", &RosterEditor::deleteEntry},
-        {11, " ﾊﾞｰｼﾞｮﾝ情報 ", "about", "バージョン情報", nullptr},
-        {12, " 当該ﾍﾙﾌﾟ ", "help", "当該ヘルプ", nullptr},
-    };
-    for (int pos = 1; pos <= 12; ++pos) {
-        const Button *b = nullptr;
-        for (const Button &candidate : buttons)
-            if (candidate.position == pos)
-                b = &candidate;
-        QAction *a = nullptr;
-        if (!b) {
-            a = toolbar1_->addSeparator();
-        } else {
-            a = toolbar1_->addAction(DrawnIcon(QString::fromLatin1(b->icon)), QString::fromUtf8(b->accessible));
-            a->setToolTip(QString::fromUtf8(b->tip));
-            if (b->run) {
-                connect(a, &QAction::triggered, this, [this, run = b->run] { (this->*run)(); });
-            } else if (pos == 2) {
-                connect(a, &QAction::triggered, this, [this] { saveOverwrite(); });
-                saveButton_ = a;
-            } else if (pos == 11) {
-                connect(a, &QAction::triggered, this, [this] { ShowAboutBox(ctx_, this); });
-            } else if (pos == 12) {
-                connect(a, &QAction::triggered, this, [this] {
-                    if (ctx_.help)
-                        ctx_.help->ShowHelpTopic(this, 10022);
-                });
-            }
-        }
-        a->setObjectName(QStringLiteral("Toolbar1.Buttons(%1)").arg(pos));
-        if (QWidget *w = toolbar1_->widgetForAction(a)) {
-            w->setObjectName(QStringLiteral("Toolbar1.Button(%1)").arg(pos));
-            if (b)
-                w->setAccessibleName(QString::fromUtf8(b->accessible));
-        }
-    }
+    const ToolbarTable table{.first = 1, .last = 12, .buttons = {
+        {2, "roster/save", " 名簿の上書き保存 ", "名簿の上書き保存", [this] { saveOverwrite(); }},
+        {3, "roster/close", " 取消・了解 ", "取消・了解", [this] { closeCommand(); }},
+        {5, "roster/cut", " 切り取り ", "切り取り", [this] { cutEntry(); }},
+        {6, "roster/copy", " ｺﾋﾟｰ ", "コピー", [this] { copyEntry(); }},
+        {7, "roster/paste", " 貼り付け ", "貼り付け", [this] { pasteEntry(); }},
+        {9, "roster/delete", " 削除 ", "削除", [this] { deleteEntry(); }},
+        {11, "roster/about", " ﾊﾞｰｼﾞｮﾝ情報 ", "バージョン情報", [this] { ShowAboutBox(ctx_, this); }},
+        {12, "roster/help", " 当該ﾍﾙﾌﾟ ", "当該ヘルプ",
+         [this] {
+             if (ctx_.help)
+                 ctx_.help->ShowHelpTopic(this, 10022);
+         }},
+    }};
     // A double-click on the toolbar counts as one on the window.
-    toolbar1_->installEventFilter(this);
-    for (QWidget *w : toolbar1_->findChildren<QWidget *>())
-        w->installEventFilter(this);
+    toolbar_ = BuildToolbar(this, table, this);
+    saveButton_ = toolbar_.at(2);
 }
 
 void RosterEditor::buildStatusBar()
 {
-    QStatusBar *bar = new QStatusBar(this);
-    bar->setObjectName(QStringLiteral("StatusBar1"));
-    bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(Twips::ToPx(StatusBarTwips));
-    setStatusBar(bar);
-    const char *tips[6] = {nullptr, nullptr, " 大文字／小文字 ", " 上書／挿入 ", " 日付 ", " 時間 "};
-    const char *names[6] = {nullptr, "ヒント", "大文字／小文字", "上書／挿入", "日付", "時間"};
-    const int widths[6] = {0, 0, 50, 50, 90, 80};
-    for (int i = 1; i <= 5; ++i) {
-        auto *panel = new QLabel(bar);
-        panel->setObjectName(QStringLiteral("StatusBar1.Panels(%1)").arg(i));
-        panel->setFrameShape(QFrame::Panel);
-        panel->setFrameShadow(QFrame::Sunken);
-        panel->setContentsMargins(3, 0, 3, 0);
-        panel->setAccessibleName(QString::fromUtf8(names[i]));
-        if (tips[i])
-            panel->setToolTip(QString::fromUtf8(tips[i]));
-        if (widths[i]) {
-            panel->setMinimumWidth(widths[i]);
-            panel->setAlignment(Qt::AlignCenter);
-        }
-        panels_[i] = panel;
-    }
+    status_ = BuildStatusBar(this, {.panels = {{.accessibleName = "ヒント", .stretch = 1},
+                                               {"大文字／小文字", " 大文字／小文字 ", 50, true},
+                                               {"上書／挿入", " 上書／挿入 ", 50, true},
+                                               DatePanel(),
+                                               TimePanel()}});
+    clock_ = new StatusClock(ctx_, status_.panel(4), status_.panel(5), this);
     // Line edits always insert, and Qt has no portable way to read the Caps
     // Lock light: the two key panels show their names, Caps greyed.
-    panels_[2]->setText(QStringLiteral("CAPS"));
-    panels_[2]->setEnabled(false);
-    panels_[3]->setText(QStringLiteral("INS"));
-    bar->addWidget(panels_[1], 1);
-    for (int i = 2; i <= 5; ++i)
-        bar->addPermanentWidget(panels_[i]);
+    status_.panel(2)->setText(QStringLiteral("CAPS"));
+    status_.panel(2)->setEnabled(false);
+    status_.panel(3)->setText(QStringLiteral("INS"));
 }
 
 void RosterEditor::buildEntries()
@@ -449,19 +297,6 @@ void RosterEditor::loadRoster()
         saveAction_->setEnabled(false);
         saveButton_->setEnabled(false);
     }
-    panels_[4]->setText(s.StatusDate);
-    panels_[5]->setText(s.StatusTime);
-}
-
-void RosterEditor::placeWindow()
-{
-    if (ctx_.state.opt(Key::OptCenter(1)) == QLatin1String("1")) {
-        const QRect screenRect = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
-        move(screenRect.x() + (screenRect.width() - width()) / 2, screenRect.y() + (screenRect.height() - height()) / 2);
-    } else {
-        move(Twips::ToPx(ReadNumber(ctx_.state.opt(Key::T_Left))),
-             Twips::ToPx(ReadNumber(ctx_.state.opt(Key::T_Top))));
-    }
 }
 
 void RosterEditor::recolour(int e)
@@ -523,7 +358,7 @@ RosterSaveOutcome RosterEditor::saveAs() { return mnuNewFile(ctx_, *this, false)
 void RosterEditor::closeCommand()
 {
     AppState &s = ctx_.state;
-    StoreRosterEditorPosition(ctx_, topTwips(), leftTwips(), false);
+    StoreWindowPlace(ctx_, *this, 'T', false);
     if (s.RosterEmpty == 1 || s.RosterFromFile == 1) {
         int filled = 0;
         bool changed = false;
@@ -587,18 +422,13 @@ void RosterEditor::deleteEntry()
     recolour(e);
 }
 
-void RosterEditor::refreshClock()
-{
-    BuildStatusTexts(ctx_.state, ctx_.clock.now());
-    panels_[4]->setText(ctx_.state.StatusDate);
-    panels_[5]->setText(ctx_.state.StatusTime);
-}
+void RosterEditor::refreshClock() { clock_->refresh(); }
 
-void RosterEditor::setHint(const QString &text) { panels_[1]->setText(text); }
+void RosterEditor::setHint(const QString &text) { status_.panel(1)->setText(text); }
 
 void RosterEditor::doubleClickClose()
 {
-    StoreRosterEditorPosition(ctx_, topTwips(), leftTwips(), true);
+    StoreWindowPlace(ctx_, *this, 'T', true);
     closeEditor();
 }
 
@@ -657,10 +487,10 @@ bool RosterEditor::eventFilter(QObject *watched, QEvent *event)
     const int e = entryOf(watched);
     switch (event->type()) {
     case QEvent::MouseButtonDblClick: {
-        const bool closable = watched == form_ || watched == toolbar1_ || e >= 0
+        const bool closable = watched == form_ || watched == toolbar_.bar || e >= 0
                               || std::find(label1_.begin(), label1_.end(), watched) != label1_.end()
                               || std::find(label2_.begin(), label2_.end(), watched) != label2_.end()
-                              || (watched->isWidgetType() && static_cast<QWidget *>(watched)->parentWidget() == toolbar1_);
+                              || (watched->isWidgetType() && static_cast<QWidget *>(watched)->parentWidget() == toolbar_.bar);
         if (closable && ctx_.state.opt(Key::OptDEnd(1)) == QLatin1String("1")) {
             doubleClickClose();
             return true;
@@ -736,8 +566,8 @@ void RosterEditor::closeEvent(QCloseEvent *event)
             QApplication::restoreOverrideCursor();
             cursorOverridden_ = false;
         }
-        timer1_->stop();
-        StoreRosterEditorPosition(ctx_, topTwips(), leftTwips(), true);
+        clock_->stop();
+        StoreWindowPlace(ctx_, *this, 'T', true);
         ctx_.state.RosterPath.clear();
     }
     event->accept();

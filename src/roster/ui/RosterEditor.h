@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Dialogs.h"
+#include "platform/ui/FrameBars.h"
 #include "roster/RosterSave.h"
 
 #include <QMainWindow>
@@ -10,8 +11,7 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QTimer;
-class QToolBar;
+class StatusClock;
 
 // The roster editor TOUROKU: 56 numbered entries, each a name box and an M/F
 // tick, in three columns. Saving goes through mnuNewFile; closing after a
@@ -47,7 +47,7 @@ public:
     QCheckBox *tick(int e) const { return check1_[e]; }
     QLabel *numberLabel(int e) const { return label1_[e]; }
     // Status panel n (1..5).
-    QLabel *panel(int n) const { return panels_[n]; }
+    QLabel *panel(int n) const { return status_.panel(n); }
     bool dragging() const { return dragSource_ >= 0; }
 
     // The geometry of entry e in the window's client area (twips).
@@ -65,7 +65,6 @@ private:
     void buildStatusBar();
     void buildEntries();
     void loadRoster();
-    void placeWindow();
     void recolour(int e);
     void doubleClickClose();
     int entryAt(const QPoint &globalPos) const;
@@ -76,15 +75,15 @@ private:
     AppContext &ctx_;
     FileChooser saveChooser_;
     QWidget *form_ = nullptr;
-    QToolBar *toolbar1_ = nullptr;
+    Toolbar toolbar_;
+    StatusPanels status_;
+    StatusClock *clock_ = nullptr;
     std::array<QLabel *, MaxMembers> label1_{};
     std::array<QLineEdit *, MaxMembers> text1_{};
     std::array<QCheckBox *, MaxMembers> check1_{};
     std::array<QLabel *, 9> label2_{};
-    std::array<QLabel *, 6> panels_{};
     QAction *saveAction_ = nullptr;
     QAction *saveButton_ = nullptr;
-    QTimer *timer1_ = nullptr;
     int currentEntry_ = 0;
     int dragSource_ = -1;
     QString dragText_;

@@ -1,7 +1,6 @@
 #include "seating/ui/ConditionsEditor.h"
 
 #include "about/ui/AboutCommands.h"
-#include "platform/Clock.h"
 #include "platform/Colours.h"
 #include "platform/OsVersion.h"
 #include "platform/Services.h"
@@ -10,10 +9,9 @@
 #include "seating/ui/RegistrantList.h"
 #include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
-#include "settings/SettingsStore.h"
 #include "state/AppContext.h"
 #include "state/MainOps.h"
-#include "state/StatusTexts.h"
+#include "state/ui/WindowFrame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,17 +23,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScreen>
-#include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
-
-static void InitSeatingResources() { Q_INIT_RESOURCE(potoran); }
 
 namespace {
 
-constexpr double ToolbarTwips = 360;
-constexpr double StatusBarTwips = 300;
 constexpr quint32 PlanBackground = 0x00808080;
 constexpr quint32 NamedMaleBack = 0x00FFFFC0;
 
@@ -53,7 +44,6 @@ ConditionsEditor::ConditionsEditor(AppContext &ctx, QWidget *parent)
                               | Qt::WindowCloseButtonHint),
       ctx_(ctx)
 {
-    InitSeatingResources();
     setObjectName(QStringLiteral("COND"));
     setWindowTitle(QStringLiteral("ぽとらん条件"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -78,11 +68,6 @@ ConditionsEditor::ConditionsEditor(AppContext &ctx, QWidget *parent)
     buildToolbar();
     buildStatusBar();
     buildPlan();
-
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(33000);
-    connect(timer1_, &QTimer::timeout, this, &ConditionsEditor::refreshClock);
 
     list_ = new RegistrantList(ctx_, this, this);
 }
@@ -153,93 +138,34 @@ void ConditionsEditor::buildMenus()
 
 void ConditionsEditor::buildToolbar()
 {
-    // The toolbar lies over the top of the plan, so the seat coordinates keep
-    // counting from the top of the client area.
-    toolbar1_ = new QToolBar(plan_);
-    toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
-    toolbar1_->setMovable(false);
-    toolbar1_->setFloatable(false);
-    toolbar1_->setIconSize(QSize(16, 16));
-    toolbar1_->setContextMenuPolicy(Qt::PreventContextMenu);
-    toolbar1_->setGeometry(0, 0, width(), Twips::ToPx(ToolbarTwips));
-    toolbar1_->setAutoFillBackground(true);
-    toolbar1_->setPalette(QApplication::palette());
-
-    struct Button {
-        int position;
-        const char *tip;
-        const char *icon;
-        const char *accessible;
-        std::function<void()> run;
-    };
-    const Button buttons[] = {
-        {2, " 条件設定 ", "conditions", "条件設定", [this] { commit(); }},
-        {3, " 取消 ", "quit", "取消", [this] { cancel(); }},
-        {5, " 当該設定条件の削除 ", "delete", "当該設定条件の削除", [this] { deleteSeat(); }},
-        {6, " 設定条件の初期化 ", "new", "設定条件の初期化", [this] { clearAll(); }},
-        {8, " ﾊﾞｰｼﾞｮﾝ情報 ", "about", "バージョン情報", [this] { ShowAboutBox(ctx_, this); }},
-        {9, " 当該ﾍﾙﾌﾟ ", "help", "当該ヘルプ",
+    const ToolbarTable table{.first = 1, .last = 9, .buttons = {
+        {2, "conditions", " 条件設定 ", "条件設定", [this] { commit(); }},
+        {3, "quit", " 取消 ", "取消", [this] { cancel(); }},
+        {5, "delete", " 当該設定条件の削除 ", "当該設定条件の削除", [this] { deleteSeat(); }},
+        {6, "new", " 設定条件の初期化 ", "設定条件の初期化", [this] { clearAll(); }},
+        {8, "about", " ﾊﾞｰｼﾞｮﾝ情報 ", "バージョン情報", [this] { ShowAboutBox(ctx_, this); }},
+        {9, "help", " 当該ﾍﾙﾌﾟ ", "当該ヘルプ",
          [this] {
              if (ctx_.help)
                  ctx_.help->ShowHelpTopic(this, 10040);
          }},
-    };
-    for (int pos = 1; pos <= 9; ++pos) {
-        const Button *b = nullptr;
-        for (const Button &candidate : buttons)
-            if (candidate.position == pos)
-                b = &candidate;
-        QAction *a = nullptr;
-        if (b) {
-            a = toolbar1_->addAction(QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(b->icon))), QString());
-            a->setToolTip(QString::fromUtf8(b->tip));
-            a->setText(QString::fromUtf8(b->accessible));
-            connect(a, &QAction::triggered, this, [run = b->run] { run(); });
-        } else {
-            a = toolbar1_->addSeparator();
-        }
-        a->setObjectName(QStringLiteral("Toolbar1.Buttons(%1)").arg(pos));
-        if (QWidget *w = toolbar1_->widgetForAction(a)) {
-            w->setObjectName(QStringLiteral("Toolbar1.Button(%1)").arg(pos));
-            if (b)
-                w->setAccessibleName(QString::fromUtf8(b->accessible));
-        }
-    }
-    toolbar1_->installEventFilter(this);
-    for (QWidget *w : toolbar1_->findChildren<QWidget *>())
-        w->installEventFilter(this);
+    }};
+    // The toolbar lies over the top of the plan, so the seat coordinates keep
+    // counting from the top of the client area.
+    toolbar_ = BuildToolbar(plan_, table, this);
+    toolbar_.bar->setGeometry(0, 0, width(), Twips::ToPx(Frame::ToolbarTwips));
+    toolbar_.bar->setAutoFillBackground(true);
+    toolbar_.bar->setPalette(QApplication::palette());
 }
 
 void ConditionsEditor::buildStatusBar()
 {
-    QStatusBar *bar = new QStatusBar(this);
-    bar->setObjectName(QStringLiteral("StatusBar1"));
-    bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(Twips::ToPx(StatusBarTwips));
-    bar->setContextMenuPolicy(Qt::PreventContextMenu);
-    setStatusBar(bar);
-    const char *const names[] = {"", "ヒント", "", "", "日付", "時間"};
-    for (int i = 1; i <= 5; ++i) {
-        auto *p = new QLabel(bar);
-        p->setObjectName(QStringLiteral("StatusBar1.Panels(%1)").arg(i));
-        p->setFrameShape(QFrame::Panel);
-        p->setFrameShadow(QFrame::Sunken);
-        p->setContentsMargins(3, 0, 3, 0);
-        if (*names[i])
-            p->setAccessibleName(QString::fromUtf8(names[i]));
-        panels_[i] = p;
-    }
-    panels_[4]->setToolTip(QStringLiteral(" 日付 "));
-    panels_[5]->setToolTip(QStringLiteral(" 時間 "));
-    panels_[2]->setMinimumWidth(20);
-    panels_[3]->setMinimumWidth(20);
-    panels_[4]->setMinimumWidth(90);
-    panels_[5]->setMinimumWidth(80);
-    panels_[4]->setAlignment(Qt::AlignCenter);
-    panels_[5]->setAlignment(Qt::AlignCenter);
-    bar->addWidget(panels_[1], 1);
-    for (int i = 2; i <= 5; ++i)
-        bar->addPermanentWidget(panels_[i]);
+    status_ = BuildStatusBar(this, {.panels = {{.accessibleName = "ヒント", .stretch = 1},
+                                               {.minimumWidth = 20},
+                                               {.minimumWidth = 20},
+                                               DatePanel(),
+                                               TimePanel()}});
+    clock_ = new StatusClock(ctx_, status_.panel(4), status_.panel(5), this);
 }
 
 void ConditionsEditor::buildPlan()
@@ -315,7 +241,7 @@ void ConditionsEditor::buildPlan()
         previous = empty;
     }
     LayoutSeatGrid();
-    toolbar1_->raise();
+    toolbar_.bar->raise();
 }
 
 void ConditionsEditor::LayoutSeatGrid()
@@ -381,14 +307,7 @@ void ConditionsEditor::open()
         ctx_.main->setStatusText(QStringLiteral("ﾌｧｲﾙ(F) から「ぽとらん 実行(G)」を選択して下さい"));
     }
 
-    if (ctx_.state.opt(Key::OptCenter(2)) == QLatin1String("1")) {
-        const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
-                                                               : QRect(0, 0, 1024, 768);
-        move(Twips::Point((Twips::FromPx(screen.width()) - 12000) / 2, (Twips::FromPx(screen.height()) - 9000) / 2));
-    } else {
-        move(Twips::Point(ReadNumber(ctx_.state.opt(Key::C_Left)),
-                          ReadNumber(ctx_.state.opt(Key::C_Top))));
-    }
+    PlaceWindow(ctx_, *this, 'C');
 
     const bool pattern = patternOn();
     for (int k = 0; k < SeatGrid::SeatCount; ++k) {
@@ -415,23 +334,16 @@ void ConditionsEditor::open()
     }
     T_Index = 0;
 
-    panels_[4]->setText(ctx_.state.StatusDate);
-    panels_[5]->setText(ctx_.state.StatusTime);
-    timer1_->start();
+    clock_->start();
 
     show();
     list_->open();
     list_->show();
 }
 
-void ConditionsEditor::refreshClock()
-{
-    BuildStatusTexts(ctx_.state, ctx_.clock.now());
-    panels_[4]->setText(ctx_.state.StatusDate);
-    panels_[5]->setText(ctx_.state.StatusTime);
-}
+void ConditionsEditor::refreshClock() { clock_->refresh(); }
 
-void ConditionsEditor::showHint(const QString &text) { panels_[1]->setText(text); }
+void ConditionsEditor::showHint(const QString &text) { status_.panel(1)->setText(text); }
 
 int ConditionsEditor::nameBoxAt(const QPoint &global) const
 {
@@ -453,12 +365,6 @@ void ConditionsEditor::dropMember(int k, const QString &name, qint16 sex)
     colourByTick(k);
 }
 
-void ConditionsEditor::storeEditorPosition()
-{
-    ctx_.writeOption(Key::C_Top, TwipsText(Twips::FromPx(pos().y())));
-    ctx_.writeOption(Key::C_Left, TwipsText(Twips::FromPx(pos().x())));
-}
-
 void ConditionsEditor::showMainWindow()
 {
     if (ctx_.main) {
@@ -473,8 +379,7 @@ void ConditionsEditor::showMainWindow()
 void ConditionsEditor::commit()
 {
     // The positions are kept for the next start whether or not the commit succeeds.
-    ctx_.settings.WriteSetting(Key::C_Top, TwipsText(Twips::FromPx(pos().y())));
-    ctx_.settings.WriteSetting(Key::C_Left, TwipsText(Twips::FromPx(pos().x())));
+    StoreWindowPlace(ctx_, *this, 'C', false);
     if (list_)
         list_->storePosition();
 
@@ -499,8 +404,7 @@ void ConditionsEditor::commit()
 
 void ConditionsEditor::cancel()
 {
-    ctx_.settings.WriteSetting(Key::C_Top, TwipsText(Twips::FromPx(pos().y())));
-    ctx_.settings.WriteSetting(Key::C_Left, TwipsText(Twips::FromPx(pos().x())));
+    StoreWindowPlace(ctx_, *this, 'C', false);
     if (list_)
         list_->storePosition();
 
@@ -578,8 +482,8 @@ void ConditionsEditor::closeEvent(QCloseEvent *event)
 {
     if (!closing_) {
         closing_ = true;
-        timer1_->stop();
-        storeEditorPosition();
+        clock_->stop();
+        StoreWindowPlace(ctx_, *this, 'C', true);
         if (list_) {
             list_->storePosition();
             list_->closeWithEditor();
@@ -592,10 +496,10 @@ bool ConditionsEditor::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonDblClick) {
-        bool closes = watched == plan_ || watched == toolbar1_;
+        bool closes = watched == plan_ || watched == toolbar_.bar;
         for (int k = 0; k < SeatGrid::SeatCount && !closes; ++k)
             closes = watched == names_[k]->viewport() || watched == numbers_[k];
-        if (!closes && toolbar1_->isAncestorOf(qobject_cast<QWidget *>(watched)))
+        if (!closes && toolbar_.bar->isAncestorOf(qobject_cast<QWidget *>(watched)))
             closes = true;
         if (closes && ctx_.state.opt(Key::OptDEnd(2)) == QLatin1String("1")) {
             doubleClickClose();

@@ -3,6 +3,7 @@
 // empty seats, fixes members to seats (dragged from the registrant list) and
 // commits. Not modal; the registrant list opens and closes with it.
 
+#include "platform/ui/FrameBars.h"
 #include "seating/SeatGrid.h"
 #include "seating/ui/RegistrantList.h"
 
@@ -15,8 +16,7 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
-class QTimer;
-class QToolBar;
+class StatusClock;
 
 class ConditionsEditor : public QMainWindow, public RegistrantDropTarget {
     Q_OBJECT
@@ -49,7 +49,7 @@ public:
     QCheckBox *emptyTick(int k) const { return empties_[k]; }
     QCheckBox *sexTick(int k) const { return sexes_[k]; }
     QLabel *numberLabel(int k) const { return numbers_[k]; }
-    QLabel *panel(int i) const { return panels_[i]; }
+    QLabel *panel(int i) const { return status_.panel(i); }
     RegistrantList *registrantList() const;
     // Colours the name box of control index k shows (0x00BBGGRR).
     SeatGrid::SexColours nameBoxColours(int k) const { return colours_[k]; }
@@ -69,22 +69,21 @@ private:
     void colourByTick(int k);
     void nameTextChanged(int k);
     void doubleClickClose();
-    void storeEditorPosition();
     void showMainWindow();
     bool patternOn() const;
     SeatGrid::SexColours patternColours(int k) const;
 
     AppContext &ctx_;
     QWidget *plan_ = nullptr;
-    QToolBar *toolbar1_ = nullptr;
+    Toolbar toolbar_;
     QLabel *desk_ = nullptr;
     std::array<QPlainTextEdit *, 56> names_{};
     std::array<QCheckBox *, 56> empties_{};
     std::array<QCheckBox *, 56> sexes_{};
     std::array<QLabel *, 56> numbers_{};
     std::array<SeatGrid::SexColours, 56> colours_{};
-    std::array<QLabel *, 6> panels_{}; // 1..5 used
-    QTimer *timer1_ = nullptr;
+    StatusPanels status_;
+    StatusClock *clock_ = nullptr;
     QPointer<RegistrantList> list_;
     bool closing_ = false;
 };

@@ -8,8 +8,8 @@
 #include "seating/SeatGrid.h"
 #include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
-#include "settings/SettingsStore.h"
 #include "state/AppContext.h"
+#include "state/ui/WindowFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextLayout>
 
@@ -150,16 +149,7 @@ RegistrantList::~RegistrantList()
 
 void RegistrantList::open()
 {
-    if (ctx_.state.opt(Key::OptCenter(2)) == QLatin1String("1")) {
-        const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
-                                                               : QRect(0, 0, 1024, 768);
-        const double top = (Twips::FromPx(screen.height()) - 9000) / 2;
-        const double left = (Twips::FromPx(screen.width()) - 12000) / 2 - 2200;
-        move(Twips::Point(left, top));
-    } else {
-        move(Twips::Point(ReadNumber(ctx_.state.opt(Key::I_Left)),
-                          ReadNumber(ctx_.state.opt(Key::I_Top))));
-    }
+    PlaceWindow(ctx_, *this, 'I');
 
     const int count = ctx_.state.MemberCount;
     const QSignalBlocker block(scroll_);
@@ -193,11 +183,7 @@ void RegistrantList::Tourokusha(int v)
     }
 }
 
-void RegistrantList::storePosition()
-{
-    ctx_.settings.WriteSetting(Key::I_Top, TwipsText(Twips::FromPx(pos().y())));
-    ctx_.settings.WriteSetting(Key::I_Left, TwipsText(Twips::FromPx(pos().x())));
-}
+void RegistrantList::storePosition() { StoreWindowPlace(ctx_, *this, 'I', false); }
 
 void RegistrantList::closeWithEditor()
 {

@@ -1,5 +1,6 @@
 #include "settingsdialog/ui/SettingsDialog.h"
 
+#include "platform/ResourceIcons.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "seating/SeatGrid.h"
@@ -9,6 +10,7 @@
 #include "settingsdialog/ui/SettingsWidgets.h"
 #include "state/AppContext.h"
 #include "state/AppState.h"
+#include "state/ui/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -17,7 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -139,9 +140,7 @@ SettingsDialog::SettingsDialog(AppContext &ctx, QWidget *parent)
     connect(buttons[3], &QPushButton::clicked, this, &SettingsDialog::helpClicked);
 
     load();
-
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+    CentreOnScreen(*this);
 }
 
 int SettingsDialog::currentTab() const { return tabs_->currentIndex(); }
@@ -223,7 +222,7 @@ void SettingsDialog::buildDisplayTab(QWidget *tab)
     command2_ = Make<QPushButton>(area, QStringLiteral("Command2"));
     // The style's folder comes in one small size only; the program's own
     // open-folder picture is drawn for high-density screens too.
-    command2_->setIcon(QIcon(QStringLiteral(":/icons/open.png")));
+    command2_->setIcon(ToolbarPicture(QStringLiteral("open")));
     command2_->setToolTip(QStringLiteral(" その他 "));
     command2_->setAccessibleName(QStringLiteral("背景画像の選択"));
     Place(command2_, 1200, 3030 - 15, 420, 330);
@@ -298,7 +297,7 @@ void SettingsDialog::buildDisplayTab(QWidget *tab)
                 chooseEditChoice(n);
         });
     command4_ = Make<QPushButton>(editor, QStringLiteral("Command4"));
-    command4_->setIcon(QIcon(QStringLiteral(":/icons/open.png")));
+    command4_->setIcon(ToolbarPicture(QStringLiteral("open")));
     command4_->setToolTip(QStringLiteral(" その他 "));
     command4_->setAccessibleName(QStringLiteral("編集ソフトの選択"));
     Place(command4_, 1260, 705, 420, 330);

@@ -3,7 +3,6 @@
 #include "about/ui/AboutCommands.h"
 #include "datamgmt/ui/DataCommands.h"
 #include "engine/ui/RunCommand.h"
-#include "platform/Clock.h"
 #include "platform/Colours.h"
 #include "platform/OsVersion.h"
 #include "platform/ResourceIcons.h"
@@ -19,7 +18,7 @@
 #include "shell/ui/ShellCommands.h"
 #include "state/AppContext.h"
 #include "state/ResultLog.h"
-#include "state/StatusTexts.h"
+#include "state/ui/WindowFrame.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -33,18 +32,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
+
+#include <algorithm>
 
 static void InitMainResources() { Q_INIT_RESOURCE(potoran); }
 
 namespace {
-
-// Heights of the bars along the top and bottom edges.
-constexpr double ToolbarTwips = 360;
-constexpr double StatusBarTwips = 300;
 
 const char *const FirstHint = "ﾌｧｲﾙ(F) から「名簿の新規作成(N)」又は「名簿を開く(O)...」を選択して下さい";
 
@@ -151,7 +146,7 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
 
     background_ = new MainBackground(this);
     setCentralWidget(background_);
-    background_->setClientArea(Twips::ToPx(ToolbarTwips), Twips::ToPx(StatusBarTwips));
+    background_->setClientArea(Twips::ToPx(Frame::ToolbarTwips), Twips::ToPx(Frame::StatusBarTwips));
     connect(background_, &MainBackground::rightReleased, this, &MainWindow::popupOptionMenu);
     connect(background_, &MainBackground::doubleClicked, this, &MainWindow::doubleClickQuit);
 
@@ -169,10 +164,10 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
     setCommandEnabled(MainCommand::Conditions, false);
     setCommandEnabled(MainCommand::Run, false);
     // 3. Position.
-    placeWindow();
+    PlaceWindow(ctx_, *this, 'S');
     setCommandEnabled(MainCommand::LastResult, false);
     for (int pos = 15; pos <= 36; ++pos)
-        toolbar_[pos]->setEnabled(false);
+        toolbar_.at(pos)->setEnabled(false);
 
     // 5. to 7. The Log menu and the recent rosters.
     buildLogMenu();
@@ -190,14 +185,7 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
 
     // 9. The clock panels.
     ctx_.state.RosterPath.clear();
-    panels_[2]->setText(ctx_.state.StatusDate);
-    panels_[3]->setText(ctx_.state.StatusTime);
-
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(33000);
-    connect(timer1_, &QTimer::timeout, this, &MainWindow::refreshStatusClock);
-    timer1_->start();
+    clock_->start();
 
     // Lay the bars and the drawing area out now, so that the window is
     // complete before it is first shown.
@@ -292,124 +280,40 @@ void MainWindow::buildMenus()
 
 void MainWindow::buildToolbar()
 {
-    toolbar1_ = new QToolBar(this);
-    toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
-    toolbar1_->setWindowTitle(QStringLiteral("ツールバー"));
-    toolbar1_->setMovable(false);
-    toolbar1_->setFloatable(false);
-    toolbar1_->setIconSize(QSize(16, 16));
-    toolbar1_->setFixedHeight(Twips::ToPx(ToolbarTwips));
-    toolbar1_->setContextMenuPolicy(Qt::PreventContextMenu);
-    addToolBar(Qt::TopToolBarArea, toolbar1_);
-
-    struct Button {
-        int position;
-        const char *tip;
-        const char *icon;
-        const char *accessible;
-        std::function<void()> run;
-        int command; // MainCommand or -1
-    };
-    const Button buttons[] = {
-        {2, " 名簿の新規作成 ", "new", "名簿の新規作成", [this] { mnuFileNew(ctx_); }, int(MainCommand::NewRoster)},
-        {3, " 名簿を開く ", "open", "名簿を開く",
+    const ToolbarTable table{.first = 1, .last = ToolbarPositions, .reservedFrom = 15, .reservedTo = 36, .buttons = {
+        {2, "new", " 名簿の新規作成 ", "名簿の新規作成", [this] { mnuFileNew(ctx_); }},
+        {3, "open", " 名簿を開く ", "名簿を開く",
          [this] {
              mnuFileOpen(ctx_);
              rebuildRecentMenu();
-         },
-         int(MainCommand::OpenRoster)},
-        {5, " 削除 ", "delete", "削除", [this] { mnuFilesDelete(ctx_); }, -1},
-        {7, " 各種設定 ", "settings", "各種設定", [this] { ShowSettingsDialog(ctx_, this); }, -1},
-        {8, " ぽとらん条件 ", "conditions", "ぽとらん条件", [this] { ShowConditionsEditor(ctx_); }, int(MainCommand::Conditions)},
-        {10, " ぽとらん実行 ", "run", "ぽとらん実行", [this] { SeatChangeRun(ctx_); }, int(MainCommand::Run)},
-        {11, " ぽとらん君の終了 ", "quit", "ぽとらん君の終了", [this] { quitCommand(); }, -1},
-        {13, " ﾊﾞｰｼﾞｮﾝ情報 ", "about", "バージョン情報", [this] { ShowAboutBox(ctx_, this); }, -1},
-        {14, " ﾍﾙﾌﾟ ", "help", "ヘルプ",
+         }},
+        {5, "delete", " 削除 ", "削除", [this] { mnuFilesDelete(ctx_); }},
+        {7, "settings", " 各種設定 ", "各種設定", [this] { ShowSettingsDialog(ctx_, this); }},
+        {8, "conditions", " ぽとらん条件 ", "ぽとらん条件", [this] { ShowConditionsEditor(ctx_); }},
+        {10, "run", " ぽとらん実行 ", "ぽとらん実行", [this] { SeatChangeRun(ctx_); }},
+        {11, "quit", " ぽとらん君の終了 ", "ぽとらん君の終了", [this] { quitCommand(); }},
+        {13, "about", " ﾊﾞｰｼﾞｮﾝ情報 ", "バージョン情報", [this] { ShowAboutBox(ctx_, this); }},
+        {14, "help", " ﾍﾙﾌﾟ ", "ヘルプ",
          [this] {
              if (ctx_.help)
                  ctx_.help->ShowHelpContents(this);
-         },
-         -1},
-        {37, " 編集ｿﾌﾄの起動 ", "editor", "編集ソフトの起動", [this] { launchEditor(); }, -1},
-    };
-
-    for (int pos = 1; pos <= ToolbarPositions; ++pos) {
-        const Button *b = nullptr;
-        for (const Button &candidate : buttons)
-            if (candidate.position == pos)
-                b = &candidate;
-        QAction *a = nullptr;
-        if (b) {
-            a = toolbar1_->addAction(IconFromPngFiles({QStringLiteral(":/icons/%1.png").arg(QLatin1String(b->icon))}),
-                                     QString());
-            a->setToolTip(QString::fromUtf8(b->tip));
-            a->setText(QString::fromUtf8(b->accessible));
-            connect(a, &QAction::triggered, this, [run = b->run] { run(); });
-            if (b->command >= 0)
-                commands_[b->command].toolButton = a;
-        } else if (pos < 15) {
-            a = toolbar1_->addSeparator();
-        } else {
-            // Positions 15 to 36 carry no command and are never enabled. They
-            // take no room: a spacer in their place keeps the editor button at
-            // the right-hand end, where it has always been. They belong to the
-            // toolbar without being put on it, which would give each a
-            // hidden button of its own for nothing.
-            if (pos == 15) {
-                auto *spacer = new QWidget(toolbar1_);
-                spacer->setObjectName(QStringLiteral("Toolbar1.Spacer"));
-                spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-                toolbar1_->addWidget(spacer);
-            }
-            a = new QAction(toolbar1_);
-            a->setEnabled(false);
-            a->setVisible(false);
-        }
-        a->setObjectName(QStringLiteral("Toolbar1.Buttons(%1)").arg(pos));
-        toolbar_[pos] = a;
-        if (QWidget *w = toolbar1_->widgetForAction(a)) {
-            w->setObjectName(QStringLiteral("Toolbar1.Buttons(%1)").arg(pos));
-            if (b)
-                w->setAccessibleName(QString::fromUtf8(b->accessible));
-        }
-    }
-    toolbar1_->installEventFilter(this);
-    for (QWidget *w : toolbar1_->findChildren<QWidget *>())
-        w->installEventFilter(this);
+         }},
+        {37, "editor", " 編集ｿﾌﾄの起動 ", "編集ソフトの起動", [this] { launchEditor(); }},
+    }};
+    // Positions 15 to 36 carry no command and are never enabled; the editor
+    // button stays at the right-hand end, where it has always been.
+    toolbar_ = BuildToolbar(this, table, this);
+    parts(MainCommand::NewRoster).toolButton = toolbar_.at(2);
+    parts(MainCommand::OpenRoster).toolButton = toolbar_.at(3);
+    parts(MainCommand::Conditions).toolButton = toolbar_.at(8);
+    parts(MainCommand::Run).toolButton = toolbar_.at(10);
 }
 
 void MainWindow::buildStatusBar()
 {
-    QStatusBar *bar = new QStatusBar(this);
-    bar->setObjectName(QStringLiteral("StatusBar1"));
-    bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(Twips::ToPx(StatusBarTwips));
-    bar->setContextMenuPolicy(Qt::PreventContextMenu);
-    setStatusBar(bar);
-    for (int i = 1; i <= 3; ++i) {
-        auto *panel = new QLabel(bar);
-        panel->setObjectName(QStringLiteral("StatusBar1.Panels(%1)").arg(i));
-        panel->setFrameShape(QFrame::Panel);
-        panel->setFrameShadow(QFrame::Sunken);
-        panel->setContentsMargins(3, 0, 3, 0);
-        panels_[i] = panel;
-    }
-    panels_[1]->setAccessibleName(QStringLiteral("ヒント"));
-    panels_[2]->setAccessibleName(QStringLiteral("日付"));
-    panels_[3]->setAccessibleName(QStringLiteral("時間"));
-    panels_[2]->setToolTip(QStringLiteral(" 日付 "));
-    panels_[3]->setToolTip(QStringLiteral(" 時間 "));
-    panels_[2]->setMinimumWidth(90);
-    panels_[3]->setMinimumWidth(80);
-    panels_[2]->setAlignment(Qt::AlignCenter);
-    panels_[3]->setAlignment(Qt::AlignCenter);
-    bar->addWidget(panels_[1], 1);
-    bar->addPermanentWidget(panels_[2]);
-    bar->addPermanentWidget(panels_[3]);
+    status_ = BuildStatusBar(this, {.panels = {{.accessibleName = "ヒント", .stretch = 1}, DatePanel(), TimePanel()}}, this);
+    clock_ = new StatusClock(ctx_, status_.panel(2), status_.panel(3), this);
     setStatusText(QString::fromUtf8(FirstHint));
-    bar->installEventFilter(this);
-    for (QLabel *p : {panels_[1], panels_[2], panels_[3]})
-        p->installEventFilter(this);
 }
 
 void MainWindow::buildTitle()
@@ -433,7 +337,7 @@ void MainWindow::buildTitle()
     };
     // The labels are placed in the window's client area; the drawing area
     // starts below the toolbar.
-    const int offset = Twips::ToPx(ToolbarTwips);
+    const int offset = Twips::ToPx(Frame::ToolbarTwips);
     for (const Lettering &l : letters) {
         auto *label = new QLabel(QString::fromUtf8(l.caption), background_);
         label->setObjectName(QStringLiteral("Label1(%1)").arg(l.index));
@@ -451,16 +355,6 @@ void MainWindow::buildTitle()
     for (int i : {1, 3, 6})
         title_[i]->raise();
     recolourTitle();
-}
-
-void MainWindow::placeWindow()
-{
-    QSizeF screenTwips(Twips::FromPx(800), Twips::FromPx(600));
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        screenTwips = QSizeF(Twips::FromPx(screen->geometry().width()), Twips::FromPx(screen->geometry().height()));
-    const QSizeF windowTwips(Twips::FromPx(width()), Twips::FromPx(height()));
-    const QPointF topLeft = MainWindowTopLeft(ctx_.state, screenTwips, windowTwips);
-    move(Twips::ToPx(topLeft.x()), Twips::ToPx(topLeft.y()));
 }
 
 void MainWindow::buildLogMenu()
@@ -498,12 +392,12 @@ bool MainWindow::commandEnabled(MainCommand command) const
 
 void MainWindow::setStatusText(const QString &text)
 {
-    panels_[1]->setText(text);
+    status_.panel(1)->setText(text);
     // The panel may be too narrow for a long hint; its tool tip shows it whole.
-    panels_[1]->setToolTip(text);
+    status_.panel(1)->setToolTip(text);
 }
 
-QString MainWindow::statusText() const { return panels_[1]->text(); }
+QString MainWindow::statusText() const { return status_.panel(1)->text(); }
 
 void MainWindow::showBackgroundPicture(const QString &path)
 {
@@ -600,22 +494,10 @@ void MainWindow::UpdateMenu(const QString &entry)
 QList<QAction *> MainWindow::recentItems() const { return recentItems_; }
 QList<QAction *> MainWindow::logItems() const { return logItems_; }
 
-QAction *MainWindow::toolbarButton(int position) const
-{
-    if (position < 1 || position > ToolbarPositions)
-        return nullptr;
-    return toolbar_[position];
-}
+QAction *MainWindow::toolbarButton(int position) const { return toolbar_.at(position); }
 
 double MainWindow::leftTwips() const { return Twips::FromPx(x()); }
 double MainWindow::topTwips() const { return Twips::FromPx(y()); }
-
-void MainWindow::refreshStatusClock()
-{
-    BuildStatusTexts(ctx_.state, ctx_.clock.now());
-    panels_[2]->setText(ctx_.state.StatusDate);
-    panels_[3]->setText(ctx_.state.StatusTime);
-}
 
 void MainWindow::quitCommand()
 {
@@ -658,7 +540,8 @@ void MainWindow::changeEvent(QEvent *e)
 bool MainWindow::eventFilter(QObject *watched, QEvent *e)
 {
     const bool onPicture = watched == picture_;
-    const bool onBar = watched == statusBar() || watched == panels_[1] || watched == panels_[2] || watched == panels_[3];
+    const bool onBar = watched == status_.bar
+                       || std::find(status_.panels.begin(), status_.panels.end(), watched) != status_.panels.end();
     switch (e->type()) {
     case QEvent::MouseButtonRelease: {
         auto *me = static_cast<QMouseEvent *>(e);

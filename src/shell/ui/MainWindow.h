@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/FrameBars.h"
 #include "state/MainOps.h"
 
 #include <QList>
@@ -10,8 +11,7 @@ struct AppContext;
 class QAction;
 class QLabel;
 class QMenu;
-class QTimer;
-class QToolBar;
+class StatusClock;
 
 // The drawing area of the main window: the gradient (or the picture of
 // scheme 4) with the title lettering on top.
@@ -81,7 +81,6 @@ public:
     // The commands the menus, the toolbar and the right-click menu start.
     void quitCommand();
     void launchEditor();
-    void refreshStatusClock();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -98,7 +97,6 @@ private:
     void buildToolbar();
     void buildStatusBar();
     void buildTitle();
-    void placeWindow();
     void buildLogMenu();
     void buildRecentMenu();
     void recolourTitle();
@@ -112,8 +110,9 @@ private:
 
     AppContext &ctx_;
     std::array<CommandParts, 5> commands_{};
-    std::array<QAction *, ToolbarPositions + 1> toolbar_{};
-    QToolBar *toolbar1_ = nullptr;
+    Toolbar toolbar_;
+    StatusPanels status_;
+    StatusClock *clock_ = nullptr;
     QMenu *fileMenu_ = nullptr;
     QMenu *logMenu_ = nullptr;
     QMenu *optionMenu_ = nullptr;
@@ -125,7 +124,5 @@ private:
     MainBackground *background_ = nullptr;
     QLabel *picture_ = nullptr;
     std::array<QLabel *, 7> title_{};
-    std::array<QLabel *, 4> panels_{}; // 1..3
-    QTimer *timer1_ = nullptr;
     std::function<void()> endProgram_;
 };

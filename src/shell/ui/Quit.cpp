@@ -1,11 +1,7 @@
 #include "shell/ui/Quit.h"
 
-#include "platform/Twips.h"
-#include "settings/KeyTable.h"
-#include "settings/NumberReading.h"
-#include "settings/SettingsStore.h"
 #include "state/AppContext.h"
-#include "state/MainOps.h"
+#include "state/ui/WindowFrame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,20 +11,10 @@ namespace {
 
 void StorePosition(AppContext &ctx, QWidget *mainWindow, bool alsoInMemory)
 {
-    if (ctx.main) {
+    if (ctx.main)
         ctx.storeMainPosition(alsoInMemory);
-        return;
-    }
-    if (!mainWindow)
-        return;
-    const QString top = TwipsText(Twips::FromPx(mainWindow->y()));
-    const QString left = TwipsText(Twips::FromPx(mainWindow->x()));
-    ctx.settings.WriteSetting(Key::S_Top, top);
-    ctx.settings.WriteSetting(Key::S_Left, left);
-    if (alsoInMemory) {
-        ctx.state.setOpt(Key::S_Top, top);
-        ctx.state.setOpt(Key::S_Left, left);
-    }
+    else if (mainWindow)
+        StoreWindowPlace(ctx, *mainWindow, 'S', alsoInMemory);
 }
 
 MsgResult AskQuit(AppContext &ctx, QWidget *mainWindow)

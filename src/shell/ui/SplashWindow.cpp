@@ -2,14 +2,13 @@
 
 #include "platform/Colours.h"
 #include "platform/Twips.h"
+#include "state/ui/WindowFrame.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <qdrawutil.h>
-#include <QScreen>
 #include <QTimer>
 
 static void InitSplashResources() { Q_INIT_RESOURCE(potoran); }
@@ -101,10 +100,7 @@ void SplashWindow::finish()
 void SplashWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect g = screen->geometry();
-        move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
-    }
+    CentreOnScreen(*this);
     if (!finished_ && !timer_->isActive())
         timer_->start();
 }

@@ -1,0 +1,68 @@
+#include "state/WindowPlace.h"
+
+#include "platform/Twips.h"
+#include "settings/KeyTable.h"
+#include "settings/NumberReading.h"
+#include "settings/SettingsStore.h"
+#include "state/AppContext.h"
+#include "state/AppState.h"
+
+namespace {
+
+// The conditions editor and the registrant list open as a pair: centred, the
+// editor's outer size stands in the middle of the screen and the list 2200
+// twips left of it.
+const WindowPlace Places[] = {
+    {'S', 0, {}, 0, false},
+    {'T', 1, {}, 0, false},
+    {'C', 2, {12000, 9000}, 0, false},
+    {'I', 2, {12000, 9000}, 2200, false},
+    {'R', 3, {}, 0, false},
+    {'P', 4, {}, 0, true},
+};
+
+} // namespace
+
+const WindowPlace &PlaceOf(char prefix)
+{
+    for (const WindowPlace &p : Places)
+        if (p.prefix == prefix)
+            return p;
+    Q_ASSERT_X(false, "PlaceOf", "a window without a position key");
+    return Places[0];
+}
+
+QPoint CentredTopLeft(const QRect &screen, const QSize &outer)
+{
+    return QPoint(screen.x() + (screen.width() - outer.width()) / 2,
+                  screen.y() + (screen.height() - outer.height()) / 2);
+}
+
+QPointF WindowTopLeft(const AppState &state, char prefix, const QSizeF &screenTwips, const QSizeF &windowTwips,
+                      const QPointF &screenOrigin)
+{
+    const WindowPlace &place = PlaceOf(prefix);
+    if (state.opt(Key::OptCenter(place.centreOption)) != QLatin1String("1"))
+        return QPointF(ReadNumber(state.opt(Key::Left(prefix))), ReadNumber(state.opt(Key::Top(prefix))));
+
+    // Centred to the whole pixel.
+    const QSizeF outerTwips = place.centredSize.isEmpty() ? windowTwips : place.centredSize;
+    const QSize outer = Twips::Size(outerTwips.width(), outerTwips.height());
+    const QRect screen(Twips::Point(screenOrigin.x(), screenOrigin.y()),
+                       Twips::Size(screenTwips.width(), screenTwips.height()));
+    const QPoint at = place.onCentrePixel ? screen.center() - QPoint(outer.width() / 2, outer.height() / 2)
+                                          : CentredTopLeft(screen, outer);
+    return QPointF(Twips::FromPx(at.x()) - place.centredShiftLeft, Twips::FromPx(at.y()));
+}
+
+void StoreWindowPosition(AppContext &ctx, char prefix, double topTwips, double leftTwips, bool alsoInMemory)
+{
+    const QString top = TwipsText(topTwips);
+    const QString left = TwipsText(leftTwips);
+    ctx.settings.WriteSetting(Key::Top(prefix), top);
+    ctx.settings.WriteSetting(Key::Left(prefix), left);
+    if (alsoInMemory) {
+        ctx.state.setOpt(Key::Top(prefix), top);
+        ctx.state.setOpt(Key::Left(prefix), left);
+    }
+}

@@ -1,0 +1,419 @@
+// The window frame every window is built with: the toolbar and the status bar
+// from their tables, the status clock, and where a window opens and what it
+// stores of its position.
+
+#include "TestContext.h"
+#include "platform/ui/FrameBars.h"
+#include "results/ui/ResultWindow.h"
+#include "roster/ui/RosterEditor.h"
+#include "seating/ui/ConditionsEditor.h"
+#include "settings/SettingsStore.h"
+#include "shell/StartupLoad.h"
+#include "shell/ui/MainWindow.h"
+#include "state/WindowPlace.h"
+#include "state/ui/WindowFrame.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// Records which objects it saw a double-click on.
+class DoubleClickWatcher : public QObject {
+public:
+    QList<QObject *> seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            seen << watched;
+        return false;
+    }
+};
+
+QStringList ObjectNames(const QList<QAction *> &actions)
+{
+    QStringList names;
+    for (QAction *a : actions)
+        names << (a->objectName().isEmpty() ? QStringLiteral("(unnamed)") : a->objectName());
+    return names;
+}
+
+} // namespace
+
+class TestWindowFrame : public QObject {
+    Q_OBJECT
+private slots:
+    // Toolbar ----------------------------------------------------------------
+
+    void toolbarFromTable()
+    {
+        QMainWindow window;
+        window.resize(400, 300);
+        QStringList clicked;
+        const ToolbarTable table{1, 5, 0, -1, {
+            {2, "new", " 名簿の新規作成 ", "名簿の新規作成", [&] { clicked << QStringLiteral("new"); }},
+            {4, "roster/cut", " 切り取り ", "切り取り", [&] { clicked << QStringLiteral("cut"); }},
+        }};
+        const Toolbar built = BuildToolbar(&window, table);
+
+        QToolBar *bar = built.bar;
+        QCOMPARE(bar->objectName(), QStringLiteral("Toolbar1"));
+        QCOMPARE(bar->windowTitle(), QStringLiteral("ツールバー"));
+        QCOMPARE(window.toolBarArea(bar), Qt::TopToolBarArea);
+        QCOMPARE(bar->height(), 24); // 360 twips
+        QVERIFY(!bar->isMovable());
+        QCOMPARE(bar->iconSize(), QSize(16, 16));
+        QCOMPARE(bar->contextMenuPolicy(), Qt::PreventContextMenu);
+
+        // Every position in order; those without a button are separators.
+        QCOMPARE(ObjectNames(bar->actions()),
+                 (QStringList{"Toolbar1.Buttons(1)", "Toolbar1.Buttons(2)", "Toolbar1.Buttons(3)",
+                              "Toolbar1.Buttons(4)", "Toolbar1.Buttons(5)"}));
+        for (int p : {1, 3, 5})
+            QVERIFY(built.at(p)->isSeparator());
+        QCOMPARE(built.at(0), nullptr);
+        QCOMPARE(built.at(6), nullptr);
+
+        QAction *cut = built.at(4);
+        QCOMPARE(cut->toolTip(), QStringLiteral(" 切り取り "));
+        QCOMPARE(cut->text(), QStringLiteral("切り取り"));
+        QVERIFY(!cut->icon().isNull());
+        auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(cut));
+        QVERIFY(button);
+        QCOMPARE(button->objectName(), QStringLiteral("Toolbar1.Buttons(4)"));
+        QCOMPARE(button->accessibleName(), QStringLiteral("切り取り"));
+        QCOMPARE(button->toolTip(), QStringLiteral(" 切り取り "));
+
+        button->click();
+        built.at(2)->trigger();
+        QCOMPARE(clicked, (QStringList{"cut", "new"}));
+    }
+
+    // A button that shares a menu item is that item: one click, one enabling.
+    void toolbarButtonSharesTheMenuItem()
+    {
+        QWidget area;
+        QMenu menu;
+        QAction *item = menu.addAction(QStringLiteral("印刷(&P)..."));
+        item->setObjectName(QStringLiteral("mnuFilePrint"));
+        int printed = 0;
+        connect(item, &QAction::triggered, &area, [&] { ++printed; });
+        const Toolbar built = BuildToolbar(&area, {2, 3, 0, -1, {{3, "result/print", " 印刷 ", "印刷", {}, item}}});
+
+        // Not a main window: the bar is a child the window places itself.
+        QCOMPARE(built.bar->parentWidget(), &area);
+        // Positions start at `first`: nothing stands for position 1.
+        QCOMPARE(built.at(1), nullptr);
+        QVERIFY(built.at(2)->isSeparator());
+        QCOMPARE(built.at(3), item);
+        QCOMPARE(item->objectName(), QStringLiteral("mnuFilePrint"));
+
+        auto *button = built.bar->findChild<QToolButton *>(QStringLiteral("Toolbar1.Buttons(3)"));
+        QVERIFY(button);
+        QCOMPARE(button->defaultAction(), item);
+        QCOMPARE(button->accessibleName(), QStringLiteral("印刷"));
+        QVERIFY(!button->icon().isNull());
+        button->click();
+        QCOMPARE(printed, 1);
+        item->setEnabled(false);
+        QVERIFY(!button->isEnabled());
+        // The tool tip survives the item's changes.
+        QCOMPARE(button->toolTip(), QStringLiteral(" 印刷 "));
+    }
+
+    // Reserved positions take no room and are never shown; the buttons after
+    // them stand at the right-hand end.
+    void toolbarReservedPositions()
+    {
+        QMainWindow window;
+        window.resize(400, 300);
+        DoubleClickWatcher watcher;
+        const Toolbar built = BuildToolbar(&window, {1, 6, 3, 5, {
+            {2, "help", " ﾍﾙﾌﾟ ", "ヘルプ", [] {}},
+            {6, "editor", " 編集ｿﾌﾄの起動 ", "編集ソフトの起動", [] {}},
+        }}, &watcher);
+        for (int p = 3; p <= 5; ++p) {
+            QAction *a = built.at(p);
+            QCOMPARE(a->objectName(), QStringLiteral("Toolbar1.Buttons(%1)").arg(p));
+            QVERIFY(!a->isEnabled());
+            QVERIFY(!a->isVisible());
+            QVERIFY(!built.bar->actions().contains(a));
+        }
+        auto *spacer = built.bar->findChild<QWidget *>(QStringLiteral("Toolbar1.Spacer"));
+        QVERIFY(spacer);
+        QCOMPARE(spacer->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget *editor = built.bar->widgetForAction(built.at(6));
+        QVERIFY(editor->x() > built.bar->width() / 2);
+        QVERIFY(built.bar->widgetForAction(built.at(2))->x() < built.bar->width() / 2);
+
+        // The filter watches the bar and its buttons.
+        QTest::mouseDClick(editor, Qt::LeftButton);
+        QTest::mouseDClick(built.bar, Qt::LeftButton, {}, QPoint(built.bar->width() / 2, 5));
+        QVERIFY(watcher.seen.contains(editor));
+        QVERIFY(watcher.seen.contains(built.bar));
+    }
+
+    // Every button of every window's toolbar shows a picture of its own.
+    void everyToolbarButtonHasItsPicture_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("main window") << "POTORAN" << 10;
+        QTest::newRow("roster editor") << "TOUROKU" << 8;
+        QTest::newRow("conditions editor") << "COND" << 6;
+        QTest::newRow("result window") << "RESULT" << 13;
+    }
+    void everyToolbarButtonHasItsPicture()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, buttons);
+        TestContext t;
+        RunStartupSteps(t.state, t.settings, t.dataPath(), QSizeF(1280 * 15, 1024 * 15), t.clock, {});
+        std::unique_ptr<QWidget> w;
+        if (window == QLatin1String("POTORAN"))
+            w = std::make_unique<MainWindow>(t.ctx);
+        else if (window == QLatin1String("TOUROKU"))
+            w = std::make_unique<RosterEditor>(t.ctx);
+        else if (window == QLatin1String("COND"))
+            w = std::make_unique<ConditionsEditor>(t.ctx);
+        else
+            w = std::make_unique<ResultWindow>(t.ctx);
+        auto *bar = w->findChild<QToolBar *>(QStringLiteral("Toolbar1"));
+        QVERIFY(bar);
+        int seen = 0;
+        for (QToolButton *b : bar->findChildren<QToolButton *>()) {
+            if (!b->objectName().startsWith(QLatin1String("Toolbar1.Buttons(")))
+                continue; // the bar's own extension button
+            ++seen;
+            QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
+            QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->objectName()));
+            QVERIFY2(b->toolTip().startsWith(QLatin1Char(' ')), qPrintable(b->objectName()));
+        }
+        QCOMPARE(seen, buttons);
+    }
+
+    // Status bar -------------------------------------------------------------
+
+    void statusBarFromTable()
+    {
+        QMainWindow window;
+        window.resize(600, 300);
+        DoubleClickWatcher watcher;
+        const StatusPanels built = BuildStatusBar(
+            &window, {{{"ヒント", nullptr, 0, false, 1}, {"大文字／小文字", " 大文字／小文字 ", 50, true}, DatePanel(), TimePanel()}},
+            &watcher);
+        QCOMPARE(window.statusBar(), built.bar);
+        QCOMPARE(built.bar->objectName(), QStringLiteral("StatusBar1"));
+        QCOMPARE(built.bar->height(), 20); // 300 twips
+        QVERIFY(!built.bar->isSizeGripEnabled());
+        QCOMPARE(built.panels.size(), size_t(4));
+
+        struct Expected {
+            const char *name, *accessible, *tip;
+            int minimumWidth;
+            bool centred;
+        };
+        const Expected expected[] = {
+            {"StatusBar1.Panels(1)", "ヒント", "", 0, false},
+            {"StatusBar1.Panels(2)", "大文字／小文字", " 大文字／小文字 ", 50, true},
+            {"StatusBar1.Panels(3)", "日付", " 日付 ", 90, true},
+            {"StatusBar1.Panels(4)", "時間", " 時間 ", 80, true},
+        };
+        for (int n = 1; n <= 4; ++n) {
+            const Expected &e = expected[n - 1];
+            QLabel *p = built.panel(n);
+            QCOMPARE(p->objectName(), QString::fromUtf8(e.name));
+            QCOMPARE(p->accessibleName(), QString::fromUtf8(e.accessible));
+            QCOMPARE(p->toolTip(), QString::fromUtf8(e.tip));
+            QCOMPARE(p->minimumWidth(), e.minimumWidth);
+            QCOMPARE(bool(p->alignment() & Qt::AlignHCenter), e.centred);
+            QCOMPARE(p->frameShape(), QFrame::Panel);
+            QCOMPARE(p->frameShadow(), QFrame::Sunken);
+            QCOMPARE(p->contentsMargins(), QMargins(3, 0, 3, 0));
+        }
+
+        // Panel 1 takes the room the others leave at the right.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(built.panel(1)->x() < 10);
+        QVERIFY(built.panel(1)->width() > 300);
+        QVERIFY(built.panel(4)->geometry().right() > built.bar->width() - 10);
+        QTest::mouseDClick(built.panel(3), Qt::LeftButton);
+        QVERIFY(watcher.seen.contains(built.panel(3)));
+    }
+
+    void statusBarAsAChild()
+    {
+        QMainWindow window;
+        auto *area = new QWidget(&window);
+        window.setCentralWidget(area);
+        const StatusPanels built = BuildStatusBar(area, {{{}, DatePanel(0, 1), TimePanel(0, 1)}, 0});
+        QCOMPARE(built.bar->parentWidget(), area);
+        QVERIFY(window.findChildren<QStatusBar *>().size() == 1); // no status bar of the window's own
+        QCOMPARE(built.panel(1)->accessibleName(), QString());
+        QCOMPARE(built.panel(2)->toolTip(), QStringLiteral(" 日付 "));
+        QCOMPARE(built.panel(2)->minimumWidth(), 0);
+        // Margin 0: the panels keep a framed label's own margins.
+        QLabel framed;
+        framed.setFrameShape(QFrame::Panel);
+        framed.setFrameShadow(QFrame::Sunken);
+        QCOMPARE(built.panel(3)->contentsMargins(), framed.contentsMargins());
+    }
+
+    // Clock ------------------------------------------------------------------
+
+    void clockShowsAndRefreshesTheStatusTexts()
+    {
+        TestContext t;
+        t.state.StatusDate = QStringLiteral("2006/12/31");
+        t.state.StatusTime = QStringLiteral("午後 11:59");
+        QWidget window;
+        QLabel date(&window), time(&window);
+        auto *clock = new StatusClock(t.ctx, &date, &time, &window);
+        auto *timer = window.findChild<QTimer *>(QStringLiteral("Timer1"));
+        QVERIFY(timer);
+        QCOMPARE(timer->interval(), 33000);
+        QVERIFY(!timer->isActive());
+        QCOMPARE(date.text(), QString());
+
+        clock->start();
+        QVERIFY(timer->isActive());
+        QCOMPARE(date.text(), QStringLiteral("2006/12/31"));
+        QCOMPARE(time.text(), QStringLiteral("午後 11:59"));
+
+        t.clock.set(QDateTime(QDate(2007, 2, 1), QTime(13, 7)));
+        QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+        QCOMPARE(date.text(), QStringLiteral("2007/02/01"));
+        QCOMPARE(time.text(), QStringLiteral("午後 01:07"));
+        QCOMPARE(t.state.StatusDate, QStringLiteral("2007/02/01"));
+        QCOMPARE(t.state.StatusTime, QStringLiteral("午後 01:07"));
+
+        clock->stop();
+        QVERIFY(!timer->isActive());
+    }
+
+    // Where a window opens ----------------------------------------------------
+
+    void openingPlace_data()
+    {
+        QTest::addColumn<QChar>("prefix");
+        QTest::addColumn<QString>("centreKey"); // the OptCenter key set to "1", or ""
+        QTest::addColumn<QRect>("screen");      // pixels
+        QTest::addColumn<QSize>("window");      // pixels
+        QTest::addColumn<QPointF>("expected");  // twips
+        const QRect wide(0, 0, 1920, 1080);
+        const QSize editor(800, 600);
+        // Stored places: each window reads its own pair (set in the test below).
+        QTest::newRow("S stored") << QChar('S') << "" << wide << editor << QPointF(3000, 1500);
+        QTest::newRow("T stored fraction") << QChar('T') << "" << wide << editor << QPointF(1687.5, -120);
+        QTest::newRow("R stored though P centres") << QChar('R') << "OptCenter(4)" << wide << editor << QPointF(900, 60);
+        // Centred, each by its own OptCenter(n).
+        QTest::newRow("S centred") << QChar('S') << "OptCenter(0)" << wide << editor << QPointF(8400, 3600);
+        QTest::newRow("T centred") << QChar('T') << "OptCenter(1)" << wide << editor << QPointF(8400, 3600);
+        QTest::newRow("R centred, own size") << QChar('R') << "OptCenter(3)" << wide << QSize(1025, 768)
+                                             << QPointF(447 * 15, 156 * 15);
+        QTest::newRow("odd pixel to the right and bottom") << QChar('T') << "OptCenter(1)" << QRect(0, 0, 1921, 1081)
+                                                           << editor << QPointF(8400, 3600);
+        QTest::newRow("on a screen right of another") << QChar('S') << "OptCenter(0)" << QRect(1920, 0, 1280, 1024)
+                                                      << editor << QPointF((1920 + 240) * 15, 212 * 15);
+        // The conditions editor centres its outer 12000 × 9000 twips, the
+        // registrant list stands 2200 twips left of it.
+        QTest::newRow("C centred") << QChar('C') << "OptCenter(2)" << wide << QSize(794, 571) << QPointF(8400, 3600);
+        QTest::newRow("I beside C") << QChar('I') << "OptCenter(2)" << wide << QSize(116, 504) << QPointF(6200, 3600);
+        // The preview's middle on the screen's centre pixel (959, 539).
+        QTest::newRow("P centred") << QChar('P') << "OptCenter(4)" << wide << editor << QPointF(559 * 15, 239 * 15);
+    }
+    void openingPlace()
+    {
+        QFETCH(QChar, prefix);
+        QFETCH(QString, centreKey);
+        QFETCH(QRect, screen);
+        QFETCH(QSize, window);
+        QFETCH(QPointF, expected);
+        AppState state;
+        const QStringList stored{"S_Left=3000", "S_Top=1500", "T_Left=1687.5", "T_Top=-120", "R_Left=900",
+                                 "R_Top=60",    "C_Left=1",    "C_Top=2",      "I_Left=3",   "I_Top=4",
+                                 "P_Left=5",    "P_Top=6"};
+        for (const QString &kv : stored)
+            state.setOpt(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
+        for (int n = 0; n <= 4; ++n)
+            state.setOpt(QStringLiteral("OptCenter(%1)").arg(n), QStringLiteral("0"));
+        if (!centreKey.isEmpty())
+            state.setOpt(centreKey, QStringLiteral("1"));
+        const QPointF at = WindowTopLeft(state, prefix.toLatin1(), QSizeF(screen.width() * 15, screen.height() * 15),
+                                         QSizeF(window.width() * 15, window.height() * 15),
+                                         QPointF(screen.x() * 15, screen.y() * 15));
+        QCOMPARE(at, expected);
+    }
+
+    void placeWindowMovesIt()
+    {
+        TestContext t;
+        QWidget w;
+        w.setFixedSize(400, 300);
+        t.state.setOpt(QStringLiteral("OptCenter(1)"), QStringLiteral("0"));
+        t.state.setOpt(QStringLiteral("T_Left"), QStringLiteral("1500"));
+        t.state.setOpt(QStringLiteral("T_Top"), QStringLiteral("-120"));
+        PlaceWindow(t.ctx, w, 'T');
+        QCOMPARE(w.pos(), QPoint(100, -8));
+
+        t.state.setOpt(QStringLiteral("OptCenter(1)"), QStringLiteral("1"));
+        PlaceWindow(t.ctx, w, 'T');
+        const QRect screen = w.screen()->geometry();
+        QCOMPARE(w.pos(), QPoint(screen.x() + (screen.width() - 400) / 2, screen.y() + (screen.height() - 300) / 2));
+
+        QWidget dialog;
+        dialog.setFixedSize(397, 265);
+        CentreOnScreen(dialog);
+        QCOMPARE(dialog.pos(), QPoint(screen.x() + (screen.width() - 397) / 2, screen.y() + (screen.height() - 265) / 2));
+    }
+
+    // What a window stores of its position ------------------------------------
+
+    void storedPosition_data()
+    {
+        QTest::addColumn<QChar>("prefix");
+        QTest::addColumn<bool>("alsoInMemory");
+        QTest::newRow("registrant list, store only") << QChar('I') << false;
+        QTest::newRow("conditions editor, store only") << QChar('C') << false;
+        QTest::newRow("conditions editor, in memory too") << QChar('C') << true;
+        QTest::newRow("preview, in memory too") << QChar('P') << true;
+        QTest::newRow("main window") << QChar('S') << true;
+    }
+    void storedPosition()
+    {
+        QFETCH(QChar, prefix);
+        QFETCH(bool, alsoInMemory);
+        TestContext t;
+        const QString left = QString(prefix) + QStringLiteral("_Left");
+        const QString top = QString(prefix) + QStringLiteral("_Top");
+        t.state.setOpt(left, QStringLiteral("old"));
+        t.state.setOpt(top, QStringLiteral("old"));
+        StoreWindowPosition(t.ctx, prefix.toLatin1(), 1687.5, -30, alsoInMemory);
+        QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), top), QStringLiteral("1687.5"));
+        QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), left), QStringLiteral("-30"));
+        QCOMPARE(t.state.opt(top), alsoInMemory ? QStringLiteral("1687.5") : QStringLiteral("old"));
+        QCOMPARE(t.state.opt(left), alsoInMemory ? QStringLiteral("-30") : QStringLiteral("old"));
+
+        // A window stores where it stands.
+        QWidget w;
+        w.move(300, 200);
+        StoreWindowPlace(t.ctx, w, prefix.toLatin1(), alsoInMemory);
+        QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), left), QStringLiteral("4500"));
+        QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), top), QStringLiteral("3000"));
+    }
+};
+
+QTEST_MAIN(TestWindowFrame)
+#include "test_windowframe.moc"
