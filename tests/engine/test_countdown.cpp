@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "HostileFiles.h"
 #include "TestContext.h"
 #include "engine/Countdown.h"
 #include "engine/ui/CountdownWindow.h"
@@ -155,6 +156,37 @@ private slots:
         QCOMPARE(seen, shown);
         w.tick();
         QVERIFY(!w.isVisible());
+        QVERIFY(t.dialogs.messages.isEmpty());
+    }
+
+    // A countdown picture that is no file to read is refused at once, like a
+    // missing one: the last picture stays, the count keeps its seconds.
+    void picturesThatAreNoFiles_data() { AddHostileRows(); }
+    void picturesThatAreNoFiles()
+    {
+        QFETCH(Hostile, hostile);
+        TestContext t;
+        MakePictures(t);
+        QVERIFY(QFile::remove(t.path(QStringLiteral("TWO.BMP"))));
+        QVERIFY(MakeHostile(hostile, t.path(QStringLiteral("TWO.BMP"))));
+        t.state.setOpt(QStringLiteral("WaitTime"), QStringLiteral("3"));
+        t.state.setOpt(QStringLiteral("OptWsize"), QStringLiteral("0"));
+        CountdownWindow w(t.ctx);
+        w.prepare();
+        w.show();
+        QStringList seen;
+        for (int tick = 1; tick <= 3; ++tick) {
+            QElapsedTimer timer;
+            timer.start();
+            {
+                UnblockPipeLater unblock(t.path(QStringLiteral("TWO.BMP")));
+                w.tick();
+            }
+            QVERIFY2(timer.elapsed() < 1000, "a picture is refused at once");
+            seen << Shown(w);
+        }
+        QCOMPARE(seen, (QStringList{"Koma(2)", "Koma(2)", "Koma(0)"}));
+        QCOMPARE(w.shownFile(), QStringLiteral("ONE.BMP"));
         QVERIFY(t.dialogs.messages.isEmpty());
     }
 
