@@ -73,6 +73,10 @@ private slots:
         ResultSeats lookAlike;
         lookAlike[55] = {QStringLiteral("波\u301C"), 0};
         QTest::newRow("look-alike on the last seat") << lookAlike << EmptyLines(55) + QByteArray("\x94\x67\x81\x60,1\r\n");
+        // A name read from a UTF-8 file (劣¢): the cent sign goes out as ￠.
+        ResultSeats cent;
+        cent[0] = {QStringLiteral("劣\u00A2"), 0};
+        QTest::newRow("cent sign from a UTF-8 file") << cent << QByteArray("\x97\xF2\x81\x91,1\r\n") + EmptyLines(55);
     }
     void encodeBytes()
     {
