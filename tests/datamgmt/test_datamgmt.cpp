@@ -6,7 +6,6 @@
 #include "datamgmt/ui/DataDialogs.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,13 +125,10 @@ private slots:
 
         t.dialogs.chooseFile(t.path(QStringLiteral("A.RLT")));
         t.dialogs.answerOk(3);
-        QElapsedTimer timer;
-        timer.start();
-        {
-            UnblockPipeLater unblock(listFile);
+        const bool atOnce = DoneAtOnce({listFile}, [&] {
             mnuFilesDelete(t.ctx);
-        }
-        QVERIFY2(timer.elapsed() < 1000, "the list file is refused at once");
+        });
+        QVERIFY2(atOnce, "the list file is refused at once");
 
         QVERIFY(!QFile::exists(t.path(QStringLiteral("A.RLT"))));
         QCOMPARE(t.dialogs.messages.size(), 3);
@@ -157,14 +153,11 @@ private slots:
         TestContext t;
         const QString source = t.path(QStringLiteral("SRC.RLT"));
         QVERIFY(MakeHostile(hostile, source));
-        QElapsedTimer timer;
-        timer.start();
         DataOps::Result r;
-        {
-            UnblockPipeLater unblock(source);
+        const bool atOnce = DoneAtOnce({source}, [&] {
             r = DataOps::CopyDataFile(source, t.path(QStringLiteral("COPY.RLT")));
-        }
-        QVERIFY2(timer.elapsed() < 1000, "the source is refused at once");
+        });
+        QVERIFY2(atOnce, "the source is refused at once");
         QVERIFY(!r.ok);
         QCOMPARE(r.error, QStringLiteral("コピー元のファイルを読めません。"));
         QVERIFY(!QFileInfo::exists(t.path(QStringLiteral("COPY.RLT"))));

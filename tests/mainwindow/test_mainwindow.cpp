@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -688,13 +687,10 @@ private slots:
         Fixture f;
         const QString list = f.t.path(QStringLiteral("ぽとらん.ini"));
         QVERIFY(MakeHostile(hostile, list));
-        QElapsedTimer timer;
-        timer.start();
-        {
-            UnblockPipeLater unblock(list);
+        const bool atOnce = DoneAtOnce({list}, [&] {
             f.make();
-        }
-        QVERIFY2(timer.elapsed() < 1000, "the list file is refused at once");
+        });
+        QVERIFY2(atOnce, "the list file is refused at once");
         QCOMPARE(f.t.state.LogMenuCount, qint16(0));
         QVERIFY(f.w->logItems().isEmpty());
         QVERIFY(!f.item(QStringLiteral("mnuLogList(0)"))->isVisible());
@@ -715,13 +711,10 @@ private slots:
         QCOMPARE(w.logItems().size(), 1);
         f.t.ctx.modalHook = [](QWidget &) { QFAIL("no result window may open"); };
         f.t.dialogs.answerOk();
-        QElapsedTimer timer;
-        timer.start();
-        {
-            UnblockPipeLater unblock(result);
+        const bool atOnce = DoneAtOnce({result}, [&] {
             w.logItems()[0]->trigger();
-        }
-        QVERIFY2(timer.elapsed() < 1000, "the result file is refused at once");
+        });
+        QVERIFY2(atOnce, "the result file is refused at once");
         QCOMPARE(f.t.dialogs.messages.size(), 1);
         QCOMPARE(f.t.dialogs.messages[0].text, QStringLiteral("指定したﾌｧｲﾙがありません。 存在を確認して下さい。　"));
         QCOMPARE(f.t.dialogs.messages[0].title, QStringLiteral("ﾌｧｲﾙの存在確認"));

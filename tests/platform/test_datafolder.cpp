@@ -9,7 +9,6 @@
 #include "shell/ui/ShellCommands.h"
 #include "shell/ui/StartUp.h"
 
-#include <QElapsedTimer>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,14 +102,11 @@ private slots:
         QVERIFY(MakeHostile(Hostile::Pipe, folder + QStringLiteral("/ぽとらん.ini")));
         QVERIFY(MakeHostile(Hostile::Folder, folder + QStringLiteral("/TWO.BMP")));
         QVERIFY(MakeHostile(Hostile::DeviceLink, folder + QStringLiteral("/DRAG2.ICO")));
-        QElapsedTimer timer;
-        timer.start();
         DataFolder::Prepared p;
-        {
-            UnblockPipeLater unblock(folder + QStringLiteral("/ぽとらん.ini"));
+        const bool atOnce = DoneAtOnce({folder + QStringLiteral("/ぽとらん.ini")}, [&] {
             p = DataFolder::Prepare(folder);
-        }
-        QVERIFY2(timer.elapsed() < 1000, "nothing is waited for");
+        });
+        QVERIFY2(atOnce, "nothing is waited for");
         QDir::setCurrent(before);
         QVERIFY(p.ok);
         QVERIFY(p.usable);

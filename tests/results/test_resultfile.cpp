@@ -16,7 +16,6 @@
 #include "FileBytes.h"
 #include "HostileFiles.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 
 namespace {
@@ -287,14 +286,11 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("X.RLT"));
         QVERIFY(MakeHostile(hostile, path));
-        QElapsedTimer timer;
-        timer.start();
         ResultFile::Read read;
-        {
-            UnblockPipeLater unblock(path);
+        const bool atOnce = DoneAtOnce({path}, [&] {
             read = ResultFile::ReadFile(path);
-        }
-        QVERIFY2(timer.elapsed() < 1000, "refused at once");
+        });
+        QVERIFY2(atOnce, "refused at once");
         QVERIFY(!read.ok);
         QVERIFY(!read.opened);
         QVERIFY(read.records.isEmpty());
@@ -310,10 +306,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("ぽとらん.ini"));
         QVERIFY(MakeHostile(hostile, path));
-        QElapsedTimer timer;
-        timer.start();
-        {
-            UnblockPipeLater unblock(path);
+        const bool atOnce = DoneAtOnce({path}, [&] {
             const LogRead read = ReadLogFile(path);
             QVERIFY(!read.ok);
             QVERIFY(read.entries.isEmpty());
@@ -323,8 +316,8 @@ private slots:
             // whole; none of the others is.
             if (hostile != Hostile::SparseGiant)
                 QVERIFY(!WriteLogEntries(path, {QStringLiteral("A.RLT")}));
-        }
-        QVERIFY2(timer.elapsed() < 1000, "refused at once");
+        });
+        QVERIFY2(atOnce, "refused at once");
         const QFileInfo after(path);
         switch (hostile) {
         case Hostile::Pipe: QCOMPARE(after.isFile(), false); QVERIFY(after.exists()); break;

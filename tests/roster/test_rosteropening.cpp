@@ -8,7 +8,6 @@
 #include "shell/ui/ShellCommands.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -232,13 +231,10 @@ private slots:
         EditorSpy spy;
         spy.install(t);
 
-        QElapsedTimer timer;
-        timer.start();
-        {
-            UnblockPipeLater unblock(path);
+        const bool atOnce = DoneAtOnce({path}, [&] {
             mnuFileOpen(t.ctx);
-        }
-        QVERIFY2(timer.elapsed() < 1000, "the roster is refused at once");
+        });
+        QVERIFY2(atOnce, "the roster is refused at once");
 
         QCOMPARE(spy.shown, 0);
         QCOMPARE(t.dialogs.messages.size(), 1);

@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -643,31 +642,28 @@ private slots:
                 QVERIFY(MakeHostile(Hostile(files), path));
         }
         e.open();
-        QElapsedTimer timer;
-        timer.start();
-        {
-            UnblockPipeLater unblockValid(e.t.path(QStringLiteral("DRAG.ICO")));
-            UnblockPipeLater unblockInvalid(e.t.path(QStringLiteral("DRAG2.ICO")));
+        QCursor elsewhere, over;
+        const bool atOnce = DoneAtOnce({e.t.path(QStringLiteral("DRAG.ICO")), e.t.path(QStringLiteral("DRAG2.ICO"))}, [&] {
             QLabel *source = e.list->cell(0);
             QTest::mousePress(source, Qt::LeftButton, {}, source->rect().center());
             QTest::mouseMove(e.mf(5), e.mf(5)->rect().center());
-            const QCursor elsewhere = *QApplication::overrideCursor();
+            elsewhere = *QApplication::overrideCursor();
             QTest::mouseMove(e.box(5)->viewport(), e.box(5)->viewport()->rect().center());
-            const QCursor over = *QApplication::overrideCursor();
+            over = *QApplication::overrideCursor();
             QTest::mouseRelease(e.box(5)->viewport(), Qt::LeftButton);
-            if (files < 0) {
-                QCOMPARE(elsewhere.shape(), Qt::BitmapCursor);
-                QCOMPARE(elsewhere.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
-                         DataFolder::DragCursorImage(false).convertToFormat(QImage::Format_ARGB32));
-                QCOMPARE(over.shape(), Qt::BitmapCursor);
-                QCOMPARE(over.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
-                         DataFolder::DragCursorImage(true).convertToFormat(QImage::Format_ARGB32));
-            } else {
-                QCOMPARE(elsewhere.shape(), Qt::ForbiddenCursor);
-                QCOMPARE(over.shape(), Qt::DragCopyCursor);
-            }
+        });
+        if (files < 0) {
+            QCOMPARE(elsewhere.shape(), Qt::BitmapCursor);
+            QCOMPARE(elsewhere.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                     DataFolder::DragCursorImage(false).convertToFormat(QImage::Format_ARGB32));
+            QCOMPARE(over.shape(), Qt::BitmapCursor);
+            QCOMPARE(over.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                     DataFolder::DragCursorImage(true).convertToFormat(QImage::Format_ARGB32));
+        } else {
+            QCOMPARE(elsewhere.shape(), Qt::ForbiddenCursor);
+            QCOMPARE(over.shape(), Qt::DragCopyCursor);
         }
-        QVERIFY2(timer.elapsed() < 1000, "the pointers are refused at once");
+        QVERIFY2(atOnce, "the pointers are refused at once");
         QVERIFY(!QApplication::overrideCursor());
     }
 

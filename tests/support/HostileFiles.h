@@ -5,8 +5,9 @@
 //
 // In a test table: call AddHostileRows() in the _data function (it adds the
 // column "hostile" and one row per kind, each row name prefixed), then
-// MakeHostile(kind, path) in the test. Guard a read with UnblockPipeLater, so
-// that a reader that does open the pipe fails its test instead of hanging it.
+// MakeHostile(kind, path) in the test, and do the reading through
+// DoneAtOnce(paths, ...): a reader that does open the pipe then fails its
+// test instead of hanging it.
 
 #include <QByteArray>
 #include <QDir>
@@ -14,9 +15,14 @@
 #include <QString>
 #include <QTest>
 
+#include <QElapsedTimer>
+#include <QStringList>
+
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
+#include <functional>
+#include <list>
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
@@ -96,3 +102,19 @@ private:
     bool done_ = false;
     std::thread thread_;
 };
+
+// Does what act does while any pipe at the paths is let go after two seconds;
+// true when it was done within a second (refusing a file takes no time, a
+// blocked open takes two seconds, reading a giant file many).
+inline bool DoneAtOnce(const QStringList &paths, const std::function<void()> &act)
+{
+    QElapsedTimer timer;
+    timer.start();
+    {
+        std::list<UnblockPipeLater> unblock;
+        for (const QString &path : paths)
+            unblock.emplace_back(path);
+        act();
+    }
+    return timer.elapsed() < 1000;
+}
