@@ -137,13 +137,9 @@ Prepared Prepare(const QString &folder)
             result.message = CannotWriteMessage(folder, names[i]);
         }
     }
-    if (!QDir::setCurrent(folder)) {
+    // A folder that cannot be entered (no search permission) cannot be used either.
+    if (!QDir::setCurrent(folder))
         result.usable = false;
-        if (result.ok) {
-            result.ok = false;
-            result.message = CannotCreateMessage(folder);
-        }
-    }
     return result;
 }
 

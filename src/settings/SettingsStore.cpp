@@ -25,6 +25,12 @@ SettingsStore::SettingsStore(const QString &iniPath)
     // changed, never the other way round.
     const FileStamp before = stampOf(QFileInfo(iniPath).absoluteFilePath());
     settings_ = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
+    // QSettings parses an INI file's sections only as keys are asked for,
+    // and looks for a key only in the section sorted just before it: a
+    // section such as [Config/Old] standing above [Config] would hide every key
+    // of [Config] until the file is next written. Parsing every section now
+    // gives each key its value from the start.
+    (void)settings_->allKeys();
     if (settings_->status() == QSettings::NoError)
         known_ = before;
 }

@@ -439,6 +439,27 @@ private slots:
         QCOMPARE(state.opt(QStringLiteral("S_Left")), QStringLiteral("1687.5"));
     }
 
+    // Found by fuzz_settings: a sub-section standing above its section hid
+    // that section's keys from the first start (QSettings looked for them in
+    // the sub-section only), and the next start, after the file had been
+    // written, saw them: the file's values are now read the same both times.
+    void subSectionAboveItsSectionHidesNothing()
+    {
+        TestContext t;
+        const QString path = t.settings.fileName();
+        WriteBytes(path, "[Config/Old]\nOptLogo=0\n[Config]\nOptHCol%281%29=16777152\nOptKeta=2\n");
+        SettingsStore store(path);
+        QCOMPARE(store.ReadSetting(QStringLiteral("Config"), QStringLiteral("OptHCol(1)")), QStringLiteral("16777152"));
+        AppState first;
+        RunStartupSteps(first, store, t.dataPath(), kScreen, t.clock, [] {});
+        QCOMPARE(first.opt(QStringLiteral("OptHCol(1)")), QStringLiteral("16777152"));
+        QCOMPARE(first.opt(QStringLiteral("OptKeta")), QStringLiteral("2"));
+        AppState second;
+        SettingsStore again(path);
+        RunStartupSteps(second, again, t.dataPath(), kScreen, t.clock, [] {});
+        QCOMPARE(second.options, first.options);
+    }
+
     void unwritableStoreNeverRaises()
     {
         TestContext t;
