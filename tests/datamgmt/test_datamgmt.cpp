@@ -108,11 +108,11 @@ private slots:
         QFETCH(QString, list);
         QFETCH(QString, why);
         TestContext t;
-        Write(t.path(QStringLiteral("A.RLT")), "x");
+        QVERIFY(WriteBytes(t.path(QStringLiteral("A.RLT")), "x"));
         const QString listFile = t.path(QStringLiteral("ぽとらん.ini"));
         const QString notes = t.dir.filePath(QStringLiteral("notes.txt"));
         const QByteArray notesBytes("A.RLT\r\nmy notes\r\n");
-        Write(notes, notesBytes);
+        QVERIFY(WriteBytes(notes, notesBytes));
         const QMap<QString, Hostile> kinds{{"pipe", Hostile::Pipe}, {"device", Hostile::DeviceLink},
                                            {"folder", Hostile::Folder}, {"sparse", Hostile::SparseGiant}};
         if (kinds.contains(list))

@@ -704,7 +704,7 @@ private slots:
     {
         QFETCH(Hostile, hostile);
         Fixture f;
-        WriteBytes(f.t.path(QStringLiteral("ぽとらん.ini")), "X.RLT\r\n");
+        QVERIFY(WriteBytes(f.t.path(QStringLiteral("ぽとらん.ini")), "X.RLT\r\n"));
         const QString result = f.t.path(QStringLiteral("X.RLT"));
         QVERIFY(MakeHostile(hostile, result));
         MainWindow &w = f.make();

@@ -96,7 +96,7 @@ private slots:
         const QString folder = tmp.filePath(QStringLiteral("POTORAN"));
         QVERIFY(QDir().mkpath(folder));
         const QString notes = tmp.filePath(QStringLiteral("notes.txt"));
-        WriteBytes(notes, "the teacher's own notes\r\n");
+        QVERIFY(WriteBytes(notes, "the teacher's own notes\r\n"));
         QVERIFY(QFile::link(tmp.filePath(QStringLiteral("planted.bmp")), folder + QStringLiteral("/ONE.BMP")));
         QVERIFY(QFile::link(notes, folder + QStringLiteral("/DRAG.ICO")));
         QVERIFY(MakeHostile(Hostile::Pipe, folder + QStringLiteral("/ぽとらん.ini")));

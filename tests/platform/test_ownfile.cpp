@@ -37,21 +37,21 @@ private slots:
         QFETCH(bool, may);
         QTemporaryDir tmp;
         const QString outside = tmp.filePath(QStringLiteral("notes.txt"));
-        WriteBytes(outside, "the teacher's own notes\n");
+        QVERIFY(WriteBytes(outside, "the teacher's own notes\n"));
         QString folder = tmp.filePath(QStringLiteral("POTORAN"));
         QVERIFY(QDir().mkpath(folder));
         QString path = folder + QStringLiteral("/ぽとらん.ini");
         const QString previous = QDir::currentPath();
         if (kind == "plain") {
-            WriteBytes(path, "A.RLT\r\n");
+            QVERIFY(WriteBytes(path, "A.RLT\r\n"));
         } else if (kind == "link inside") {
-            WriteBytes(folder + QStringLiteral("/real.ini"), "A.RLT\r\n");
+            QVERIFY(WriteBytes(folder + QStringLiteral("/real.ini"), "A.RLT\r\n"));
             QVERIFY(QFile::link(QStringLiteral("real.ini"), path));
         } else if (kind == "folder via link") {
             QVERIFY(QFile::link(folder, tmp.filePath(QStringLiteral("Documents"))));
             folder = tmp.filePath(QStringLiteral("Documents"));
             path = folder + QStringLiteral("/ぽとらん.ini");
-            WriteBytes(path, "A.RLT\r\n");
+            QVERIFY(WriteBytes(path, "A.RLT\r\n"));
         } else if (kind == "link outside") {
             QVERIFY(QFile::link(outside, path));
         } else if (kind == "link to folder") {
@@ -71,7 +71,7 @@ private slots:
             QVERIFY(QFile::link(tmp.path(), folder + QStringLiteral("/sub")));
             path = folder + QStringLiteral("/sub/notes.txt");
         } else if (kind == "relative") {
-            WriteBytes(path, "A.RLT\r\n");
+            QVERIFY(WriteBytes(path, "A.RLT\r\n"));
             QVERIFY(QDir::setCurrent(folder));
             path = QStringLiteral("ぽとらん.ini");
             folder = QStringLiteral(".");

@@ -468,9 +468,9 @@ void TestPreview::offeredPdfFileOnlyWhereTheProgramMayWrite()
     DefaultPageOptions(t.state);
     const QString offered = t.path(QStringLiteral("ぽとらん結果.pdf"));
     const QString notes = t.dir.filePath(QStringLiteral("notes.txt"));
-    WriteBytes(notes, "the teacher's own notes\r\n");
+    QVERIFY(WriteBytes(notes, "the teacher's own notes\r\n"));
     if (there == QLatin1String("plain"))
-        WriteBytes(offered, "an old print");
+        QVERIFY(WriteBytes(offered, "an old print"));
     else if (there == QLatin1String("link out"))
         QVERIFY(QFile::link(notes, offered));
     else if (there == QLatin1String("pipe"))

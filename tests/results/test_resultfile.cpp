@@ -343,7 +343,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const QString target = inside ? folder + QStringLiteral("/log.ini") : dir.filePath(QStringLiteral("notes.txt"));
         const QByteArray before("R1.RLT\r\n");
-        WriteBytes(target, before);
+        QVERIFY(WriteBytes(target, before));
         const QString path = folder + QStringLiteral("/ぽとらん.ini");
         QVERIFY(QFile::link(target, path));
         QCOMPARE(AppendLogEntry(path, QStringLiteral("NEW.RLT")), inside);

@@ -77,7 +77,7 @@ private slots:
         t.state.CurrentResultName = current;
         const QString notes = t.dir.filePath(QStringLiteral("notes.txt"));
         const QByteArray notesBytes("1. the teacher's own notes\r\n2. more of them\r\n");
-        WriteBytes(notes, notesBytes);
+        QVERIFY(WriteBytes(notes, notesBytes));
         if (list == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(t.path("ぽとらん.ini")));
         else if (list == QLatin1String("link out"))

@@ -447,7 +447,7 @@ private slots:
     {
         TestContext t;
         const QString path = t.settings.fileName();
-        WriteBytes(path, "[Config/Old]\nOptLogo=0\n[Config]\nOptHCol%281%29=16777152\nOptKeta=2\n");
+        QVERIFY(WriteBytes(path, "[Config/Old]\nOptLogo=0\n[Config]\nOptHCol%281%29=16777152\nOptKeta=2\n"));
         SettingsStore store(path);
         QCOMPARE(store.ReadSetting(QStringLiteral("Config"), QStringLiteral("OptHCol(1)")), QStringLiteral("16777152"));
         AppState first;
