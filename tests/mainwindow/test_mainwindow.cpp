@@ -444,6 +444,16 @@ private slots:
         QVERIFY(!w.picture()->isVisibleTo(&w));
         w.showBackgroundPicture(f.t.path(QStringLiteral("missing.bmp")));
         QVERIFY(!w.picture()->isVisibleTo(&w));
+        // So does one that is no file to read, refused at once.
+        const QList<Hostile> kinds{Hostile::Pipe, Hostile::DeviceLink, Hostile::Folder, Hostile::SparseGiant};
+        for (const Hostile kind : kinds) {
+            const QString hostile = f.t.path(QStringLiteral("hostile%1.bmp").arg(int(kind)));
+            QVERIFY(MakeHostile(kind, hostile));
+            w.showBackgroundPicture(path);
+            const bool atOnce = DoneAtOnce({hostile}, [&] { w.showBackgroundPicture(hostile); });
+            QVERIFY2(atOnce, qPrintable(hostile));
+            QVERIFY(!w.picture()->isVisibleTo(&w));
+        }
     }
 
     void rightClickMenu_data()
