@@ -54,12 +54,13 @@ bench: deps
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target run_benchmarks
 
 # make fuzz — each fuzz target for a bounded time (FUZZ_SECONDS each) from the
-# seed corpus in tests/data/fuzz; a finding fails and leaves its input in
-# build-fuzz/findings.
+# seed corpus in tests/data/fuzz, FUZZ_JOBS targets at a time; a finding fails
+# and leaves its input in build-fuzz/findings.
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
 .PHONY: fuzz
 fuzz: deps
-	@tools/run-fuzz $(FUZZ_SECONDS)
+	@tools/run-fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 # make package — build the Debian package build/potoran_<version>_<arch>.deb
 # (install it with: sudo apt install ./build/potoran_*.deb)

@@ -28,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int k = 0; k < ResultFile::SeatCount; ++k) {
         const ResultSeat &was = seats[k];
         const ResultSeat &now = back.records[k];
-        if (now.name != was.name)
+        // The writer puts the look-alikes Linux input methods type (¢ for ￠,
+        // 〜 for ～, ...) as their CP932 twins on purpose; they read back as those.
+        if (now.name != Cp932::MapLookAlikes(was.name))
             std::abort();
         // An empty seat has no sex: a female flag read with no name is not kept.
         if (!was.name.isEmpty() && now.flag != was.flag)

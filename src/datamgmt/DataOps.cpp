@@ -1,5 +1,6 @@
 #include "datamgmt/DataOps.h"
 
+#include "platform/OutsideFile.h"
 #include "platform/SafeWrite.h"
 #include "state/ResultLog.h"
 
@@ -49,14 +50,10 @@ Result CopyDataFile(const QString &source, const QString &target)
 {
     if (SameFile(source, target))
         return Fail(QStringLiteral("コピー元と同じファイルです。"));
-    QFile in(source);
-    if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly))
+    const OutsideRead in = ReadOutsideFile(source, OutsideLimit::DataFile);
+    if (!in.ok())
         return Fail(QStringLiteral("コピー元のファイルを読めません。"));
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return Fail(QStringLiteral("コピー元のファイルを読めません。"));
-    in.close();
-    return WriteWhole(target, bytes);
+    return WriteWhole(target, in.bytes);
 }
 
 Result RenameDataFile(const QString &source, const QString &target)
@@ -89,11 +86,15 @@ Result DeleteDataFile(const QString &path)
 
 Result PruneResultLog(const QString &listFile, const QString &workDir)
 {
-    if (!QFileInfo::exists(listFile))
+    if (!QFileInfo::exists(listFile) && !QFileInfo(listFile).isSymLink())
         return {};
+    // A list that cannot be read is left as it is, not emptied.
+    const LogRead log = ReadLogFile(listFile);
+    if (!log.ok)
+        return Fail(QStringLiteral("「%1」を読めません。").arg(ListFileName()));
     const QDir dir(workDir);
     QStringList kept;
-    for (const QString &e : ReadLogEntries(listFile))
+    for (const QString &e : log.entries)
         if (!e.isEmpty() && QFileInfo(dir.absoluteFilePath(e)).isFile())
             kept << e;
     if (!WriteLogEntries(listFile, kept))

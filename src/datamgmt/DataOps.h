@@ -24,7 +24,7 @@ Result DeleteDataFile(const QString &path);
 
 // Rewrites the list file with only those entries, in the same order, whose
 // file exists (relative names resolved against workDir). A missing list file
-// is left missing.
+// is left missing; one that cannot be read is left as it is and reported.
 Result PruneResultLog(const QString &listFile, const QString &workDir);
 
 // The four kinds of the backup: 0 rosters, 1 results, 2 result log, 3 countdown pictures.

@@ -109,6 +109,7 @@ Prepared Prepare(const QString &folder)
     Prepared result;
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
         result.ok = false;
+        result.usable = false;
         result.message = CannotCreateMessage(folder);
         return result;
     }
@@ -116,8 +117,12 @@ Prepared Prepare(const QString &folder)
     const QStringList names = SeedFileNames();
     for (int i = 0; i < names.size(); ++i) {
         const QString path = dir.filePath(names[i]);
-        if (QFileInfo::exists(path))
-            continue; // seeded once: a picture the user replaced stays theirs
+        // Seeded once: a picture the user replaced stays theirs. Whatever
+        // else stands under the name (a pipe, a link, even one that leads
+        // nowhere) is left alone too: a write would go through the link.
+        const QFileInfo there(path);
+        if (there.exists() || there.isSymLink())
+            continue;
         bool written;
         if (i < 10)
             written = WriteImage(path, CountdownPicture(i + 1), "bmp");
@@ -132,7 +137,9 @@ Prepared Prepare(const QString &folder)
             result.message = CannotWriteMessage(folder, names[i]);
         }
     }
-    QDir::setCurrent(folder);
+    // A folder that cannot be entered (no search permission) cannot be used either.
+    if (!QDir::setCurrent(folder))
+        result.usable = false;
     return result;
 }
 

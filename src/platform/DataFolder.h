@@ -14,14 +14,16 @@ QString DefaultPath();
 
 struct Prepared {
     bool ok = true;      // the folder exists and every missing first-run file was written
+    bool usable = true;  // the folder exists and is the current directory (files can be kept there)
     QString message;     // when !ok: the one message to show the user
     QStringList seeded;  // the files written this time
 };
 
 // Creates the folder when it is missing, puts into it whatever first-run file
 // is missing (ONE.BMP .. TEN.BMP, DRAG.ICO, DRAG2.ICO and an empty ぽとらん.ini;
-// files already there are left alone) and makes it the current directory.
-// When the folder cannot be made, the current directory stays as it was.
+// whatever stands under those names already is left alone) and makes it the
+// current directory. When the folder cannot be made or entered, it is not
+// usable and the current directory stays as it was.
 Prepared Prepare(const QString &folder);
 
 // The first-run files, in the order they are written.

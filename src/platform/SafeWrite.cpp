@@ -1,6 +1,12 @@
 #include "platform/SafeWrite.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error, QFileDevice::FileError *code)
 {
@@ -25,4 +31,29 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error
         return false;
     }
     return true;
+}
+
+bool MayRewriteOwnFile(const QString &path, const QString &folder)
+{
+    const QString home = QFileInfo(folder).canonicalFilePath();
+    if (path.isEmpty() || home.isEmpty())
+        return false;
+    // Inside: the folder itself or anything below it, every link resolved.
+    const auto inside = [&home](const QString &canonical) {
+        if (canonical.isEmpty())
+            return false;
+        return canonical == home || canonical.startsWith(home.endsWith(QLatin1Char('/')) ? home : home + QLatin1Char('/'));
+    };
+    const QByteArray native = QFile::encodeName(path);
+    struct stat entry {};
+    if (::lstat(native.constData(), &entry) != 0) {
+        // Nothing there: a new file, made in the folder it is named in.
+        return errno == ENOENT && inside(QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath());
+    }
+    // What a write would replace, following every link (a dangling link or a
+    // loop fails here and is refused: the write would create its target).
+    struct stat target {};
+    if (::stat(native.constData(), &target) != 0 || !S_ISREG(target.st_mode))
+        return false;
+    return inside(QFileInfo(path).canonicalFilePath());
 }

@@ -1,8 +1,7 @@
 #include "results/ResultFile.h"
 
 #include "platform/Cp932.h"
-
-#include <QFile>
+#include "platform/OutsideFile.h"
 
 namespace ResultFile {
 
@@ -201,12 +200,12 @@ Read Parse(const QByteArray &bytes)
 
 Read ReadFile(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const OutsideRead file = ReadOutsideFile(path, OutsideLimit::Result);
+    if (!file.ok())
         return {};
-    const QByteArray bytes = f.readAll();
-    f.close();
-    return Parse(bytes);
+    Read read = Parse(file.bytes);
+    read.opened = true;
+    return read;
 }
 
 ResultSeats SeatsOf(const QList<ResultSeat> &records)

@@ -56,6 +56,7 @@ Encoded Encode(const ResultSeats &seats);
 // What reading a result file gives: the seats in file order (at most 56).
 struct Read {
     bool ok = false;
+    bool opened = false; // the file itself could be read (its contents may still be bad)
     QList<ResultSeat> records;
 };
 // Reads the lines of a result file: name field, comma, code field. Blanks
@@ -63,7 +64,9 @@ struct Read {
 // closing quote. A code that is not a number (or not a sex code 0..2), a line
 // without its code, or a 57th line makes the whole reading fail.
 Read Parse(const QByteArray &bytes);
-// Reads the file; a file that cannot be opened fails like a bad one.
+// Reads the file; a file that cannot be read fails like a bad one. Only a
+// plain file (or a link to one) of at most OutsideLimit::Result bytes is
+// read; anything else is refused without being opened.
 Read ReadFile(const QString &path);
 
 // The seats of a read result: records first, the remaining seats empty.

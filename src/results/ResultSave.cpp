@@ -38,7 +38,8 @@ ResultSaveOutcome WriteResult(AppContext &ctx, ResultSaveHost &host, const QStri
     if (!AppendLogEntry(list, name)) {
         ctx.dialogs.message(host.dialogParent(),
                             QStringLiteral("ぽとらん結果は保存しましたが、結果履歴「%1」に記録できませんでした。　")
-                                .arg(ListFileName()),
+                                    .arg(ListFileName())
+                                + ctx.savedFolderNote(path),
                             SaveTitle, MsgIcon::Error);
         return ResultSaveOutcome::LogFailed;
     }
@@ -60,7 +61,7 @@ ResultSaveOutcome SaveResult(AppContext &ctx, ResultSaveHost &host, bool overwri
             path = QDir(ctx.programFolder).filePath(name);
     } else {
         FileChooser &chooser = host.saveChooser();
-        chooser.initialDir = ctx.programFolder;
+        chooser.initialDir = ctx.chooserFolder();
         const FileChoice choice = ctx.dialogs.saveFile(host.dialogParent(), chooser);
         if (!choice.cancelled()) {
             path = choice.path;
@@ -88,8 +89,8 @@ ResultSaveOutcome SaveResult(AppContext &ctx, ResultSaveHost &host, bool overwri
     if (written != ResultSaveOutcome::Saved)
         return written;
 
-    ctx.dialogs.message(host.dialogParent(), QStringLiteral("ぽとらん結果を保存しました。　"), SaveTitle,
-                        MsgIcon::Information);
+    ctx.dialogs.message(host.dialogParent(), QStringLiteral("ぽとらん結果を保存しました。　") + ctx.savedFolderNote(path),
+                        SaveTitle, MsgIcon::Information);
     host.closeWindow();
     return ResultSaveOutcome::Saved;
 }

@@ -60,7 +60,7 @@ RosterSaveOutcome mnuNewFile(AppContext &ctx, RosterEditorHost &host, bool overw
 
     if (!overwrite) {
         FileChooser &chooser = host.saveChooser();
-        chooser.initialDir = ctx.programFolder;
+        chooser.initialDir = ctx.chooserFolder();
         chooser.filter.clear();
         chooser.fileName.clear();
         const FileChoice choice = ctx.dialogs.saveFile(host.dialogParent(), chooser);
@@ -87,11 +87,12 @@ RosterSaveOutcome mnuNewFile(AppContext &ctx, RosterEditorHost &host, bool overw
     }
 
     if (s.RosterModified != 0) {
-        ctx.dialogs.message(host.dialogParent(), QStringLiteral("名簿を修正しました。　"), QStringLiteral("修正確認"),
-                            MsgIcon::Information, MsgButtons::Ok);
+        ctx.dialogs.message(host.dialogParent(), QStringLiteral("名簿を修正しました。　") + ctx.savedFolderNote(s.RosterPath),
+                            QStringLiteral("修正確認"), MsgIcon::Information, MsgButtons::Ok);
         s.RosterModified = 0;
     } else {
-        ctx.dialogs.message(host.dialogParent(), QStringLiteral("新規に名簿を作成しました。　"),
+        ctx.dialogs.message(host.dialogParent(),
+                            QStringLiteral("新規に名簿を作成しました。　") + ctx.savedFolderNote(s.RosterPath),
                             QStringLiteral("作成確認 "), MsgIcon::Information, MsgButtons::Ok);
     }
     host.closeEditor();

@@ -3,9 +3,12 @@
 #include "settings/KeyTable.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 QString SettingsStore::DefaultPath()
 {
@@ -16,9 +19,29 @@ QString SettingsStore::DefaultPath()
 SettingsStore::SettingsStore() : SettingsStore(DefaultPath()) {}
 
 SettingsStore::SettingsStore(const QString &iniPath)
-    : settings_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat))
 {
     QDir().mkpath(QFileInfo(iniPath).absolutePath());
+    // Stamped before the read: a file replaced in between then counts as
+    // changed, never the other way round.
+    const FileStamp before = stampOf(QFileInfo(iniPath).absoluteFilePath());
+    settings_ = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
+    // QSettings parses an INI file's sections only as keys are asked for,
+    // and looks for a key only in the section sorted just before it: a
+    // section such as [Config/Old] standing above [Config] would hide every key
+    // of [Config] until the file is next written. Parsing every section now
+    // gives each key its value from the start.
+    (void)settings_->allKeys();
+    if (settings_->status() == QSettings::NoError)
+        known_ = before;
+}
+
+SettingsStore::FileStamp SettingsStore::stampOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    const auto ns = [](const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return {true, quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -38,14 +61,38 @@ QString SettingsStore::ReadSetting(const QString &section, const QString &key) c
 
 void SettingsStore::WriteSetting(const QString &section, const QString &key, const QString &value)
 {
-    const QString path = section + QLatin1Char('/') + key;
+    WriteSettings({{section, key, value}});
+}
+
+void SettingsStore::WriteSettings(const QList<SettingWrite> &writes)
+{
     // Rewriting the file for a value it already holds changes nothing; the
     // settings dialog writes every key of a tab on OK, most of them unchanged.
-    const QVariant old = settings_->value(path);
-    if (old.isValid() && old.typeId() == QMetaType::QString && old.toString() == value)
+    // What QSettings holds is the file only while nobody has replaced the
+    // file since this store last read or wrote it: a second copy of the
+    // program may have stored another value meanwhile, and skipping the write
+    // then would leave that value standing, so every value is written.
+    const bool current = known_ && *known_ == stampOf(settings_->fileName());
+    bool pending = false;
+    for (const SettingWrite &w : writes) {
+        const QString path = w.section + QLatin1Char('/') + w.key;
+        if (current) {
+            const QVariant old = settings_->value(path);
+            if (old.isValid() && old.typeId() == QMetaType::QString && old.toString() == w.value)
+                continue;
+        }
+        settings_->setValue(path, w.value);
+        pending = true;
+    }
+    if (!pending)
         return;
-    settings_->setValue(path, value);
+    // QSettings reads the file again before it writes when it sees it changed,
+    // so the other copy's other keys are kept.
     settings_->sync();
+    if (settings_->status() == QSettings::NoError)
+        known_ = stampOf(settings_->fileName());
+    else
+        known_.reset();
 }
 
 QString SettingsStore::ReadSetting(const QString &key) const { return ReadSetting(SectionOfKey(key), key); }

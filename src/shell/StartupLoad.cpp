@@ -41,14 +41,14 @@ void LoadPosition(AppState &state, SettingsStore &store, const KeySpec &spec, co
 
 } // namespace
 
-QString LoadKey(AppState &state, SettingsStore &store, const KeySpec &spec)
+QString LoadKey(AppState &state, SettingsStore &store, const KeySpec &spec, DefaultsToStore &toStore)
 {
     QString v = store.ReadSetting(spec.section, spec.key);
     switch (spec.rule) {
     case StartRule::StoredDefault:
         if (v.isEmpty() || (!spec.replaceFrom.isEmpty() && v == spec.replaceFrom)) {
             v = spec.defaultValue;
-            store.WriteSetting(spec.section, spec.key, v);
+            toStore.append({spec.section, spec.key, v});
         }
         break;
     case StartRule::InMemoryDefault:
@@ -67,27 +67,27 @@ QString LoadKey(AppState &state, SettingsStore &store, const KeySpec &spec)
 double DefaultLeft(const QSizeF &screenTwips) { return (screenTwips.width() - kMainWidth) / 2; }
 double DefaultTop(const QSizeF &screenTwips) { return (screenTwips.height() - kMainHeight) / 2; }
 
-bool SplashWanted(AppState &state, SettingsStore &store)
+bool SplashWanted(AppState &state, SettingsStore &store, DefaultsToStore &toStore)
 {
     const KeySpec *logo = FindKey(Key::OptLogo);
-    return LoadKey(state, store, *logo) == QLatin1String("1");
+    return LoadKey(state, store, *logo, toStore) == QLatin1String("1");
 }
 
-void LoadOptions(AppState &state, SettingsStore &store, const QSizeF &screenTwips)
+void LoadOptions(AppState &state, SettingsStore &store, const QSizeF &screenTwips, DefaultsToStore &toStore)
 {
     for (const KeySpec &spec : SettingKeys()) {
         if (spec.key == Key::OptLogo || spec.rule == StartRule::NotLoaded)
             continue; // read before the splash / by its own window
         if (spec.key == Key::Maing) {
             if (state.opt(Key::OptMColor) == QLatin1String("4"))
-                LoadKey(state, store, spec);
+                LoadKey(state, store, spec, toStore);
             continue;
         }
         if (spec.rule == StartRule::Position) {
             LoadPosition(state, store, spec, screenTwips);
             continue;
         }
-        const QString v = LoadKey(state, store, spec);
+        const QString v = LoadKey(state, store, spec, toStore);
         if (spec.key.startsWith(QLatin1String("Rireki(")))
             state.Rireki[spec.key.mid(7, 1).toInt()] = v;
         else if (spec.key == Key::OptMColor)
@@ -101,9 +101,13 @@ void RunStartupSteps(AppState &state, SettingsStore &store, const QString &progr
     state.AppTitle = QStringLiteral("POTORAN");
     // Linux paths use "/"; the help file sits in the program folder either way.
     state.HelpPath = programFolder + QStringLiteral("/POTORAN.HLP");
-    if (SplashWanted(state, store) && showSplash)
+    DefaultsToStore defaults;
+    if (SplashWanted(state, store, defaults) && showSplash)
         showSplash();
-    LoadOptions(state, store, screenTwips);
+    LoadOptions(state, store, screenTwips, defaults);
+    // A first start supplies some eighty defaults: one rewrite of the file
+    // instead of one each.
+    store.WriteSettings(defaults);
     state.RosterEmpty = 0;
     state.RosterFromFile = 0;
     BuildStatusTexts(state, clock.now());

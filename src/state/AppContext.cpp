@@ -4,6 +4,9 @@
 #include "state/MainOps.h"
 #include "state/WindowPlace.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 void AppContext::writeOption(const QString &key, const QString &value)
 {
     settings.WriteSetting(key, value);
@@ -14,4 +17,14 @@ void AppContext::storeMainPosition(bool alsoInMemory)
 {
     if (main)
         StoreWindowPosition(*this, 'S', main->topTwips(), main->leftTwips(), alsoInMemory);
+}
+
+QString AppContext::chooserFolder() const { return programFolderUsable ? programFolder : QDir::homePath(); }
+
+QString AppContext::savedFolderNote(const QString &savedPath) const
+{
+    if (programFolderUsable)
+        return QString();
+    return QStringLiteral("保存先はフォルダ「%1」です。　")
+        .arg(QDir::toNativeSeparators(QFileInfo(savedPath).absolutePath()));
 }

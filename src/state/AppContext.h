@@ -26,6 +26,18 @@ struct AppContext {
 
     // The program folder: the data folder, also the current directory.
     QString programFolder;
+    // False when start-up could not make or enter the program folder (it
+    // warned then): files cannot be kept there.
+    bool programFolderUsable = true;
+
+    // Where every file chooser starts: the program folder, or the home
+    // folder while the program folder cannot be used.
+    QString chooserFolder() const;
+
+    // What a message about a save adds about where the file went: nothing
+    // while the program folder is in use, else the folder the file at
+    // savedPath is in, as "保存先はフォルダ「…」です。　".
+    QString savedFolderNote(const QString &savedPath) const;
 
     // The main window's one open-file chooser, which keeps its title, filter
     // and file name between the commands that use it.

@@ -1,10 +1,10 @@
 #include "state/ResultLog.h"
 
+#include "platform/Cp932.h"
+#include "platform/OutsideFile.h"
 #include "platform/SafeWrite.h"
 
-#include "platform/Cp932.h"
-
-#include <QFile>
+#include <QFileInfo>
 
 QString ListFileName() { return QStringLiteral("ぽとらん.ini"); }
 
@@ -23,13 +23,9 @@ QString TrimBlanks(const QString &text)
 }
 } // namespace
 
-QStringList ReadLogEntries(const QString &path)
+QStringList ParseLogEntries(const QByteArray &bytes)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QString text = Cp932::Decode(f.readAll());
-    f.close();
+    QString text = Cp932::Decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList entries;
@@ -47,6 +43,18 @@ QStringList ReadLogEntries(const QString &path)
     }
     return entries;
 }
+
+LogRead ReadLogFile(const QString &path)
+{
+    const OutsideRead file = ReadOutsideFile(path, OutsideLimit::ResultLog);
+    if (file.status == OutsideReadStatus::Missing)
+        return {};
+    if (!file.ok())
+        return {false, {}};
+    return {true, ParseLogEntries(file.bytes)};
+}
+
+QStringList ReadLogEntries(const QString &path) { return ReadLogFile(path).entries; }
 
 QStringList AppendedLog(QStringList entries, const QString &name)
 {
@@ -74,6 +82,8 @@ QString LogEntryProblem(const QString &name)
 
 bool WriteLogEntries(const QString &path, const QStringList &entries)
 {
+    if (!MayRewriteOwnFile(path, QFileInfo(path).absolutePath()))
+        return false;
     QByteArray bytes;
     for (const QString &entry : entries) {
         const Cp932::Encoded e = Cp932::Encode(entry);
@@ -87,5 +97,10 @@ bool WriteLogEntries(const QString &path, const QStringList &entries)
 
 bool AppendLogEntry(const QString &path, const QString &name)
 {
-    return WriteLogEntries(path, AppendedLog(ReadLogEntries(path), name));
+    // A list that is there but cannot be read is not replaced by one that
+    // holds this name alone.
+    const LogRead log = ReadLogFile(path);
+    if (!log.ok)
+        return false;
+    return WriteLogEntries(path, AppendedLog(log.entries, name));
 }

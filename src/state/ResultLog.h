@@ -11,8 +11,21 @@ QString ListFileName();
 // The most entries the log keeps.
 constexpr int MaxLogEntries = 15;
 
-// Reads every entry: each line split at commas, blanks around a piece and a
-// pair of enclosing double quotes dropped. A missing file has no entries.
+// The entries of a list file's bytes: each line split at commas, blanks
+// around a piece and a pair of enclosing double quotes dropped.
+QStringList ParseLogEntries(const QByteArray &bytes);
+
+// What reading the list file gives. A missing file reads as an empty log;
+// one that is there but cannot be read, or is refused (not a plain file, or
+// far larger than any log), is not ok and has no entries.
+struct LogRead {
+    bool ok = true;
+    QStringList entries;
+};
+LogRead ReadLogFile(const QString &path);
+
+// The entries of the list file, or none when it cannot be read (the Log menu
+// at start-up treats it as a missing one).
 QStringList ReadLogEntries(const QString &path);
 
 // The entries after a save of `name`: appended at the end (also when it is
@@ -26,8 +39,12 @@ QString LogEntryProblem(const QString &name);
 
 // Rewrites the list file with the entries, one per line, CP932, CR LF. The
 // file is replaced whole or not at all; false when it could not be written.
+// The list file belongs to the folder it is in: it is rewritten only as
+// MayRewriteOwnFile allows (never through a link out of that folder, never
+// into a pipe or a device), else false and nothing is written.
 bool WriteLogEntries(const QString &path, const QStringList &entries);
 
 // Reads the list file (a missing one counts as empty), appends the name and
-// rewrites it. False, with the old file untouched, when writing failed.
+// rewrites it. False, with the old file untouched, when it could not be read
+// or written.
 bool AppendLogEntry(const QString &path, const QString &name);

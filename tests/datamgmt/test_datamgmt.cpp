@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "HostileFiles.h"
 #include "TestContext.h"
 #include "datamgmt/DataOps.h"
 #include "datamgmt/ui/DataCommands.h"
@@ -85,6 +86,81 @@ private slots:
         QCOMPARE(t.dialogs.messages.last().icon, MsgIcon::Error);
         QVERIFY(t.dialogs.messages.last().text.startsWith(QStringLiteral("ファイルを削除できませんでした。　")));
         QCOMPARE(FileBytes(t.path(QStringLiteral("ぽとらん.ini"))), QByteArray("A.RLT\r\nGONE.RLT\r\n"));
+    }
+
+    // The delete command prunes the log only when it is a plain file of the
+    // data folder (or a link to one there): otherwise the log is left as it
+    // is, the delete stands and the log failure is told.
+    void deleteWithAListFileThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("why");
+        const QString unreadable = QStringLiteral("「ぽとらん.ini」を読めません。");
+        QTest::newRow("pipe") << "pipe" << unreadable;
+        QTest::newRow("link to a device") << "device" << unreadable;
+        QTest::newRow("folder") << "folder" << unreadable;
+        QTest::newRow("sparse giant") << "sparse" << unreadable;
+        QTest::newRow("dangling link") << "dangling" << unreadable;
+        QTest::newRow("link out of the folder") << "link out" << QStringLiteral("「ぽとらん.ini」に書き込めません。");
+    }
+    void deleteWithAListFileThatIsNoFile()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, why);
+        TestContext t;
+        QVERIFY(WriteBytes(t.path(QStringLiteral("A.RLT")), "x"));
+        const QString listFile = t.path(QStringLiteral("ぽとらん.ini"));
+        const QString notes = t.dir.filePath(QStringLiteral("notes.txt"));
+        const QByteArray notesBytes("A.RLT\r\nmy notes\r\n");
+        QVERIFY(WriteBytes(notes, notesBytes));
+        const QMap<QString, Hostile> kinds{{"pipe", Hostile::Pipe}, {"device", Hostile::DeviceLink},
+                                           {"folder", Hostile::Folder}, {"sparse", Hostile::SparseGiant}};
+        if (kinds.contains(list))
+            QVERIFY(MakeHostile(kinds[list], listFile));
+        else if (list == QLatin1String("dangling"))
+            QVERIFY(QFile::link(t.dir.filePath(QStringLiteral("new.txt")), listFile));
+        else
+            QVERIFY(QFile::link(notes, listFile));
+        const QFileInfo before(listFile);
+
+        t.dialogs.chooseFile(t.path(QStringLiteral("A.RLT")));
+        t.dialogs.answerOk(3);
+        const bool atOnce = DoneAtOnce({listFile}, [&] {
+            mnuFilesDelete(t.ctx);
+        });
+        QVERIFY2(atOnce, "the list file is refused at once");
+
+        QVERIFY(!QFile::exists(t.path(QStringLiteral("A.RLT"))));
+        QCOMPARE(t.dialogs.messages.size(), 3);
+        QCOMPARE(t.dialogs.messages[1].text, QStringLiteral("指定されたﾌｧｲﾙを削除しました。　"));
+        QCOMPARE(t.dialogs.messages[2].text, QStringLiteral("結果履歴を書き換えられませんでした。　%1　").arg(why));
+        QCOMPARE(t.dialogs.messages[2].title, QStringLiteral("削除情報"));
+        QCOMPARE(t.dialogs.messages[2].icon, MsgIcon::Error);
+        const QFileInfo after(listFile);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.isDir(), before.isDir());
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(FileBytes(notes), notesBytes);
+        QVERIFY(!QFile::exists(t.dir.filePath(QStringLiteral("new.txt"))));
+    }
+
+    // A copy reads its source as every reader does: a pipe, a device, a
+    // folder or a giant is refused at once and nothing is written.
+    void copyOfAFileThatIsNoFile_data() { AddHostileRows(); }
+    void copyOfAFileThatIsNoFile()
+    {
+        QFETCH(Hostile, hostile);
+        TestContext t;
+        const QString source = t.path(QStringLiteral("SRC.RLT"));
+        QVERIFY(MakeHostile(hostile, source));
+        DataOps::Result r;
+        const bool atOnce = DoneAtOnce({source}, [&] {
+            r = DataOps::CopyDataFile(source, t.path(QStringLiteral("COPY.RLT")));
+        });
+        QVERIFY2(atOnce, "the source is refused at once");
+        QVERIFY(!r.ok);
+        QCOMPARE(r.error, QStringLiteral("コピー元のファイルを読めません。"));
+        QVERIFY(!QFileInfo::exists(t.path(QStringLiteral("COPY.RLT"))));
     }
 
     void copyAndRenameLeaveTheLogAlone()

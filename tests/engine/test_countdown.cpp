@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "HostileFiles.h"
 #include "TestContext.h"
 #include "engine/Countdown.h"
 #include "engine/ui/CountdownWindow.h"
@@ -118,12 +119,19 @@ private slots:
             QCOMPARE(w.shownFile(), QStringLiteral("ONE.BMP"));
     }
 
-    // A missing file, or one that is not a picture, keeps the last picture.
+    // A missing file, one that is not a picture, or one that is no file to
+    // read (refused at once) keeps the last picture.
     void missingPictures_data()
     {
-        QTest::addColumn<QStringList>("remove");
+        QTest::addColumn<QStringList>("remove"); // "!name": not a picture; "<kind>name": a Hostile thing
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("TWO missing") << QStringList{"TWO.BMP"} << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
+        QTest::newRow("TWO a pipe") << QStringList{"<pipe>TWO.BMP"} << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
+        QTest::newRow("TWO a link to a device") << QStringList{"<device>TWO.BMP"}
+                                                << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
+        QTest::newRow("TWO a folder") << QStringList{"<folder>TWO.BMP"} << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
+        QTest::newRow("TWO a sparse giant") << QStringList{"<sparse>TWO.BMP"}
+                                            << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
         QTest::newRow("THREE missing") << QStringList{"THREE.BMP"} << QStringList{"white", "Koma(1)", "Koma(0)"};
         QTest::newRow("all missing") << DefaultNames << QStringList{"white", "white", "white"};
         QTest::newRow("ONE not a picture") << QStringList{"!ONE.BMP"} << QStringList{"Koma(2)", "Koma(1)", "Koma(1)"};
@@ -134,9 +142,17 @@ private slots:
         QFETCH(QStringList, shown);
         TestContext t;
         MakePictures(t);
+        const QMap<QString, Hostile> kinds{{"<pipe>", Hostile::Pipe}, {"<device>", Hostile::DeviceLink},
+                                           {"<folder>", Hostile::Folder}, {"<sparse>", Hostile::SparseGiant}};
+        QStringList files;
         for (const QString &r : remove) {
             if (r.startsWith(QLatin1Char('!'))) {
                 QVERIFY(WriteBytes(t.path(r.mid(1)), "this is no picture"));
+            } else if (r.startsWith(QLatin1Char('<'))) {
+                const QString kind = r.left(r.indexOf(QLatin1Char('>')) + 1);
+                QVERIFY(QFile::remove(t.path(r.mid(kind.size()))));
+                QVERIFY(MakeHostile(kinds.value(kind), t.path(r.mid(kind.size()))));
+                files << t.path(r.mid(kind.size()));
             } else {
                 QVERIFY(QFile::remove(t.path(r)));
             }
@@ -148,7 +164,8 @@ private slots:
         w.show();
         QStringList seen;
         for (int tick = 1; tick <= 3; ++tick) {
-            w.tick();
+            const bool atOnce = DoneAtOnce(files, [&] { w.tick(); });
+            QVERIFY2(atOnce, "a picture is refused at once");
             QVERIFY(w.isVisible());
             seen << Shown(w);
         }

@@ -2,6 +2,7 @@
 // appearance, right-click menu, double-click quit and the editor launch.
 
 #include "FileBytes.h"
+#include "HostileFiles.h"
 #include "TestContext.h"
 #include "settings/SettingsStore.h"
 #include "shell/ui/MainWindow.h"
@@ -443,6 +444,16 @@ private slots:
         QVERIFY(!w.picture()->isVisibleTo(&w));
         w.showBackgroundPicture(f.t.path(QStringLiteral("missing.bmp")));
         QVERIFY(!w.picture()->isVisibleTo(&w));
+        // So does one that is no file to read, refused at once.
+        const QList<Hostile> kinds{Hostile::Pipe, Hostile::DeviceLink, Hostile::Folder, Hostile::SparseGiant};
+        for (const Hostile kind : kinds) {
+            const QString hostile = f.t.path(QStringLiteral("hostile%1.bmp").arg(int(kind)));
+            QVERIFY(MakeHostile(kind, hostile));
+            w.showBackgroundPicture(path);
+            const bool atOnce = DoneAtOnce({hostile}, [&] { w.showBackgroundPicture(hostile); });
+            QVERIFY2(atOnce, qPrintable(hostile));
+            QVERIFY(!w.picture()->isVisibleTo(&w));
+        }
     }
 
     void rightClickMenu_data()
@@ -675,6 +686,51 @@ private slots:
         if (!entries.isEmpty())
             QCOMPARE(w.logItems()[0]->objectName(), QStringLiteral("mnuLogList(1)"));
         QCOMPARE(f.t.state.RosterPath, QString());
+    }
+
+    // A list file that is no file to read is taken for a missing one: the
+    // window opens at once, with an empty Log menu and no message.
+    void logMenuFromAListFileThatIsNoFile_data() { AddHostileRows(); }
+    void logMenuFromAListFileThatIsNoFile()
+    {
+        QFETCH(Hostile, hostile);
+        Fixture f;
+        const QString list = f.t.path(QStringLiteral("ぽとらん.ini"));
+        QVERIFY(MakeHostile(hostile, list));
+        const bool atOnce = DoneAtOnce({list}, [&] {
+            f.make();
+        });
+        QVERIFY2(atOnce, "the list file is refused at once");
+        QCOMPARE(f.t.state.LogMenuCount, qint16(0));
+        QVERIFY(f.w->logItems().isEmpty());
+        QVERIFY(!f.item(QStringLiteral("mnuLogList(0)"))->isVisible());
+        QVERIFY(f.t.dialogs.messages.isEmpty());
+    }
+
+    // A logged name that stands for no result file to read is reported as a
+    // missing file, at once, and no result window opens.
+    void logEntryThatIsNoFile_data() { AddHostileRows(); }
+    void logEntryThatIsNoFile()
+    {
+        QFETCH(Hostile, hostile);
+        Fixture f;
+        QVERIFY(WriteBytes(f.t.path(QStringLiteral("ぽとらん.ini")), "X.RLT\r\n"));
+        const QString result = f.t.path(QStringLiteral("X.RLT"));
+        QVERIFY(MakeHostile(hostile, result));
+        MainWindow &w = f.make();
+        QCOMPARE(w.logItems().size(), 1);
+        f.t.ctx.modalHook = [](QWidget &) { QFAIL("no result window may open"); };
+        f.t.dialogs.answerOk();
+        const bool atOnce = DoneAtOnce({result}, [&] {
+            w.logItems()[0]->trigger();
+        });
+        QVERIFY2(atOnce, "the result file is refused at once");
+        QCOMPARE(f.t.dialogs.messages.size(), 1);
+        QCOMPARE(f.t.dialogs.messages[0].text, QStringLiteral("指定したﾌｧｲﾙがありません。 存在を確認して下さい。　"));
+        QCOMPARE(f.t.dialogs.messages[0].title, QStringLiteral("ﾌｧｲﾙの存在確認"));
+        QCOMPARE(f.t.dialogs.messages[0].icon, MsgIcon::Error);
+        // Nothing was opened, so the name is not taken as the current result.
+        QCOMPARE(f.t.state.CurrentResultName, QString());
     }
 
     void helpCommands_data()

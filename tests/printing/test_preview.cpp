@@ -1,6 +1,7 @@
 // The preview window PREVIEW and printing to a PDF file.
 
 #include "FileBytes.h"
+#include "HostileFiles.h"
 #include "SamplePage.h"
 #include "TestContext.h"
 #include "printing/ui/PreviewWindow.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -76,6 +78,8 @@ private slots:
     void printToPdfShowsThePlan();
     void printerErrorIsReported();
     void noPrinterOffersAPdfFile();
+    void offeredPdfFileOnlyWhereTheProgramMayWrite_data();
+    void offeredPdfFileOnlyWhereTheProgramMayWrite();
 };
 
 void TestPreview::windowAndCanvas()
@@ -436,6 +440,63 @@ void TestPreview::noPrinterOffersAPdfFile()
         w.close();
     };
     QVERIFY(!ShowPreview(t.ctx, nullptr, [&] { return SamplePage(t.state); }));
+}
+
+
+void TestPreview::offeredPdfFileOnlyWhereTheProgramMayWrite_data()
+{
+    QTest::addColumn<QString>("there"); // what stands under the offered name
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("nothing") << "" << true;
+    QTest::newRow("an old PDF") << "plain" << true;
+    QTest::newRow("link to a file outside") << "link out" << false;
+    QTest::newRow("pipe") << "pipe" << false;
+    QTest::newRow("link to a device") << "device" << false;
+    QTest::newRow("folder") << "folder" << false;
+}
+
+// The PDF file offered when no printer is installed is the program's own
+// choice: it is not written through a link out of the data folder (someone
+// else's link would have the teacher's file replaced) nor into a pipe (the
+// program would wait for a reader for ever). Printing then fails as a
+// printer that cannot be reached does.
+void TestPreview::offeredPdfFileOnlyWhereTheProgramMayWrite()
+{
+    QFETCH(QString, there);
+    QFETCH(bool, printed);
+    TestContext t;
+    DefaultPageOptions(t.state);
+    const QString offered = t.path(QStringLiteral("ぽとらん結果.pdf"));
+    const QString notes = t.dir.filePath(QStringLiteral("notes.txt"));
+    QVERIFY(WriteBytes(notes, "the teacher's own notes\r\n"));
+    if (there == QLatin1String("plain"))
+        QVERIFY(WriteBytes(offered, "an old print"));
+    else if (there == QLatin1String("link out"))
+        QVERIFY(QFile::link(notes, offered));
+    else if (there == QLatin1String("pipe"))
+        QVERIFY(MakeHostile(Hostile::Pipe, offered));
+    else if (there == QLatin1String("device"))
+        QVERIFY(MakeHostile(Hostile::DeviceLink, offered));
+    else if (there == QLatin1String("folder"))
+        QVERIFY(MakeHostile(Hostile::Folder, offered));
+    // The print dialog left at the file it offered.
+    t.dialogs.printToFile(offered);
+    if (!printed)
+        t.dialogs.answerOk();
+    QElapsedTimer timer;
+    timer.start();
+    PrintResultPage(t.ctx, nullptr, SamplePage(t.state, Names()));
+    QVERIFY2(timer.elapsed() < 5000, "printing never waits for a reader");
+    if (printed) {
+        QVERIFY(t.dialogs.messages.isEmpty());
+        QCOMPARE(FileBytes(offered).left(5), QByteArray("%PDF-"));
+    } else {
+        QCOMPARE(t.dialogs.messages.size(), 1);
+        QCOMPARE(t.dialogs.messages[0].text,
+                 QStringLiteral("印刷を開始できませんでした。　プリンタの状態と出力先を確認して下さい。　"));
+        QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("印刷エラー"));
+    }
+    QCOMPARE(FileBytes(notes), QByteArray("the teacher's own notes\r\n"));
 }
 
 QTEST_MAIN(TestPreview)

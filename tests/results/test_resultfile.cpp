@@ -14,6 +14,9 @@
 #include <QTest>
 
 #include "FileBytes.h"
+#include "HostileFiles.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -69,6 +72,10 @@ private slots:
         ResultSeats lookAlike;
         lookAlike[55] = {QStringLiteral("波\u301C"), 0};
         QTest::newRow("look-alike on the last seat") << lookAlike << EmptyLines(55) + QByteArray("\x94\x67\x81\x60,1\r\n");
+        // A name read from a UTF-8 file (劣¢): the cent sign goes out as ￠.
+        ResultSeats cent;
+        cent[0] = {QStringLiteral("劣\u00A2"), 0};
+        QTest::newRow("cent sign from a UTF-8 file") << cent << QByteArray("\x97\xF2\x81\x91,1\r\n") + EmptyLines(55);
     }
     void encodeBytes()
     {
@@ -270,6 +277,78 @@ private slots:
         QVERIFY(QDir().mkpath(path));
         QVERIFY(!AppendLogEntry(path, QStringLiteral("A.RLT")));
         QVERIFY(QFileInfo(path).isDir());
+    }
+
+    void readFileThatIsNoFile_data() { AddHostileRows(); }
+    void readFileThatIsNoFile()
+    {
+        QFETCH(Hostile, hostile);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("X.RLT"));
+        QVERIFY(MakeHostile(hostile, path));
+        ResultFile::Read read;
+        const bool atOnce = DoneAtOnce({path}, [&] {
+            read = ResultFile::ReadFile(path);
+        });
+        QVERIFY2(atOnce, "refused at once");
+        QVERIFY(!read.ok);
+        QVERIFY(!read.opened);
+        QVERIFY(read.records.isEmpty());
+    }
+
+    // The list file is read only when it is a plain file (or a link to one)
+    // of a sane size; anything else reads as no entries and is never
+    // replaced by a save or by the delete command's pruning.
+    void listFileThatIsNoFile_data() { AddHostileRows(); }
+    void listFileThatIsNoFile()
+    {
+        QFETCH(Hostile, hostile);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ぽとらん.ini"));
+        QVERIFY(MakeHostile(hostile, path));
+        const bool atOnce = DoneAtOnce({path}, [&] {
+            const LogRead read = ReadLogFile(path);
+            QVERIFY(!read.ok);
+            QVERIFY(read.entries.isEmpty());
+            QVERIFY(ReadLogEntries(path).isEmpty());
+            QVERIFY(!AppendLogEntry(path, QStringLiteral("A.RLT")));
+            // A plain file, however large, is the program's own to replace
+            // whole; none of the others is.
+            if (hostile != Hostile::SparseGiant)
+                QVERIFY(!WriteLogEntries(path, {QStringLiteral("A.RLT")}));
+        });
+        QVERIFY2(atOnce, "refused at once");
+        const QFileInfo after(path);
+        switch (hostile) {
+        case Hostile::Pipe: QCOMPARE(after.isFile(), false); QVERIFY(after.exists()); break;
+        case Hostile::DeviceLink: QCOMPARE(after.symLinkTarget(), QStringLiteral("/dev/zero")); break;
+        case Hostile::Folder: QVERIFY(after.isDir()); break;
+        case Hostile::SparseGiant: QCOMPARE(after.size(), SparseGiantBytes); break;
+        }
+    }
+
+    // Where a link in the data folder leads decides whether the log is
+    // rewritten through it.
+    void appendLogThroughALink_data()
+    {
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("to a file in the folder: rewritten there") << true;
+        QTest::newRow("to a file outside: left alone") << false;
+    }
+    void appendLogThroughALink()
+    {
+        QFETCH(bool, inside);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("POTORAN"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = inside ? folder + QStringLiteral("/log.ini") : dir.filePath(QStringLiteral("notes.txt"));
+        const QByteArray before("R1.RLT\r\n");
+        QVERIFY(WriteBytes(target, before));
+        const QString path = folder + QStringLiteral("/ぽとらん.ini");
+        QVERIFY(QFile::link(target, path));
+        QCOMPARE(AppendLogEntry(path, QStringLiteral("NEW.RLT")), inside);
+        QCOMPARE(FileBytes(target), inside ? before + "NEW.RLT\r\n" : before);
+        QCOMPARE(QFileInfo(path).symLinkTarget(), target);
     }
 
     void logEntryProblems_data()

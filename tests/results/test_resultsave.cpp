@@ -33,27 +33,32 @@ private slots:
         QTest::addColumn<QString>("current");  // CurrentResultName
         QTest::addColumn<QString>("chosen");   // the chooser's answer, "" cancels
         QTest::addColumn<QString>("seat1");    // the first seat's name
-        QTest::addColumn<bool>("listIsFolder");
+        QTest::addColumn<QString>("list"); // what stands as ぽとらん.ini: "" nothing, "folder", "link out" (to notes.txt outside)
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<QString>("message");
 
         const QStringList storeOnly{QStringLiteral("store")};
         const QStringList storeClose{QStringLiteral("store"), QStringLiteral("close")};
-        QTest::newRow("overwrite") << true << "A.RLT" << "" << "山田" << false << int(ResultSaveOutcome::Saved)
+        QTest::newRow("overwrite") << true << "A.RLT" << "" << "山田" << "" << int(ResultSaveOutcome::Saved)
                                    << storeClose << "ぽとらん結果を保存しました。　";
-        QTest::newRow("overwrite without a result") << true << "" << "" << "山田" << false
+        QTest::newRow("overwrite without a result") << true << "" << "" << "山田" << ""
                                                     << int(ResultSaveOutcome::NoName) << storeOnly << "";
-        QTest::newRow("chooser cancelled") << false << "" << "" << "山田" << false << int(ResultSaveOutcome::NoName)
+        QTest::newRow("chooser cancelled") << false << "" << "" << "山田" << "" << int(ResultSaveOutcome::NoName)
                                            << storeOnly << "";
-        QTest::newRow("name refused by the log") << false << "" << "a,b.RLT" << "山田" << false
+        QTest::newRow("name refused by the log") << false << "" << "a,b.RLT" << "山田" << ""
                                                  << int(ResultSaveOutcome::NameRefused) << storeOnly
                                                  << "ﾌｧｲﾙ名「a,b.RLT」には「,」が含まれているため、結果履歴に記録できません。　別の名前を付けて下さい。　";
-        QTest::newRow("seat not encodable") << false << "" << "B.RLT" << "a\nb" << false
+        QTest::newRow("seat not encodable") << false << "" << "B.RLT" << "a\nb" << ""
                                             << int(ResultSaveOutcome::NotEncodable) << storeOnly << "*";
-        QTest::newRow("log not writable") << false << "" << "B.RLT" << "山田" << true
+        QTest::newRow("log not writable") << false << "" << "B.RLT" << "山田" << "folder"
                                           << int(ResultSaveOutcome::LogFailed) << storeOnly
                                           << "ぽとらん結果は保存しましたが、結果履歴「ぽとらん.ini」に記録できませんでした。　";
+        // Someone's link in a shared class folder: the teacher's file is not
+        // rewritten as a list file.
+        QTest::newRow("log links out of the folder") << false << "" << "B.RLT" << "山田" << "link out"
+                                                     << int(ResultSaveOutcome::LogFailed) << storeOnly
+                                                     << "ぽとらん結果は保存しましたが、結果履歴「ぽとらん.ini」に記録できませんでした。　";
     }
     void outcomes()
     {
@@ -61,7 +66,7 @@ private slots:
         QFETCH(QString, current);
         QFETCH(QString, chosen);
         QFETCH(QString, seat1);
-        QFETCH(bool, listIsFolder);
+        QFETCH(QString, list);
         QFETCH(int, outcome);
         QFETCH(QStringList, calls);
         QFETCH(QString, message);
@@ -70,8 +75,13 @@ private slots:
         FakeHost host;
         host.seats[0] = {seat1, 0};
         t.state.CurrentResultName = current;
-        if (listIsFolder)
+        const QString notes = t.dir.filePath(QStringLiteral("notes.txt"));
+        const QByteArray notesBytes("1. the teacher's own notes\r\n2. more of them\r\n");
+        QVERIFY(WriteBytes(notes, notesBytes));
+        if (list == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(t.path("ぽとらん.ini")));
+        else if (list == QLatin1String("link out"))
+            QVERIFY(QFile::link(notes, t.path("ぽとらん.ini")));
         if (!overwrite)
             t.dialogs.chooseFile(chosen.isEmpty() ? QString() : t.path(chosen));
         if (!message.isEmpty())
@@ -93,6 +103,9 @@ private slots:
         }
         if (outcome == int(ResultSaveOutcome::NotEncodable))
             QVERIFY(!QFile::exists(t.path(chosen)));
+        if (outcome == int(ResultSaveOutcome::LogFailed))
+            QCOMPARE(FileBytes(t.path(chosen)).left(8), QByteArray("\x8E\x52\x93\x63,1\r\n"));
+        QCOMPARE(FileBytes(notes), notesBytes);
         QVERIFY(t.dialogs.allAnswersUsed());
     }
 };

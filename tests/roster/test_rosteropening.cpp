@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "HostileFiles.h"
 #include "TestContext.h"
 #include "roster/ui/RosterEditor.h"
 #include "seating/ui/ConditionsCommands.h"
@@ -185,10 +186,15 @@ private slots:
 
     void openFailures_data()
     {
-        QTest::addColumn<QByteArray>("bytes"); // "<none>": no file, "<dir>": a folder
+        // "<none>": no file, "<dir>": a folder, "<pipe>", "<device>" (a link to
+        // one), "<sparse>" (a 600 MB file of nothing)
+        QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << QByteArray("<none>") << QString::fromUtf8(OpenFailure);
         QTest::newRow("folder") << QByteArray("<dir>") << QString::fromUtf8(OpenFailure);
+        QTest::newRow("pipe") << QByteArray("<pipe>") << QString::fromUtf8(OpenFailure);
+        QTest::newRow("link to a device") << QByteArray("<device>") << QString::fromUtf8(OpenFailure);
+        QTest::newRow("sparse giant") << QByteArray("<sparse>") << QString::fromUtf8(NotRoster);
         QTest::newRow("blank line after last") << QByteArray("A, 1 \r\n\r\n") << QString::fromUtf8(OpenFailure);
         QByteArray many;
         for (int i = 0; i < 57; ++i)
@@ -205,7 +211,13 @@ private slots:
         TestContext t;
         const QString path = t.path(QStringLiteral("bad.MEM"));
         if (bytes == "<dir>")
-            QVERIFY(QDir().mkpath(path));
+            QVERIFY(MakeHostile(Hostile::Folder, path));
+        else if (bytes == "<pipe>")
+            QVERIFY(MakeHostile(Hostile::Pipe, path));
+        else if (bytes == "<device>")
+            QVERIFY(MakeHostile(Hostile::DeviceLink, path));
+        else if (bytes == "<sparse>")
+            QVERIFY(MakeHostile(Hostile::SparseGiant, path));
         else if (bytes != "<none>")
             QVERIFY(WriteBytes(path, bytes));
         StoreList(t, {QStringLiteral("/r/A.MEM"), QStringLiteral("/r/B.MEM")});
@@ -219,7 +231,10 @@ private slots:
         EditorSpy spy;
         spy.install(t);
 
-        mnuFileOpen(t.ctx);
+        const bool atOnce = DoneAtOnce({path}, [&] {
+            mnuFileOpen(t.ctx);
+        });
+        QVERIFY2(atOnce, "the roster is refused at once");
 
         QCOMPARE(spy.shown, 0);
         QCOMPARE(t.dialogs.messages.size(), 1);

@@ -1,4 +1,6 @@
+#include "HostileFiles.h"
 #include "TestContext.h"
+#include "platform/DataFolder.h"
 #include "platform/Colours.h"
 #include "platform/Twips.h"
 #include "seating/ui/ConditionsCommands.h"
@@ -613,6 +615,55 @@ private slots:
         QTest::mouseMove(e.box(5)->viewport(), e.box(5)->viewport()->rect().center());
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::DragCopyCursor);
         QTest::mouseRelease(e.box(5)->viewport(), Qt::LeftButton);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // DRAG.ICO and DRAG2.ICO of the working folder are the pointers; when
+    // they are no files to read they are refused at once and the standard
+    // shapes stand in.
+    void dragCursorFiles_data()
+    {
+        QTest::addColumn<int>("files"); // -1: the first-run pictures, else a Hostile
+        QTest::newRow("first-run pictures") << -1;
+        QTest::newRow("pipes") << int(Hostile::Pipe);
+        QTest::newRow("links to a device") << int(Hostile::DeviceLink);
+        QTest::newRow("folders") << int(Hostile::Folder);
+        QTest::newRow("sparse giants") << int(Hostile::SparseGiant);
+    }
+    void dragCursorFiles()
+    {
+        QFETCH(int, files);
+        Editor e;
+        for (const char *name : {"DRAG.ICO", "DRAG2.ICO"}) {
+            const QString path = e.t.path(QLatin1String(name));
+            if (files < 0)
+                QVERIFY(QImage(DataFolder::DragCursorImage(QByteArray(name) == "DRAG.ICO")).save(path, "ICO"));
+            else
+                QVERIFY(MakeHostile(Hostile(files), path));
+        }
+        e.open();
+        QCursor elsewhere, over;
+        const bool atOnce = DoneAtOnce({e.t.path(QStringLiteral("DRAG.ICO")), e.t.path(QStringLiteral("DRAG2.ICO"))}, [&] {
+            QLabel *source = e.list->cell(0);
+            QTest::mousePress(source, Qt::LeftButton, {}, source->rect().center());
+            QTest::mouseMove(e.mf(5), e.mf(5)->rect().center());
+            elsewhere = *QApplication::overrideCursor();
+            QTest::mouseMove(e.box(5)->viewport(), e.box(5)->viewport()->rect().center());
+            over = *QApplication::overrideCursor();
+            QTest::mouseRelease(e.box(5)->viewport(), Qt::LeftButton);
+        });
+        if (files < 0) {
+            QCOMPARE(elsewhere.shape(), Qt::BitmapCursor);
+            QCOMPARE(elsewhere.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                     DataFolder::DragCursorImage(false).convertToFormat(QImage::Format_ARGB32));
+            QCOMPARE(over.shape(), Qt::BitmapCursor);
+            QCOMPARE(over.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                     DataFolder::DragCursorImage(true).convertToFormat(QImage::Format_ARGB32));
+        } else {
+            QCOMPARE(elsewhere.shape(), Qt::ForbiddenCursor);
+            QCOMPARE(over.shape(), Qt::DragCopyCursor);
+        }
+        QVERIFY2(atOnce, "the pointers are refused at once");
         QVERIFY(!QApplication::overrideCursor());
     }
 

@@ -8,8 +8,13 @@
 #include "shell/StartupLoad.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 using Map = QMap<QString, QString>;
@@ -26,6 +31,46 @@ Map IniContents(const QString &path)
 
 // A screen of 1025 × 825 pixels: centred defaults with a fraction.
 const QSizeF kScreen(15375, 12375);
+
+// Counts the times the file at path is written from now on: each write puts
+// a whole new file in its place, made under the name (the first time) or
+// renamed onto it.
+class FileWrites {
+public:
+    explicit FileWrites(const QString &path) : name_(QFile::encodeName(QFileInfo(path).fileName()))
+    {
+        fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd_ >= 0)
+            inotify_add_watch(fd_, QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                              IN_CREATE | IN_MOVED_TO);
+    }
+    ~FileWrites()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    bool watching() const { return fd_ >= 0; }
+    // The writes since the last call.
+    int count()
+    {
+        int n = 0;
+        alignas(inotify_event) char buffer[8192];
+        ssize_t got;
+        while ((got = ::read(fd_, buffer, sizeof buffer)) > 0) {
+            for (char *p = buffer; p < buffer + got;) {
+                const auto *e = reinterpret_cast<const inotify_event *>(p);
+                if (e->len > 0 && name_ == e->name)
+                    ++n;
+                p += sizeof(inotify_event) + e->len;
+            }
+        }
+        return n;
+    }
+
+private:
+    QByteArray name_;
+    int fd_ = -1;
+};
 } // namespace
 
 class TestSettings : public QObject {
@@ -210,6 +255,64 @@ private slots:
         QCOMPARE(again.options, t.state.options);
     }
 
+    // 87 defaults, one write of the file; a second start has
+    // nothing to write.
+    void firstStartWritesItsDefaultsOnce()
+    {
+        TestContext t;
+        FileWrites writes(t.settings.fileName());
+        QVERIFY(writes.watching());
+        RunStartupSteps(t.state, t.settings, t.dataPath(), kScreen, t.clock, [] {});
+        QCOMPARE(writes.count(), 1);
+        QCOMPARE(IniContents(t.settings.fileName()).size(), 87);
+        AppState again;
+        SettingsStore store(t.settings.fileName());
+        RunStartupSteps(again, store, t.dataPath(), kScreen, t.clock, [] {});
+        QCOMPARE(writes.count(), 0);
+        QCOMPARE(again.options, t.state.options);
+    }
+
+    // A value the file holds already is not written again; another is.
+    void writeOnlyWhatTheFileDoesNotHold()
+    {
+        TestContext t;
+        t.settings.WriteSetting(QStringLiteral("CountDown"), QStringLiteral("OptWait"), QStringLiteral("0"));
+        FileWrites writes(t.settings.fileName());
+        t.settings.WriteSetting(QStringLiteral("CountDown"), QStringLiteral("OptWait"), QStringLiteral("0"));
+        QCOMPARE(writes.count(), 0);
+        t.settings.WriteSetting(QStringLiteral("CountDown"), QStringLiteral("OptWait"), QStringLiteral("1"));
+        QCOMPARE(writes.count(), 1);
+    }
+
+    // Two copies of the program share the file: the last value written wins,
+    // also when it is the value this copy wrote before the other one wrote
+    // its own, and the other copy's other keys stay.
+    void lastWriteWinsBetweenTwoCopies_data()
+    {
+        QTest::addColumn<QByteArray>("other"); // the file as the other copy wrote it
+        QTest::newRow("the same key") << QByteArray("[CountDown]\nOptWait=2\n");
+        QTest::newRow("and another one") << QByteArray("[CountDown]\nOptWait=2\nWaitTime=5\n");
+    }
+    void lastWriteWinsBetweenTwoCopies()
+    {
+        QFETCH(QByteArray, other);
+        TestContext t;
+        const QString path = t.settings.fileName();
+        t.settings.WriteSetting(QStringLiteral("CountDown"), QStringLiteral("OptWait"), QStringLiteral("0"));
+        QCOMPARE(FileBytes(path), QByteArray("[CountDown]\nOptWait=0\n"));
+        {
+            // The other copy's QSettings replaces the file, as this one does.
+            QSaveFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(other);
+            QVERIFY(f.commit());
+        }
+        t.settings.WriteSetting(QStringLiteral("CountDown"), QStringLiteral("OptWait"), QStringLiteral("0"));
+        QByteArray expected = other;
+        expected.replace("OptWait=2", "OptWait=0");
+        QCOMPARE(FileBytes(path), expected);
+    }
+
     void startupRules_data()
     {
         QTest::addColumn<QString>("section");
@@ -334,6 +437,27 @@ private slots:
         QCOMPARE(state.opt(QStringLiteral("OptWait")), QStringLiteral("1"));
         QCOMPARE(state.opt(QStringLiteral("Koma(9)")), QStringLiteral("TEN.BMP"));
         QCOMPARE(state.opt(QStringLiteral("S_Left")), QStringLiteral("1687.5"));
+    }
+
+    // Found by fuzz_settings: a sub-section standing above its section hid
+    // that section's keys from the first start (QSettings looked for them in
+    // the sub-section only), and the next start, after the file had been
+    // written, saw them: the file's values are now read the same both times.
+    void subSectionAboveItsSectionHidesNothing()
+    {
+        TestContext t;
+        const QString path = t.settings.fileName();
+        QVERIFY(WriteBytes(path, "[Config/Old]\nOptLogo=0\n[Config]\nOptHCol%281%29=16777152\nOptKeta=2\n"));
+        SettingsStore store(path);
+        QCOMPARE(store.ReadSetting(QStringLiteral("Config"), QStringLiteral("OptHCol(1)")), QStringLiteral("16777152"));
+        AppState first;
+        RunStartupSteps(first, store, t.dataPath(), kScreen, t.clock, [] {});
+        QCOMPARE(first.opt(QStringLiteral("OptHCol(1)")), QStringLiteral("16777152"));
+        QCOMPARE(first.opt(QStringLiteral("OptKeta")), QStringLiteral("2"));
+        AppState second;
+        SettingsStore again(path);
+        RunStartupSteps(second, again, t.dataPath(), kScreen, t.clock, [] {});
+        QCOMPARE(second.options, first.options);
     }
 
     void unwritableStoreNeverRaises()

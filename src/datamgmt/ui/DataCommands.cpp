@@ -16,7 +16,7 @@ QWidget *Parent(AppContext &ctx) { return ctx.main ? ctx.main->widget() : nullpt
 void mnuFilesCopy(AppContext &ctx)
 {
     FileChooser &ch = ctx.mainChooser;
-    ch.initialDir = ctx.programFolder;
+    ch.initialDir = ctx.chooserFolder();
     ch.title = QStringLiteral("コピーするﾌｧｲﾙを選択");
     ch.filter = kRosterFilter;
     ctx.state.RosterPath = ctx.dialogs.openFile(Parent(ctx), ch).path;
@@ -33,7 +33,7 @@ void mnuFilesCopy(AppContext &ctx)
 void mnuFilesRename(AppContext &ctx)
 {
     FileChooser &ch = ctx.mainChooser;
-    ch.initialDir = ctx.programFolder;
+    ch.initialDir = ctx.chooserFolder();
     ch.title = QStringLiteral("名前を変更するﾌｧｲﾙを選択");
     const FileChoice picked = ctx.dialogs.openFile(Parent(ctx), ch);
     ctx.state.RenameSource = picked.path;
@@ -55,7 +55,7 @@ void mnuFilesBackup(AppContext &ctx)
 void mnuFilesDelete(AppContext &ctx)
 {
     FileChooser &ch = ctx.mainChooser;
-    ch.initialDir = ctx.programFolder;
+    ch.initialDir = ctx.chooserFolder();
     ch.title = QStringLiteral("削除するﾌｧｲﾙを選択");
     ch.fileName.clear();
     ctx.state.RosterPath = ctx.dialogs.openFile(Parent(ctx), ch).path;
@@ -67,7 +67,8 @@ void mnuFilesDelete(AppContext &ctx)
         if (r.ok) {
             ctx.dialogs.message(Parent(ctx), QStringLiteral("指定されたﾌｧｲﾙを削除しました。　"),
                                 QStringLiteral("削除情報"), MsgIcon::Information);
-            const QString work = QDir::currentPath();
+            // The log of the data folder, wherever the deleted file was.
+            const QString work = ctx.programFolder;
             const DataOps::Result pruned = DataOps::PruneResultLog(QDir(work).absoluteFilePath(ListFileName()), work);
             if (!pruned.ok)
                 ctx.dialogs.message(Parent(ctx),

@@ -130,8 +130,8 @@ void CopyDialog::onOk()
                              QStringLiteral("複写確認"), MsgIcon::Error);
         return;
     }
-    ctx_.dialogs.message(this, QStringLiteral("ファイルをコピーしました。　"), QStringLiteral("複写確認"),
-                         MsgIcon::Information);
+    ctx_.dialogs.message(this, QStringLiteral("ファイルをコピーしました。　") + ctx_.savedFolderNote(target),
+                         QStringLiteral("複写確認"), MsgIcon::Information);
     accept();
 }
 
@@ -161,8 +161,8 @@ void RenameDialog::onOk()
         entryBox()->setFocus();
         return;
     }
-    ctx_.dialogs.message(this, QStringLiteral("ファイル名を変更しました。　"), QStringLiteral("変更確認"),
-                         MsgIcon::Information);
+    ctx_.dialogs.message(this, QStringLiteral("ファイル名を変更しました。　") + ctx_.savedFolderNote(target),
+                         QStringLiteral("変更確認"), MsgIcon::Information);
     accept();
 }
 

@@ -1,14 +1,13 @@
 #include "engine/ui/CountdownWindow.h"
 
 #include "engine/Countdown.h"
+#include "platform/OutsidePicture.h"
 #include "settings/KeyTable.h"
 #include "state/AppContext.h"
 #include "state/ui/WindowFrame.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
@@ -68,17 +67,14 @@ void CountdownWindow::tick()
         close();
         return;
     }
-    // A missing file, or one that is not a picture, leaves the last picture
-    // on screen for this second; the count goes on.
+    // A missing file, one that is not a picture, or one that is refused (a
+    // pipe, a device, a giant file) leaves the last picture on screen for
+    // this second; the count goes on.
     const QString file = ctx_.state.opt(Key::Koma(t.picture));
-    if (!file.isEmpty() && QFileInfo(file).isFile()) {
-        QImageReader reader(file);
-        reader.setDecideFormatFromContent(true);
-        const QImage image = reader.read();
-        if (!image.isNull()) {
-            picture_->setPixmap(QPixmap::fromImage(image));
-            shownFile_ = file;
-        }
+    const QImage image = ReadOutsidePicture(file);
+    if (!image.isNull()) {
+        picture_->setPixmap(QPixmap::fromImage(image));
+        shownFile_ = file;
     }
     step_ = t.nextStep;
 }

@@ -1,6 +1,7 @@
 #include "printing/ui/PrintCommands.h"
 
 #include "platform/Dialogs.h"
+#include "platform/SafeWrite.h"
 #include "printing/PageDrawing.h"
 #include "printing/ui/PreviewWindow.h"
 #include "settings/SettingsStore.h"
@@ -22,6 +23,27 @@ void ReportPrintError(AppContext &ctx, QWidget *parent, const QString &text)
     ctx.dialogs.message(parent, text, ErrorTitle, MsgIcon::Error, MsgButtons::Ok);
 }
 
+// The PDF file the print dialog offers when no printer is installed: in the
+// folder choosers start in, named after the result when it has a name.
+QString OfferedPdfFile(const AppContext &ctx)
+{
+    QString base = QFileInfo(ctx.state.CurrentResultName).completeBaseName();
+    if (base.isEmpty())
+        base = QStringLiteral("ぽとらん結果");
+    return ctx.chooserFolder() + QLatin1Char('/') + base + QStringLiteral(".pdf");
+}
+
+// The offered file is the program's own choice, so it is written only where
+// the program may write by itself: not through a link out of its folder, and
+// not into a pipe, which would hold the program until someone reads it.
+bool MayPrintTo(const AppContext &ctx, const QPrinter &printer)
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat)
+        return true;
+    const QString offered = OfferedPdfFile(ctx);
+    return printer.outputFileName() != offered || MayRewriteOwnFile(offered, ctx.chooserFolder());
+}
+
 } // namespace
 
 void PreparePrinter(AppContext &ctx, QPrinter &printer)
@@ -33,15 +55,11 @@ void PreparePrinter(AppContext &ctx, QPrinter &printer)
     printer.setPageOrientation(QPageLayout::Landscape);
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         return;
-    // No printer installed: the print dialog offers the PDF file instead,
-    // named after the result when it has a name.
-    QString base = QFileInfo(ctx.state.CurrentResultName).completeBaseName();
-    if (base.isEmpty())
-        base = QStringLiteral("ぽとらん結果");
+    // No printer installed: the print dialog offers the PDF file instead.
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setOutputFileName(ctx.programFolder + QLatin1Char('/') + base + QStringLiteral(".pdf"));
+    printer.setOutputFileName(OfferedPdfFile(ctx));
 }
 
 bool ShowPreviewOnPage(AppContext &ctx, QWidget *parent, const PageDataProvider &page, const QPageLayout &layout)
@@ -71,7 +89,7 @@ void PrintResultPage(AppContext &ctx, QWidget *parent, const PageData &page)
         return; // cancelled: nothing is printed
 
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!MayPrintTo(ctx, printer) || !painter.begin(&printer)) {
         ReportPrintError(ctx, parent,
                          QStringLiteral("印刷を開始できませんでした。　プリンタの状態と出力先を確認して下さい。　"));
         return;

@@ -57,7 +57,7 @@ ResultWindow::ResultWindow(AppContext &ctx, QWidget *parent) : QMainWindow(paren
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     chooser_ = FileChooser{QStringLiteral("ぽとらん結果の保存"),
                            QStringLiteral("結果ﾌｧｲﾙ(*.RLT)|*.RLT|旧結果ﾌｧｲﾙ(*.DAT)|*.DAT|すべてのﾌｧｲﾙ(*.*)|*.*"),
-                           ctx.programFolder, QString()};
+                           ctx.chooserFolder(), QString()};
 
     area_ = new QWidget(this);
     area_->setObjectName(QStringLiteral("RESULT.area"));

@@ -660,7 +660,7 @@ void SettingsDialog::chooseScheme(int n)
 
 void SettingsDialog::chooseBackgroundPicture()
 {
-    FileChooser chooser{QStringLiteral("背景画像の選択"), kPictureFilter, ctx_.programFolder,
+    FileChooser chooser{QStringLiteral("背景画像の選択"), kPictureFilter, ctx_.chooserFolder(),
                         ctx_.state.opt(Key::Maing)};
     const FileChoice choice = ctx_.dialogs.openFile(this, chooser);
     if (!choice.cancelled())
@@ -677,7 +677,7 @@ void SettingsDialog::chooseEditChoice(int n)
 void SettingsDialog::chooseEditor()
 {
     FileChooser chooser{QStringLiteral("編集ｿﾌﾄの選択"), QStringLiteral("実行形式(*.EXE)|*.EXE|全てのﾌｧｲﾙ(*.*)|*.*"),
-                        ctx_.programFolder, QString()};
+                        ctx_.chooserFolder(), QString()};
     const FileChoice choice = ctx_.dialogs.openFile(this, chooser);
     if (!choice.cancelled())
         workEditPath_ = choice.path;
@@ -685,7 +685,7 @@ void SettingsDialog::chooseEditor()
 
 void SettingsDialog::chooseCountdownPicture(int n)
 {
-    FileChooser chooser{QStringLiteral("ｶｳﾝﾄﾀﾞｳﾝ画面の選択"), kPictureFilter, ctx_.programFolder, workKoma_[n]};
+    FileChooser chooser{QStringLiteral("ｶｳﾝﾄﾀﾞｳﾝ画面の選択"), kPictureFilter, ctx_.chooserFolder(), workKoma_[n]};
     const FileChoice choice = ctx_.dialogs.openFile(this, chooser);
     if (!choice.cancelled())
         workKoma_[n] = choice.path;

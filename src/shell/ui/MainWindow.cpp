@@ -5,6 +5,7 @@
 #include "engine/ui/RunCommand.h"
 #include "platform/Colours.h"
 #include "platform/OsVersion.h"
+#include "platform/OutsidePicture.h"
 #include "platform/ResourceIcons.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
@@ -401,9 +402,9 @@ QString MainWindow::statusText() const { return status_.panel(1)->text(); }
 
 void MainWindow::showBackgroundPicture(const QString &path)
 {
-    QPixmap pix;
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !pix.load(path)) {
-        // A missing or unreadable picture leaves the gradient showing.
+    const QPixmap pix = QPixmap::fromImage(ReadOutsidePicture(path));
+    if (pix.isNull()) {
+        // A missing, unreadable or refused picture leaves the gradient showing.
         picture_->clear();
         picture_->hide();
         return;

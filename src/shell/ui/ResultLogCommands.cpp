@@ -22,12 +22,9 @@ void OpenLoggedResult(AppContext &ctx, int, const QString &caption)
     AppState::Clear(ctx.state.InitSeatFlag);
 
     const QString path = QDir(ctx.programFolder).filePath(caption);
-    QFile probe(path);
-    const bool opened = !caption.isEmpty() && probe.open(QIODevice::ReadOnly);
-    probe.close();
-    if (opened)
+    const ResultFile::Read read = caption.isEmpty() ? ResultFile::Read{} : ResultFile::ReadFile(path);
+    if (read.opened)
         ctx.state.CurrentResultName = caption;
-    const ResultFile::Read read = opened ? ResultFile::ReadFile(path) : ResultFile::Read{};
     if (!read.ok) {
         ctx.dialogs.message(Parent(ctx), QStringLiteral("指定したﾌｧｲﾙがありません。 存在を確認して下さい。　"),
                             QStringLiteral("ﾌｧｲﾙの存在確認"), MsgIcon::Error);

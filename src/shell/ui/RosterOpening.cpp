@@ -67,7 +67,7 @@ void mnuFileNew(AppContext &ctx)
 
 void mnuFileOpen(AppContext &ctx)
 {
-    ctx.mainChooser.initialDir = ctx.programFolder;
+    ctx.mainChooser.initialDir = ctx.chooserFolder();
     ctx.storeMainPosition(false);
     ctx.mainChooser.fileName.clear();
     ctx.state.RosterPath.clear();

@@ -167,6 +167,7 @@ QSizeF ScreenSizeTwips()
 void PrepareProgramFolder(AppContext &ctx)
 {
     const DataFolder::Prepared prepared = DataFolder::Prepare(ctx.programFolder);
+    ctx.programFolderUsable = prepared.usable;
     if (!prepared.ok)
         ctx.dialogs.message(nullptr, prepared.message, QStringLiteral("ぽとらん君"), MsgIcon::Error, MsgButtons::Ok);
 }

@@ -13,7 +13,8 @@ QSizeF ScreenSizeTwips();
 
 // Creates and seeds the data folder ctx.programFolder and makes it the
 // current directory; a folder that cannot be made or written gives one
-// message and start-up goes on.
+// message and start-up goes on (one that cannot be made or entered is marked
+// unusable in ctx, so that choosers start in the home folder).
 void PrepareProgramFolder(AppContext &ctx);
 
 // Start-up steps 2 to 8: fills the state from the settings store, showing the

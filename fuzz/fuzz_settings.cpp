@@ -1,0 +1,77 @@
+// Start-up on any settings file: the INI text is loaded as a start of the
+// program loads it, and every stored value is read as a number. Never a
+// crash; every key with a stored default ends up with a value, in memory and
+// in the file alike; a second start on the file it left changes nothing.
+#include "platform/Clock.h"
+#include "settings/KeyTable.h"
+#include "settings/NumberReading.h"
+#include "settings/SettingsStore.h"
+#include "shell/StartupLoad.h"
+#include "state/AppState.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+void CheckNumber(const QString &text)
+{
+    if (!std::isfinite(ReadNumber(text)))
+        std::abort();
+    (void)ReadInt(text);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    // In memory where there is such a folder: every start writes the file.
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/potoran-fuzz-XXXXXX")
+                                                                       : QString());
+    const QString path = dir.filePath(QStringLiteral("POTORAN.ini"));
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        f.write(reinterpret_cast<const char *>(data), qint64(size));
+    }
+    // QSettings keeps the files it has read and takes one for unchanged when
+    // its size and time are: each run's file gets a time of its own.
+    static qint64 run = 0;
+    const timespec stamp{1000000000 + ++run, 0};
+    const timespec times[2] = {stamp, stamp};
+    if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0)
+        return 0;
+    const FixedClock clock(QDateTime(QDate(2007, 1, 5), QTime(9, 5)));
+    const QSizeF screen(1280 * 15, 1024 * 15);
+    AppState first;
+    {
+        SettingsStore store(path);
+        RunStartupSteps(first, store, dir.path(), screen, clock, {});
+        for (const KeySpec &spec : SettingKeys()) {
+            const QString stored = store.ReadSetting(spec.section, spec.key);
+            CheckNumber(stored);
+            CheckNumber(first.opt(spec.key));
+            if (spec.rule == StartRule::StoredDefault) {
+                const QString v = first.opt(spec.key);
+                if (v.isEmpty() || (!spec.replaceFrom.isEmpty() && v == spec.replaceFrom) || stored != v)
+                    std::abort();
+            }
+        }
+    }
+    {
+        // Read afresh, as the next start of the program reads it.
+        SettingsStore store(path);
+        AppState second;
+        RunStartupSteps(second, store, dir.path(), screen, clock, {});
+        if (second.options != first.options)
+            std::abort();
+    }
+    return 0;
+}
