@@ -236,6 +236,22 @@ void SortByKey(Roster &roster, KeyArray &keys)
     }
 }
 
+void BreakTies(Roster &roster, const KeyArray &keys, UniformSource &source)
+{
+    const int n = ClampedCount(roster.count);
+    for (int first = 1; first <= n;) {
+        int last = first;
+        while (last < n && keys[last + 1] == keys[first])
+            ++last;
+        for (int k = last; k > first; --k) {
+            const int r = first + DrawBelow(source, k - first + 1);
+            std::swap(roster.name[k], roster.name[r]);
+            std::swap(roster.sex[k], roster.sex[r]);
+        }
+        first = last + 1;
+    }
+}
+
 PlacementTrace PlaceMembers(const Roster &roster, const Conditions &conditions, Seating &seating)
 {
     // A member whose name is fixed on some seat is skipped when a free seat is
@@ -349,6 +365,7 @@ AssignResult AssignSeats(const Roster &roster, const Conditions &conditions, con
 
     KeyArray keys = DrawKeys(result.roster.count, source);
     SortByKey(result.roster, keys);
+    BreakTies(result.roster, keys, source);
     const PlacementTrace trace = PlaceMembers(result.roster, conditions, result.seating);
     result.placementRounds = trace.rounds;
     result.seatCursor = trace.seatCursor;

@@ -8,35 +8,12 @@
 // free seats by sex; any other value lays the roster out in roster order along
 // one of four fixed seat sequences and ignores the conditions.
 
+#include "platform/UniformSource.h"
 #include "state/AppState.h"
 
 #include <QDateTime>
 #include <QString>
 #include <array>
-#include <random>
-
-// Uniform draws in [0, 1).
-class UniformSource {
-public:
-    virtual ~UniformSource() = default;
-    virtual void seed(quint64 value) = 0;
-    virtual double next() = 0;
-};
-
-// The real source: a Mersenne Twister, seeded once per run from the clock.
-class SeededSource : public UniformSource {
-public:
-    void seed(quint64 value) override { gen_.seed(value); }
-    double next() override
-    {
-        // 53 random bits scaled by 2^-53: never 1.0, unlike some
-        // generate_canonical implementations.
-        return double(gen_() >> 11) * 0x1.0p-53;
-    }
-
-private:
-    std::mt19937_64 gen_{5489u};
-};
 
 // The seed a run takes from the clock: its milliseconds since the epoch.
 quint64 ClockSeed(const QDateTime &now);
@@ -124,6 +101,12 @@ using KeyArray = std::array<qint16, 58>;
 KeyArray DrawKeys(int count, UniformSource &source);
 // The exchange sort by key on Key, MemberName and MemberSex together.
 void SortByKey(Roster &roster, KeyArray &keys);
+// After the sort: each run of members with equal keys is put into an order
+// of its own by further draws, one fewer than the members in the run (a
+// Fisher-Yates shuffle, runs in key order). With keys from 1 to 999 a class
+// of 30 has a tie in about a third of the runs; left in roster order, a tie
+// would always give the lower seat to whoever stands earlier in the roster.
+void BreakTies(Roster &roster, const KeyArray &keys, UniformSource &source);
 
 struct PlacementTrace {
     int rounds = 0;
