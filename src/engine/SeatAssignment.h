@@ -9,6 +9,8 @@
 // one of four fixed seat sequences and ignores the conditions.
 
 #include "platform/UniformSource.h"
+#include "rules/RuleDraw.h"
+#include "rules/SeatRules.h"
 #include "state/AppState.h"
 
 #include <QDateTime>
@@ -38,6 +40,9 @@ struct AssignOptions {
     QString clm22 = QStringLiteral("0");
 
     bool randomMode() const { return arr == QLatin1String("0"); }
+    // The boy/girl pattern places the members: OptClm1 "1" and OptClm2 and
+    // OptClm22 each "0" or "1".
+    bool patternRuns() const;
     static AssignOptions FromState(const AppState &state);
 };
 
@@ -79,6 +84,9 @@ QString ConditionProblemTitle();
 struct AssignResult {
     bool ok = false;            // false: refused, nothing else is set
     ConditionProblem problem;   // why it was refused
+    Rules::RulesProblem rulesProblem; // or why the rules could not be met
+    bool rulesSet = false;      // random mode with a rule set: the seating meets them
+    Rules::MeetMethod rulesMethod = Rules::MeetMethod::Kept;
     Seating seating;
     Roster roster;              // the roster in drawn order (random mode) or as given
     int placementRounds = 0;    // random mode: rounds of the placement loop (56 + F)
@@ -87,6 +95,21 @@ struct AssignResult {
 
 AssignResult AssignSeats(const Roster &roster, const Conditions &conditions, const AssignOptions &options,
                          UniformSource &source);
+// The same with the roster's seat rules (random mode only; number order
+// ignores them): the seating is drawn as above and the rules are then met
+// (rules/RuleDraw.h). With no rule set the draw is the one above, draw for draw.
+AssignResult AssignSeats(const Roster &roster, const Conditions &conditions, const AssignOptions &options,
+                         UniformSource &source, const Rules::SeatRules &rules,
+                         const Rules::MeetLimits &limits = {});
+
+// Whether the rules can be met with this roster and these conditions, asked
+// before a run so that a run that cannot be made shows no countdown and
+// changes nothing. Which seats the draw leaves to the boys and which to the
+// girls does not depend on the drawn order (a test walks many rosters and
+// conditions to show it), so one draw of its own, not from the run's
+// source, tells.
+Rules::RulesProblem CheckRulesForRun(const Roster &roster, const Conditions &conditions, const AssignOptions &options,
+                                     const Rules::SeatRules &rules);
 
 // The steps, for tests and the benchmark.
 

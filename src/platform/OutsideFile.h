@@ -33,4 +33,5 @@ constexpr qint64 Roster = 1024 * 1024;         // a class of 56 is a few kilobyt
 constexpr qint64 Result = 1024 * 1024;         // 56 lines
 constexpr qint64 ResultLog = 1024 * 1024;      // 15 names
 constexpr qint64 Picture = 64 * 1024 * 1024;   // a countdown picture or a drag pointer
+constexpr qint64 Rules = 1024 * 1024;          // the seat rules of a roster: a few hundred lines at most
 } // namespace OutsideLimit
