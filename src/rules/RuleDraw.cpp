@@ -253,16 +253,17 @@ private:
 
 QString Key(const Member &m) { return QString::number(m.sex) + QLatin1Char('/') + m.name; }
 
-// Rules in force: a few members of rules named by RuleRef, for the problem.
+// The rules still in force, as the problem names them: pairs first (kept
+// apart, then last run's partners), then the front rows.
 QList<RuleRef> RulesInForce(const Solver &solver)
 {
     QList<RuleRef> refs;
-    for (size_t id = 0; id < solver.occ.size(); ++id)
-        if (solver.front[id])
-            refs.append({RuleRef::FrontRule, solver.occ[id].member, {}, Apart::Desk});
     for (size_t li = 0; li < solver.links.size(); ++li)
         if (solver.linkOn[li])
             refs.append(solver.links[li].rule);
+    for (size_t id = 0; id < solver.occ.size(); ++id)
+        if (solver.front[id])
+            refs.append({RuleRef::FrontRule, solver.occ[id].member, {}, Apart::Desk});
     return refs;
 }
 
