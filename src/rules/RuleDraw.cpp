@@ -422,8 +422,11 @@ MeetOutcome MeetRules(const SeatRules &rules, const RulePlan &plan, AppState::Te
     for (const Group &g : solver.groups) {
         if (g.frontMembers.size() > g.frontSeats.size()) {
             out.problem.kind = ProblemKind::TooManyFront;
-            for (int id : g.frontMembers)
-                out.problem.members.append(solver.occ[id].member);
+            // In the order the rules name them, not the drawn one.
+            for (const Member &m : rules.front)
+                for (int id : g.frontMembers)
+                    if (solver.occ[id].member == m)
+                        out.problem.members.append(m);
             out.problem.rows = solver.rows;
             out.problem.frontSeats = int(g.frontSeats.size());
             out.problem.sex = plan.bySex ? solver.occ[g.frontMembers[0]].member.sex : qint16(0);

@@ -719,6 +719,108 @@ private slots:
         QVERIFY(accepted > 1000);
     }
 
+    // With no rule set, a run with the roster's rules draws exactly as one
+    // without: the same draws, the same seating. Remembered partners without
+    // the new-partners tick are no rule.
+    void noRulesDrawAsBefore()
+    {
+        Rules::SeatRules lastOnly;
+        lastOnly.lastPartners = {{{"m1", 1}, {"m2", 2}}};
+        lastOnly.frontRows = 3;
+        for (const QString &clm1 : {QStringLiteral("0"), QStringLiteral("1")}) {
+            for (quint64 seed : {1u, 2u, 3u}) {
+                SeededSource a, b;
+                a.seed(seed);
+                b.seed(seed);
+                const AssignResult plain = AssignSeats(Numbered(40), Conditions(), RandomMode(clm1), a);
+                const AssignResult ruled = AssignSeats(Numbered(40), Conditions(), RandomMode(clm1), b, lastOnly);
+                QCOMPARE(SeatsOf(ruled.seating), SeatsOf(plain.seating));
+                QVERIFY(!ruled.rulesSet);
+                QCOMPARE(a.next(), b.next());
+            }
+        }
+    }
+
+    // The rules hold in the seating the run shows; number order ignores them;
+    // rules that cannot be met refuse the run, and the check before the run
+    // says so with the same words.
+    void rulesInTheDraw()
+    {
+        Rules::SeatRules rules;
+        rules.apart = {{{"m1", 1}, {"m2", 2}, Rules::Apart::Neighbours}};
+        rules.front = {{"m30", 2}};
+        SeededSource source;
+        source.seed(4);
+        for (int run = 0; run < 200; ++run) {
+            const AssignResult r = AssignSeats(Numbered(30), Conditions(), RandomMode("1"), source, rules);
+            QVERIFY(r.ok);
+            QVERIFY(r.rulesSet);
+            QVERIFY(Rules::BrokenRules(rules, r.seating.name, r.seating.sex).isEmpty());
+        }
+        AssignOptions numberOrder;
+        numberOrder.arr = QStringLiteral("1");
+        const AssignResult byNumber = AssignSeats(Numbered(30), Conditions(), numberOrder, source, rules);
+        QVERIFY(byNumber.ok);
+        QVERIFY(!byNumber.rulesSet);
+        QCOMPARE(byNumber.seating.name[2], QStringLiteral("m2"));
+        QVERIFY(!CheckRulesForRun(Numbered(30), Conditions(), numberOrder, rules));
+
+        // Five girls for the front row: with the pattern on it has four girls' seats.
+        for (int m = 2; m <= 10; m += 2)
+            rules.front.append({QStringLiteral("m%1").arg(m), 2});
+        const AssignResult refused = AssignSeats(Numbered(30), Conditions(), RandomMode("1"), source, rules);
+        QVERIFY(!refused.ok);
+        const QString message = QStringLiteral("前から 1 列目までに座る女子が 6 人（「m30」「m2」「m4」「m6」「m8」「m10」）いますが、"
+                                               "そこに座れる女子の席は 4 席です。　前の席の人を減らすか、列の数を増やして下さい。　");
+        const QList<Rules::Member> roster = Rules::MembersOf(30, Numbered(30).name, Numbered(30).sex);
+        QCOMPARE(Rules::RulesProblemMessage(refused.rulesProblem, roster), message);
+        QCOMPARE(Rules::RulesProblemMessage(CheckRulesForRun(Numbered(30), Conditions(), RandomMode("1"), rules), roster),
+                 message);
+        // Without the pattern the front row has eight seats for them.
+        QVERIFY(!CheckRulesForRun(Numbered(30), Conditions(), RandomMode("0"), rules));
+    }
+
+    // Which seats the draw leaves to boys and which to girls depends on the
+    // roster and the conditions, never on the drawn order: the check before a
+    // run relies on it.
+    void layoutDoesNotDependOnTheDrawnOrder()
+    {
+        QRandomGenerator gen(3200);
+        for (int iter = 0; iter < 400; ++iter) {
+            const int n = int(gen.bounded(57));
+            QList<M> ms;
+            for (int i = 1; i <= n; ++i)
+                ms << M{QStringLiteral("m%1").arg(i), int(1 + gen.bounded(2))};
+            const Roster roster = MakeRoster(ms);
+            Conditions c;
+            for (int k = int(gen.bounded(57 - n)); k > 0; --k)
+                c.name[1 + gen.bounded(56)] = QStringLiteral("-");
+            if (n > 0) {
+                const int m = 1 + int(gen.bounded(n));
+                const int s = 1 + int(gen.bounded(56));
+                if (c.name[s].isEmpty()) {
+                    c.name[s] = roster.name[m];
+                    c.sex[s] = roster.sex[m];
+                }
+            }
+            if (CheckConditionsAgainstRoster(roster, c))
+                continue;
+            const AssignOptions o = RandomMode("1", gen.bounded(2) ? "1" : "0", gen.bounded(2) ? "1" : "0");
+            SeededSource source;
+            source.seed(iter);
+            QString first;
+            for (int run = 0; run < 30; ++run) {
+                const AssignResult r = AssignSeats(roster, c, o, source);
+                QString layout;
+                for (int s = 1; s <= 56; ++s)
+                    layout += QString::number(r.seating.sex[s]);
+                if (run == 0)
+                    first = layout;
+                QCOMPARE(layout, first);
+            }
+        }
+    }
+
     // The placement loop on its own never leaves the plan, even when handed
     // conditions the run would refuse.
     void placementStaysOnThePlan()
