@@ -314,7 +314,7 @@ RosterChangeResult DropMissingMembersFromFile(const QString &rosterPath, const Q
     return result;
 }
 
-QString UnreadableRulesQuestion(const QString &path, const RulesRead &read)
+QString UnreadableRulesText(const QString &path, const RulesRead &read)
 {
     QString why;
     switch (read.status) {
@@ -328,8 +328,12 @@ QString UnreadableRulesQuestion(const QString &path, const RulesRead &read)
         why = QStringLiteral("ﾌｧｲﾙを開けません");
         break;
     }
-    return QStringLiteral("席替えルールのﾌｧｲﾙ「%1」を読み込めません（%2）。　ルールなしで席替えを続けますか？　")
-        .arg(FileNameOf(path), why);
+    return QStringLiteral("席替えルールのﾌｧｲﾙ「%1」を読み込めません（%2）。　").arg(FileNameOf(path), why);
+}
+
+QString UnreadableRulesQuestion(const QString &path, const RulesRead &read)
+{
+    return UnreadableRulesText(path, read) + QStringLiteral("ルールなしで席替えを続けますか？　");
 }
 
 QString RulesTitle() { return QStringLiteral("席替えルールの確認"); }

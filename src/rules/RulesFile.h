@@ -80,8 +80,9 @@ struct RosterChangeResult {
 };
 RosterChangeResult DropMissingMembersFromFile(const QString &rosterPath, const QList<Member> &roster);
 
-// The question a run asks when the rules file cannot be read, naming it, and
-// the title of every message about the rules.
+// Why the rules file cannot be read, naming it; the question a run asks
+// then; the titles of the messages about the rules.
+QString UnreadableRulesText(const QString &path, const RulesRead &read);
 QString UnreadableRulesQuestion(const QString &path, const RulesRead &read);
 QString RulesTitle();
 QString RulesSaveTitle();
