@@ -45,6 +45,16 @@ Result WriteWhole(const QString &target, const QByteArray &bytes)
         return Fail(Reason(code, why));
     return {};
 }
+Result Deletable(const QString &path)
+{
+    const QFileInfo fi(path);
+    if (!fi.exists() && !fi.isSymLink())
+        return Fail(QStringLiteral("ファイルがありません。"));
+    if (fi.isDir())
+        return Fail(QStringLiteral("「%1」はフォルダです。").arg(fi.fileName()));
+    return {};
+}
+
 // A rules file as it is on disk: none, or its bytes.
 struct RulesCopy {
     bool exists = false;
@@ -111,11 +121,8 @@ Result RenameDataFile(const QString &source, const QString &target)
 
 Result DeleteDataFile(const QString &path)
 {
-    const QFileInfo fi(path);
-    if (!fi.exists() && !fi.isSymLink())
-        return Fail(QStringLiteral("ファイルがありません。"));
-    if (fi.isDir())
-        return Fail(QStringLiteral("「%1」はフォルダです。").arg(fi.fileName()));
+    if (Result r = Deletable(path); !r.ok)
+        return r;
     QFile f(path);
     if (!f.remove())
         return Fail(Reason(f.error(), f.errorString()));
@@ -164,11 +171,8 @@ Result RenameDataFileWithRules(const QString &source, const QString &target)
 
 Result DeleteDataFileWithRules(const QString &path)
 {
-    const QFileInfo fi(path);
-    if (!fi.exists() && !fi.isSymLink())
-        return Fail(QStringLiteral("ファイルがありません。"));
-    if (fi.isDir())
-        return Fail(QStringLiteral("「%1」はフォルダです。").arg(fi.fileName()));
+    if (Result r = Deletable(path); !r.ok)
+        return r;
     const QString rulesPath = Rules::RulesFilePath(path);
     RulesCopy rules;
     if (Result r = ReadRulesCopy(rulesPath, rules); !r.ok)

@@ -39,6 +39,13 @@ bool TooClose(const Link &l, int seatA, int seatB)
     return l.near ? AreNeighbours(seatA, seatB) : AreDeskPartners(seatA, seatB);
 }
 
+// Every order equally likely (Fisher-Yates), one draw for each place but the first.
+void Shuffle(std::vector<int> &v, UniformSource &source)
+{
+    for (int k = int(v.size()) - 1; k > 0; --k)
+        std::swap(v[k], v[DrawBelow(source, k + 1)]);
+}
+
 // The members of one group and the seats they share, split by the front rows.
 struct Group {
     std::vector<int> frontMembers; // movable members who must sit in front
@@ -68,20 +75,24 @@ public:
 
     std::vector<int> seatOf; // the seating being made, per occupant
 
-    bool holdsFor(int id) const
+    // The rules in force for one member on seat s, against the members
+    // placed so far (all of them when placed is null).
+    bool fits(int id, int s, const std::vector<char> *placed) const
     {
-        const int s = seatOf[id];
         if (front[id] && !InFrontRows(s, rows))
             return false;
         for (int li : linksOf[id]) {
             if (!linkOn[li])
                 continue;
             const Link &l = links[li];
-            if (TooClose(l, seatOf[l.a], seatOf[l.b]))
+            const int other = l.a == id ? l.b : l.a;
+            if ((!placed || (*placed)[other]) && TooClose(l, s, seatOf[other]))
                 return false;
         }
         return true;
     }
+
+    bool holdsFor(int id) const { return fits(id, seatOf[id], nullptr); }
 
     bool allHold() const
     {
@@ -109,8 +120,7 @@ public:
             }
             pool_.assign(seats_.begin() + f, seats_.end());
             pool_.insert(pool_.end(), g.backSeats.begin(), g.backSeats.end());
-            for (int k = int(pool_.size()) - 1; k > 0; --k)
-                std::swap(pool_[k], pool_[DrawBelow(source, k + 1)]);
+            Shuffle(pool_, source);
             for (size_t i = 0; i < g.otherMembers.size(); ++i)
                 seatOf[g.otherMembers[i]] = pool_[i];
         }
@@ -131,6 +141,13 @@ public:
         assigned_.assign(occ.size(), 0);
         for (size_t id = 0; id < occ.size(); ++id)
             assigned_[id] = occ[id].fixed ? 1 : 0;
+        // A group has as many members as seats, so each of its seats must
+        // still suit somebody: a member searched for, or one of those no rule
+        // names, who take the seats left whatever they are.
+        unnamed_.assign(groups.size(), 0);
+        for (int id : movable)
+            if (std::find(vars_.begin(), vars_.end(), id) == vars_.end())
+                ++unnamed_[occ[id].group];
         taken_.fill(0);
         nodes_ = 0;
         nodeLimit_ = nodeLimit;
@@ -144,8 +161,7 @@ public:
                 for (int s : *list)
                     if (!taken_[s])
                         pool_.push_back(s);
-            for (int k = int(pool_.size()) - 1; k > 0; --k)
-                std::swap(pool_[k], pool_[DrawBelow(source, k + 1)]);
+            Shuffle(pool_, source);
             size_t next = 0;
             for (int id : g.members())
                 if (!assigned_[id])
@@ -175,6 +191,8 @@ public:
         }
     }
 
+    int nodesUsed() const { return nodes_; }
+
     void finishGroups()
     {
         groupMembers_.clear();
@@ -183,30 +201,17 @@ public:
     }
 
 private:
-    bool legal(int id, int s) const
-    {
-        if (taken_[s])
-            return false;
-        if (front[id] && !InFrontRows(s, rows))
-            return false;
-        for (int li : linksOf[id]) {
-            if (!linkOn[li])
-                continue;
-            const Link &l = links[li];
-            const int other = l.a == id ? l.b : l.a;
-            if (assigned_[other] && TooClose(l, s, seatOf[other]))
-                return false;
-        }
-        return true;
-    }
+    bool legal(int id, int s) const { return !taken_[s] && fits(id, s, &assigned_); }
 
     SearchResult step(size_t done)
     {
         if (done == vars_.size())
             return SearchResult::Found;
-        // The member with the fewest seats left goes next.
+        // The member with the fewest seats left goes next; a member with no
+        // seat left, or a seat nobody left may take, is a dead end.
         int best = -1;
         std::vector<int> bestSeats;
+        std::array<char, SeatGrid::SeatCount + 2> suits{};
         for (int id : vars_) {
             if (assigned_[id])
                 continue;
@@ -214,17 +219,27 @@ private:
             const Group &g = groups[occ[id].group];
             for (const std::vector<int> *list : {&g.frontSeats, &g.backSeats})
                 for (int s : *list)
-                    if (legal(id, s))
+                    if (legal(id, s)) {
                         ok.push_back(s);
+                        suits[s] = 1;
+                    }
+            if (ok.empty())
+                return SearchResult::None;
             if (best < 0 || ok.size() < bestSeats.size()) {
                 best = id;
                 bestSeats = std::move(ok);
-                if (bestSeats.empty())
-                    return SearchResult::None;
             }
         }
-        for (int k = int(bestSeats.size()) - 1; k > 0; --k)
-            std::swap(bestSeats[k], bestSeats[DrawBelow(*source_, k + 1)]);
+        for (size_t gi = 0; gi < groups.size(); ++gi) {
+            int unsuited = 0;
+            for (const std::vector<int> *list : {&groups[gi].frontSeats, &groups[gi].backSeats})
+                for (int s : *list)
+                    if (!taken_[s] && !suits[s])
+                        ++unsuited;
+            if (unsuited > unnamed_[gi])
+                return SearchResult::None;
+        }
+        Shuffle(bestSeats, *source_);
         for (int s : bestSeats) {
             if (++nodes_ > nodeLimit_)
                 return SearchResult::GaveUp;
@@ -244,6 +259,7 @@ private:
     std::vector<int> pool_;
     std::vector<int> vars_;
     std::vector<char> assigned_;
+    std::vector<int> unnamed_; // per group: members no rule in force names
     std::array<char, SeatGrid::SeatCount + 2> taken_{};
     std::vector<std::vector<int>> groupMembers_;
     int nodes_ = 0;
@@ -285,13 +301,14 @@ QList<Member> MembersOfRefs(const QList<RuleRef> &refs)
 // the rules not yet tried stay in the set.
 QList<RuleRef> RulesInTheWay(Solver &solver, int nodeLimit, UniformSource &source)
 {
-    int budget = 8 * nodeLimit;
+    int budget = 8 * nodeLimit; // seats tried over all the searches
     auto tryWithout = [&](char &flag) {
         if (budget <= 0)
             return;
         flag = 0;
-        budget -= nodeLimit;
-        if (solver.search(nodeLimit, source) != SearchResult::None)
+        const SearchResult r = solver.search(std::min(nodeLimit, budget), source);
+        budget -= solver.nodesUsed();
+        if (r != SearchResult::None)
             flag = 1;
     };
     for (size_t li = 0; li < solver.links.size(); ++li)
@@ -519,7 +536,9 @@ QString RulesProblemMessage(const RulesProblem &p, const QList<Member> &roster)
     case ProblemKind::NoSeating: {
         QString text = QStringLiteral("席替えルールをすべて満たす座席の組み合わせがありません。") + Blank
                        + QStringLiteral("次のルールは同時には満たせません。") + Blank;
-        for (const RuleRef &r : p.rules) {
+        // A long list is cut short: the first ones show where to look.
+        constexpr qsizetype Listed = 10;
+        for (const RuleRef &r : p.rules.mid(0, Listed)) {
             text += QStringLiteral("\n・");
             switch (r.kind) {
             case RuleRef::ApartRule:
@@ -533,6 +552,8 @@ QString RulesProblemMessage(const RulesProblem &p, const QList<Member> &roster)
                 break;
             }
         }
+        if (p.rules.size() > Listed)
+            text += QStringLiteral("\n・ほか %1 件のルール").arg(p.rules.size() - Listed);
         return text + QStringLiteral("\n") + review;
     }
     case ProblemKind::NotFound:

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -584,6 +585,40 @@ private slots:
                 roster.append({p.name[s], p.sex[s]});
         QCOMPARE(RulesProblemMessage(out.problem, roster), message);
         QCOMPARE(SeatsOf(p.name, p.sex), before);
+    }
+
+    // A full class with one member kept from all the others: every seat has
+    // a neighbour, so it cannot be done. The message names the first rules
+    // that stand in the way and counts the rest.
+    void oneMemberKeptFromEverybody()
+    {
+        Plan p;
+        SeatRules rules;
+        for (int s = 1; s <= 56; ++s) {
+            p.name[s] = QStringLiteral("m%1").arg(s);
+            p.sex[s] = 1;
+            if (s > 1)
+                rules.apart.append({Boy("m1"), Boy(p.name[s]), Apart::Neighbours});
+        }
+        const QStringList before = SeatsOf(p.name, p.sex);
+        SeededSource source;
+        source.seed(56);
+        const MeetOutcome out = MeetRules(rules, {p.cond, false}, p.name, p.sex, source);
+        QCOMPARE(out.problem.kind, ProblemKind::NoSeating);
+        QCOMPARE(SeatsOf(p.name, p.sex), before);
+        QList<Member> roster;
+        for (int s = 1; s <= 56; ++s)
+            roster.append(Boy(p.name[s]));
+        const QString message = RulesProblemMessage(out.problem, roster);
+        QVERIFY2(message.startsWith(QStringLiteral("席替えルールをすべて満たす座席の組み合わせがありません。　次のルールは同時には満たせません。　\n・「m1」と「m")),
+                 qPrintable(message));
+        QCOMPARE(message.count(QStringLiteral("\n・「m1」と")), 10);
+        QVERIFY2(message.contains(QRegularExpression(QStringLiteral("\n・ほか \\d+ 件のルール\n座席の指定か席替えルールを見直して下さい。　$"))),
+                 qPrintable(message));
+        // Seats at the walls of the front and back rows have two neighbours:
+        // with two of the others free to sit there it could be done, so one
+        // pair can be spared and none of the other 54.
+        QCOMPARE(out.problem.rules.size(), 54);
     }
 
     // Over many seeded draws of random classes, conditions and rules: either
