@@ -21,6 +21,7 @@
 #include "results/ui/ResultWindow.h"
 #include "results/ui/SwapSeatDialog.h"
 #include "roster/ui/RosterEditor.h"
+#include "rules/ui/RulesWindow.h"
 #include "seating/ui/ConditionsEditor.h"
 #include "seating/ui/RegistrantList.h"
 #include "shell/StartupLoad.h"
@@ -191,6 +192,33 @@ QList<Shot> Shots()
         {"FILESCOPY", [](TestContext &t) { return std::unique_ptr<QWidget>(std::make_unique<CopyDialog>(t.ctx, t.path(QStringLiteral("1NEN.MEM")))); }},
         {"RENAME", [](TestContext &t) { return std::unique_ptr<QWidget>(std::make_unique<RenameDialog>(t.ctx, QStringLiteral("1NEN.RLT"))); }},
         {"BACK_UP", [](TestContext &t) { return std::unique_ptr<QWidget>(std::make_unique<BackupDialog>(t.ctx)); }},
+        // The rules window of a class of twelve: two pairs kept apart, two
+        // members in front, and a note of a member who left the roster; and
+        // the window of a roster with no rules yet.
+        {"RULES",
+         [](TestContext &t) {
+             QList<Rules::Member> roster;
+             const char *names[] = {"山田太郎", "佐藤花子", "鈴木一郎", "高橋美咲", "田中健太", "伊藤陽子",
+                                    "渡辺翔",   "中村さくら", "小林大輔", "加藤結衣", "吉田拓海", "山本七海"};
+             for (int i = 0; i < 12; ++i)
+                 roster.append({QString::fromUtf8(names[i]), qint16(i % 2 ? 2 : 1)});
+             Rules::SeatRules rules;
+             rules.apart = {{roster[0], roster[2], Rules::Apart::Neighbours}, {roster[4], roster[5], Rules::Apart::Desk}};
+             rules.front = {roster[6], roster[9]};
+             rules.frontRows = 2;
+             rules.newPartners = true;
+             rules.dropped = {QStringLiteral("「木村健」が名簿にないため、「木村健」と「吉田拓海」を離すルールを外しました。")};
+             return std::unique_ptr<QWidget>(
+                 std::make_unique<RulesWindow>(t.ctx, t.path(QStringLiteral("1NEN.MEM")), roster, rules));
+         }},
+        {"RULES-new",
+         [](TestContext &t) {
+             QList<Rules::Member> roster;
+             for (int i = 1; i <= 30; ++i)
+                 roster.append({QStringLiteral("生徒%1").arg(i), qint16(i % 2 ? 1 : 2)});
+             return std::unique_ptr<QWidget>(
+                 std::make_unique<RulesWindow>(t.ctx, t.path(QStringLiteral("1NEN.MEM")), roster, Rules::SeatRules()));
+         }},
         // Append further windows here.
     };
 }

@@ -2,6 +2,7 @@
 
 #include "platform/OutsideFile.h"
 #include "platform/SafeWrite.h"
+#include "rules/RulesFile.h"
 #include "state/ResultLog.h"
 
 #include <QDir>
@@ -44,6 +45,49 @@ Result WriteWhole(const QString &target, const QByteArray &bytes)
         return Fail(Reason(code, why));
     return {};
 }
+Result Deletable(const QString &path)
+{
+    const QFileInfo fi(path);
+    if (!fi.exists() && !fi.isSymLink())
+        return Fail(QStringLiteral("ファイルがありません。"));
+    if (fi.isDir())
+        return Fail(QStringLiteral("「%1」はフォルダです。").arg(fi.fileName()));
+    return {};
+}
+
+// A rules file as it is on disk: none, or its bytes.
+struct RulesCopy {
+    bool exists = false;
+    QByteArray bytes;
+};
+
+Result ReadRulesCopy(const QString &path, RulesCopy &out)
+{
+    const OutsideRead read = ReadOutsideFile(path, Rules::MaxRulesFileBytes);
+    if (read.status == OutsideReadStatus::Missing) {
+        out = {};
+        return {};
+    }
+    if (!read.ok())
+        return Fail(QStringLiteral("席替えルールのﾌｧｲﾙ「%1」を読めません。").arg(QFileInfo(path).fileName()));
+    out = {true, read.bytes};
+    return {};
+}
+
+// Makes the rules file at path what copy says: written, or removed.
+Result PutRulesCopy(const QString &path, const RulesCopy &copy)
+{
+    if (copy.exists)
+        return WriteWhole(path, copy.bytes);
+    const QFileInfo fi(path);
+    if (!fi.exists() && !fi.isSymLink())
+        return {};
+    QFile f(path);
+    if (!f.remove())
+        return Fail(QStringLiteral("席替えルールのﾌｧｲﾙ「%1」: %2").arg(fi.fileName(), Reason(f.error(), f.errorString())));
+    return {};
+}
+
 } // namespace
 
 Result CopyDataFile(const QString &source, const QString &target)
@@ -73,15 +117,68 @@ Result RenameDataFile(const QString &source, const QString &target)
 
 Result DeleteDataFile(const QString &path)
 {
-    const QFileInfo fi(path);
-    if (!fi.exists() && !fi.isSymLink())
-        return Fail(QStringLiteral("ファイルがありません。"));
-    if (fi.isDir())
-        return Fail(QStringLiteral("「%1」はフォルダです。").arg(fi.fileName()));
+    if (Result r = Deletable(path); !r.ok)
+        return r;
     QFile f(path);
     if (!f.remove())
         return Fail(Reason(f.error(), f.errorString()));
     return {};
+}
+
+Result CopyDataFileWithRules(const QString &source, const QString &target)
+{
+    if (SameFile(source, target))
+        return Fail(QStringLiteral("コピー元と同じファイルです。"));
+    const QString sourceRules = Rules::RulesFilePath(source);
+    const QString targetRules = Rules::RulesFilePath(target);
+    RulesCopy rules, oldTargetRules;
+    if (Result r = ReadRulesCopy(sourceRules, rules); !r.ok)
+        return r;
+    if (Result r = ReadRulesCopy(targetRules, oldTargetRules); !r.ok)
+        return r;
+    // The rules first: should the copy itself then fail, they are put back.
+    if (Result r = PutRulesCopy(targetRules, rules); !r.ok)
+        return r;
+    const Result copied = CopyDataFile(source, target);
+    if (!copied.ok)
+        PutRulesCopy(targetRules, oldTargetRules);
+    return copied;
+}
+
+Result RenameDataFileWithRules(const QString &source, const QString &target)
+{
+    const QString sourceRules = Rules::RulesFilePath(source);
+    const QString targetRules = Rules::RulesFilePath(target);
+    const QFileInfo sr(sourceRules), tr(targetRules);
+    const bool hasRules = sr.exists() || sr.isSymLink();
+    if (QFileInfo::exists(source) && (tr.exists() || tr.isSymLink()) && !SameFile(sourceRules, targetRules))
+        return Fail(QStringLiteral("「%1」という名前のファイルが既にあります。").arg(tr.fileName()));
+    const Result renamed = RenameDataFile(source, target);
+    if (!renamed.ok || !hasRules)
+        return renamed;
+    QFile f(sourceRules);
+    if (!f.rename(targetRules)) {
+        const Result failed = Fail(QStringLiteral("席替えルールのﾌｧｲﾙ「%1」: %2").arg(sr.fileName(), Reason(f.error(), f.errorString())));
+        QFile::rename(target, source);
+        return failed;
+    }
+    return {};
+}
+
+Result DeleteDataFileWithRules(const QString &path)
+{
+    if (Result r = Deletable(path); !r.ok)
+        return r;
+    const QString rulesPath = Rules::RulesFilePath(path);
+    RulesCopy rules;
+    if (Result r = ReadRulesCopy(rulesPath, rules); !r.ok)
+        return r;
+    if (Result r = PutRulesCopy(rulesPath, {}); !r.ok)
+        return r;
+    const Result deleted = DeleteDataFile(path);
+    if (!deleted.ok)
+        PutRulesCopy(rulesPath, rules);
+    return deleted;
 }
 
 Result PruneResultLog(const QString &listFile, const QString &workDir)
@@ -123,7 +220,8 @@ Result BackupKind(const QString &workDir, int kind, const QString &destDir)
         return Fail(QStringLiteral("バックアップ先のフォルダ「%1」を作れません。").arg(QDir::toNativeSeparators(destDir)));
     const QDir src(workDir), dst(destDir);
     for (const QString &name : files) {
-        const Result r = CopyDataFile(src.absoluteFilePath(name), dst.absoluteFilePath(name));
+        const Result r = kind == 0 ? CopyDataFileWithRules(src.absoluteFilePath(name), dst.absoluteFilePath(name))
+                                   : CopyDataFile(src.absoluteFilePath(name), dst.absoluteFilePath(name));
         if (!r.ok)
             return Fail(QStringLiteral("%1: %2").arg(name, r.error));
     }

@@ -22,6 +22,16 @@ Result RenameDataFile(const QString &source, const QString &target);
 
 Result DeleteDataFile(const QString &path);
 
+// The same three for a file together with the seat rules that go with it
+// (rules/RulesFile.h: the file's path with ".RUL" added), so that a roster
+// keeps its rules. The copy's rules are the source's: a target that had
+// rules of its own and the source none loses them with its old content. A
+// rename is refused when the new name's rules file exists already. Each
+// either does all of it or leaves both files as they were.
+Result CopyDataFileWithRules(const QString &source, const QString &target);
+Result RenameDataFileWithRules(const QString &source, const QString &target);
+Result DeleteDataFileWithRules(const QString &path);
+
 // Rewrites the list file with only those entries, in the same order, whose
 // file exists (relative names resolved against workDir). A missing list file
 // is left missing; one that cannot be read is left as it is and reported.
@@ -33,7 +43,9 @@ QString BackupPattern(int kind);
 // hidden files and folders are left out. Sorted by name.
 QStringList FilesOfKind(const QString &workDir, int kind);
 // Copies every file of the kind into destDir (made when missing), replacing
-// files there. Stops at the first failure.
+// files there; a roster takes its rules file along (and one left in destDir
+// by an earlier backup goes when the roster has none now). Stops at the
+// first failure.
 Result BackupKind(const QString &workDir, int kind, const QString &destDir);
 
 // Where the backup goes until the user chooses another folder.

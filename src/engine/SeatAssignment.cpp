@@ -100,6 +100,11 @@ AssignOptions AssignOptions::FromState(const AppState &state)
     return o;
 }
 
+bool AssignOptions::patternRuns() const
+{
+    return clm1 == QLatin1String("1") && ZeroOrOne(clm2) && ZeroOrOne(clm22);
+}
+
 ConditionProblem CheckConditionsAgainstRoster(const Roster &roster, const Conditions &conditions)
 {
     const int count = ClampedCount(roster.count);
@@ -236,6 +241,22 @@ void SortByKey(Roster &roster, KeyArray &keys)
     }
 }
 
+void BreakTies(Roster &roster, const KeyArray &keys, UniformSource &source)
+{
+    const int n = ClampedCount(roster.count);
+    for (int first = 1; first <= n;) {
+        int last = first;
+        while (last < n && keys[last + 1] == keys[first])
+            ++last;
+        for (int k = last; k > first; --k) {
+            const int r = first + DrawBelow(source, k - first + 1);
+            std::swap(roster.name[k], roster.name[r]);
+            std::swap(roster.sex[k], roster.sex[r]);
+        }
+        first = last + 1;
+    }
+}
+
 PlacementTrace PlaceMembers(const Roster &roster, const Conditions &conditions, Seating &seating)
 {
     // A member whose name is fixed on some seat is skipped when a free seat is
@@ -299,7 +320,7 @@ PlacementTrace PlaceMembers(const Roster &roster, const Conditions &conditions, 
 
 void ApplyPattern(const Conditions &conditions, const AssignOptions &options, Seating &seating)
 {
-    if (options.clm1 != QLatin1String("1") || !ZeroOrOne(options.clm2) || !ZeroOrOne(options.clm22))
+    if (!options.patternRuns())
         return;
     const bool oddFemale = options.clm2 == QLatin1String("1");
     const bool checker = options.clm2 != options.clm22;
@@ -349,10 +370,41 @@ AssignResult AssignSeats(const Roster &roster, const Conditions &conditions, con
 
     KeyArray keys = DrawKeys(result.roster.count, source);
     SortByKey(result.roster, keys);
+    BreakTies(result.roster, keys, source);
     const PlacementTrace trace = PlaceMembers(result.roster, conditions, result.seating);
     result.placementRounds = trace.rounds;
     result.seatCursor = trace.seatCursor;
     ApplyPattern(conditions, options, result.seating);
     result.ok = true;
     return result;
+}
+
+AssignResult AssignSeats(const Roster &roster, const Conditions &conditions, const AssignOptions &options,
+                         UniformSource &source, const Rules::SeatRules &rules, const Rules::MeetLimits &limits)
+{
+    AssignResult result = AssignSeats(roster, conditions, options, source);
+    if (!result.ok || !options.randomMode() || !Rules::HasRules(rules))
+        return result;
+    result.rulesSet = true;
+    Rules::RulePlan plan;
+    plan.condName = conditions.name;
+    plan.bySex = options.patternRuns();
+    const Rules::MeetOutcome met =
+        Rules::MeetRules(rules, plan, result.seating.name, result.seating.sex, source, limits);
+    result.rulesMethod = met.method;
+    if (met.problem) {
+        result.ok = false;
+        result.rulesProblem = met.problem;
+    }
+    return result;
+}
+
+Rules::RulesProblem CheckRulesForRun(const Roster &roster, const Conditions &conditions, const AssignOptions &options,
+                                     const Rules::SeatRules &rules)
+{
+    if (!options.randomMode() || !Rules::HasRules(rules))
+        return {};
+    SeededSource probe;
+    probe.seed(1);
+    return AssignSeats(roster, conditions, options, probe, rules).rulesProblem;
 }

@@ -8,35 +8,14 @@
 // free seats by sex; any other value lays the roster out in roster order along
 // one of four fixed seat sequences and ignores the conditions.
 
+#include "platform/UniformSource.h"
+#include "rules/RuleDraw.h"
+#include "rules/SeatRules.h"
 #include "state/AppState.h"
 
 #include <QDateTime>
 #include <QString>
 #include <array>
-#include <random>
-
-// Uniform draws in [0, 1).
-class UniformSource {
-public:
-    virtual ~UniformSource() = default;
-    virtual void seed(quint64 value) = 0;
-    virtual double next() = 0;
-};
-
-// The real source: a Mersenne Twister, seeded once per run from the clock.
-class SeededSource : public UniformSource {
-public:
-    void seed(quint64 value) override { gen_.seed(value); }
-    double next() override
-    {
-        // 53 random bits scaled by 2^-53: never 1.0, unlike some
-        // generate_canonical implementations.
-        return double(gen_() >> 11) * 0x1.0p-53;
-    }
-
-private:
-    std::mt19937_64 gen_{5489u};
-};
 
 // The seed a run takes from the clock: its milliseconds since the epoch.
 quint64 ClockSeed(const QDateTime &now);
@@ -61,6 +40,9 @@ struct AssignOptions {
     QString clm22 = QStringLiteral("0");
 
     bool randomMode() const { return arr == QLatin1String("0"); }
+    // The boy/girl pattern places the members: OptClm1 "1" and OptClm2 and
+    // OptClm22 each "0" or "1".
+    bool patternRuns() const;
     static AssignOptions FromState(const AppState &state);
 };
 
@@ -102,6 +84,9 @@ QString ConditionProblemTitle();
 struct AssignResult {
     bool ok = false;            // false: refused, nothing else is set
     ConditionProblem problem;   // why it was refused
+    Rules::RulesProblem rulesProblem; // or why the rules could not be met
+    bool rulesSet = false;      // random mode with a rule set: the seating meets them
+    Rules::MeetMethod rulesMethod = Rules::MeetMethod::Kept;
     Seating seating;
     Roster roster;              // the roster in drawn order (random mode) or as given
     int placementRounds = 0;    // random mode: rounds of the placement loop (56 + F)
@@ -110,6 +95,21 @@ struct AssignResult {
 
 AssignResult AssignSeats(const Roster &roster, const Conditions &conditions, const AssignOptions &options,
                          UniformSource &source);
+// The same with the roster's seat rules (random mode only; number order
+// ignores them): the seating is drawn as above and the rules are then met
+// (rules/RuleDraw.h). With no rule set the draw is the one above, draw for draw.
+AssignResult AssignSeats(const Roster &roster, const Conditions &conditions, const AssignOptions &options,
+                         UniformSource &source, const Rules::SeatRules &rules,
+                         const Rules::MeetLimits &limits = {});
+
+// Whether the rules can be met with this roster and these conditions, asked
+// before a run so that a run that cannot be made shows no countdown and
+// changes nothing. Which seats the draw leaves to the boys and which to the
+// girls does not depend on the drawn order (a test walks many rosters and
+// conditions to show it), so one draw of its own, not from the run's
+// source, tells.
+Rules::RulesProblem CheckRulesForRun(const Roster &roster, const Conditions &conditions, const AssignOptions &options,
+                                     const Rules::SeatRules &rules);
 
 // The steps, for tests and the benchmark.
 
@@ -124,6 +124,12 @@ using KeyArray = std::array<qint16, 58>;
 KeyArray DrawKeys(int count, UniformSource &source);
 // The exchange sort by key on Key, MemberName and MemberSex together.
 void SortByKey(Roster &roster, KeyArray &keys);
+// After the sort: each run of members with equal keys is put into an order
+// of its own by further draws, one fewer than the members in the run (a
+// Fisher-Yates shuffle, runs in key order). With keys from 1 to 999 a class
+// of 30 has a tie in about a third of the runs; left in roster order, a tie
+// would always give the lower seat to whoever stands earlier in the roster.
+void BreakTies(Roster &roster, const KeyArray &keys, UniformSource &source);
 
 struct PlacementTrace {
     int rounds = 0;

@@ -34,4 +34,5 @@ constexpr qint64 Result = 1024 * 1024;         // 56 lines
 constexpr qint64 ResultLog = 1024 * 1024;      // 15 names
 constexpr qint64 Picture = 64 * 1024 * 1024;   // a countdown picture or a drag pointer
 constexpr qint64 DataFile = 256 * 1024 * 1024; // a file copied or backed up, held whole in memory on the way
+constexpr qint64 Rules = 1024 * 1024;          // the seat rules of a roster: a few hundred lines at most
 } // namespace OutsideLimit

@@ -250,6 +250,7 @@ void ApplyReadRoster(AppState &state, const RosterReadResult &read)
     AppState::Clear(state.SeatName);
     state.RosterModified = 1;
     state.RosterFromFile = 1;
+    state.RosterInUse = state.RosterPath; // the file just read
     state.MemberCount = read.count;
     for (int i = 1; i <= read.count; ++i) {
         state.MemberName[i] = read.names[i];
@@ -260,6 +261,7 @@ void ApplyReadRoster(AppState &state, const RosterReadResult &read)
 void StartNewRoster(AppState &state)
 {
     state.RosterPath.clear();
+    state.RosterInUse.clear();
     state.RosterEmpty = 0;
     state.RosterFromFile = 0;
     // A new roster has never been read from a file, so its first save is

@@ -76,7 +76,8 @@ std::optional<std::pair<int, int>> FindDuplicateEntries(const RosterEntries &ent
 
 // Puts a roster that was read into the state: clears the roster, the
 // conditions and the seating names (the seat codes and the initial copy
-// stay), marks the roster as read from a file and not yet saved.
+// stay), marks the roster as read from a file and not yet saved, and takes
+// RosterPath (the file read) as the roster in use.
 void ApplyReadRoster(AppState &state, const RosterReadResult &read);
 
 // Empties the roster for a new one (the initial copy of the result stays).

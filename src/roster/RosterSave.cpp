@@ -86,6 +86,8 @@ RosterSaveOutcome mnuNewFile(AppContext &ctx, RosterEditorHost &host, bool overw
         return RosterSaveOutcome::WriteFailed;
     }
 
+    s.RosterInUse = s.RosterPath;
+
     if (s.RosterModified != 0) {
         ctx.dialogs.message(host.dialogParent(), QStringLiteral("名簿を修正しました。　") + ctx.savedFolderNote(s.RosterPath),
                             QStringLiteral("修正確認"), MsgIcon::Information, MsgButtons::Ok);

@@ -24,6 +24,10 @@ struct AppState {
     qint16 RosterModified = 0;
     qint16 RosterFromFile = 0;
     qint16 RosterEmpty = 0;
+    // The roster file the roster in memory was read from or last saved to,
+    // kept when the roster editor forgets RosterPath on closing: the run
+    // finds the roster's seat rules beside it. "" for a roster never saved.
+    QString RosterInUse;
 
     // Seat conditions: "" free, "-" empty seat, else the fixed member's name.
     TextArray CondName;
@@ -35,6 +39,9 @@ struct AppState {
     TextArray InitSeatName;
     IntArray InitSeatFlag{}; // 0 male or vacant, 1 female
     QString CurrentResultName;
+    // What the last run's seating says about the roster's seat rules, for the
+    // result window's status panel; "" when no rule was set.
+    QString RulesStatus;
     QString ResultSaveName;
     std::array<QString, 16> LogList; // 1..15 used
 

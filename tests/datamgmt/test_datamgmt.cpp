@@ -6,6 +6,7 @@
 #include "datamgmt/ui/DataDialogs.h"
 
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -414,6 +415,116 @@ private slots:
         QCOMPARE(t.dialogs.messages.last().text, QStringLiteral("バックアップを完了しました。　"));
         QCOMPARE(FileBytes(dest + QStringLiteral("/A.MEM")), QByteArray("a"));
         QCOMPARE(FileBytes(dest + QStringLiteral("/B.MEM")), QByteArray("b"));
+    }
+
+    // A roster's rules file (its name with ".RUL" added) goes wherever the
+    // roster goes; an operation that fails leaves both files as they were.
+    void rulesFileFollowsTheRoster_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QStringList>("before"); // "name=bytes", "name/" a folder
+        QTest::addColumn<QString>("error");      // "" when the operation succeeds
+        QTest::addColumn<QStringList>("after");
+        const QString ruleA = QStringLiteral("A.MEM.RUL=rules of A");
+        QTest::newRow("copy takes the rules along")
+            << "copy A.MEM B.MEM" << QStringList{"A.MEM=a", ruleA} << QString()
+            << QStringList{"A.MEM=a", ruleA, "B.MEM=a", "B.MEM.RUL=rules of A"};
+        QTest::newRow("copy replaces the target's rules")
+            << "copy A.MEM B.MEM" << QStringList{"A.MEM=a", ruleA, "B.MEM=b", "B.MEM.RUL=rules of B"} << QString()
+            << QStringList{"A.MEM=a", ruleA, "B.MEM=a", "B.MEM.RUL=rules of A"};
+        QTest::newRow("copy of a roster without rules: the target's old rules go")
+            << "copy A.MEM B.MEM" << QStringList{"A.MEM=a", "B.MEM=b", "B.MEM.RUL=rules of B"} << QString()
+            << QStringList{"A.MEM=a", "B.MEM=a"};
+        QTest::newRow("copy that fails puts the target's rules back")
+            << "copy A.MEM B.MEM" << QStringList{"A.MEM=a", ruleA, "B.MEM/", "B.MEM.RUL=rules of B"}
+            << QStringLiteral("「B.MEM」はフォルダです。")
+            << QStringList{"A.MEM=a", ruleA, "B.MEM/", "B.MEM.RUL=rules of B"};
+        QTest::newRow("copy with rules that cannot be read")
+            << "copy A.MEM B.MEM" << QStringList{"A.MEM=a", "A.MEM.RUL/"}
+            << QStringLiteral("席替えルールのﾌｧｲﾙ「A.MEM.RUL」を読めません。") << QStringList{"A.MEM=a", "A.MEM.RUL/"};
+        QTest::newRow("rename takes the rules along")
+            << "rename A.MEM C.MEM" << QStringList{"A.MEM=a", ruleA} << QString()
+            << QStringList{"C.MEM=a", "C.MEM.RUL=rules of A"};
+        QTest::newRow("rename into another folder")
+            << "rename A.MEM sub/A.MEM" << QStringList{"A.MEM=a", ruleA, "sub/"} << QString()
+            << QStringList{"sub/", "sub/A.MEM=a", "sub/A.MEM.RUL=rules of A"};
+        QTest::newRow("rename onto a name whose rules file is there")
+            << "rename A.MEM C.MEM" << QStringList{"A.MEM=a", "C.MEM.RUL=left over"}
+            << QStringLiteral("「C.MEM.RUL」という名前のファイルが既にあります。")
+            << QStringList{"A.MEM=a", "C.MEM.RUL=left over"};
+        QTest::newRow("delete takes the rules along")
+            << "delete A.MEM" << QStringList{"A.MEM=a", ruleA, "B.MEM=b"} << QString() << QStringList{"B.MEM=b"};
+        QTest::newRow("delete of a roster gone meanwhile leaves its rules")
+            << "delete A.MEM" << QStringList{ruleA} << QStringLiteral("ファイルがありません。") << QStringList{ruleA};
+        QTest::newRow("backup takes the rules along")
+            << "backup" << QStringList{"A.MEM=a", ruleA, "B.MEM=b", "bk/", "bk/B.MEM.RUL=old rules of B"} << QString()
+            << QStringList{"A.MEM=a", ruleA, "B.MEM=b", "bk/", "bk/A.MEM=a", "bk/A.MEM.RUL=rules of A", "bk/B.MEM=b"};
+    }
+    void rulesFileFollowsTheRoster()
+    {
+        QFETCH(QString, op);
+        QFETCH(QStringList, before);
+        QFETCH(QString, error);
+        QFETCH(QStringList, after);
+        TestContext t;
+        const QDir dir(t.dataPath());
+        for (const QString &e : before) {
+            if (e.endsWith(QLatin1Char('/')))
+                QVERIFY(dir.mkpath(e));
+            else
+                QVERIFY(WriteBytes(dir.absoluteFilePath(e.section(QLatin1Char('='), 0, 0)), e.section(QLatin1Char('='), 1).toUtf8()));
+        }
+        const QStringList w = op.split(QLatin1Char(' '));
+        DataOps::Result r;
+        if (w[0] == QLatin1String("copy"))
+            r = DataOps::CopyDataFileWithRules(dir.absoluteFilePath(w[1]), dir.absoluteFilePath(w[2]));
+        else if (w[0] == QLatin1String("rename"))
+            r = DataOps::RenameDataFileWithRules(dir.absoluteFilePath(w[1]), dir.absoluteFilePath(w[2]));
+        else if (w[0] == QLatin1String("delete"))
+            r = DataOps::DeleteDataFileWithRules(dir.absoluteFilePath(w[1]));
+        else
+            r = DataOps::BackupKind(t.dataPath(), 0, dir.absoluteFilePath(QStringLiteral("bk")));
+        QCOMPARE(r.ok, error.isEmpty());
+        QCOMPARE(r.error, error);
+        QStringList found;
+        QDirIterator it(t.dataPath(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString rel = dir.relativeFilePath(path);
+            found << (QFileInfo(path).isDir() ? rel + QLatin1Char('/') : rel + QLatin1Char('=') + QString::fromUtf8(FileBytes(path)));
+        }
+        found.sort();
+        after.sort();
+        QCOMPARE(found, after);
+    }
+
+    // The data-management commands carry the rules file: copy and rename
+    // through their dialogs, delete through its question.
+    void commandsCarryTheRulesFile()
+    {
+        TestContext t;
+        QVERIFY(WriteBytes(t.path(QStringLiteral("A.MEM")), "a"));
+        QVERIFY(WriteBytes(t.path(QStringLiteral("A.MEM.RUL")), "rules"));
+        t.dialogs.chooseFile(t.path(QStringLiteral("A.MEM")));
+        t.dialogs.answerOk();
+        t.ctx.modalHook = EnterName(QStringLiteral("B.MEM"));
+        mnuFilesCopy(t.ctx);
+        QCOMPARE(FileBytes(t.path(QStringLiteral("B.MEM.RUL"))), QByteArray("rules"));
+
+        t.dialogs.chooseFile(t.path(QStringLiteral("B.MEM")));
+        t.dialogs.answerOk();
+        t.ctx.modalHook = EnterName(QStringLiteral("C.MEM"));
+        mnuFilesRename(t.ctx);
+        QVERIFY(!QFile::exists(t.path(QStringLiteral("B.MEM.RUL"))));
+        QCOMPARE(FileBytes(t.path(QStringLiteral("C.MEM.RUL"))), QByteArray("rules"));
+
+        t.dialogs.chooseFile(t.path(QStringLiteral("C.MEM")));
+        t.dialogs.answerOk(2);
+        mnuFilesDelete(t.ctx);
+        QVERIFY(!QFile::exists(t.path(QStringLiteral("C.MEM"))));
+        QVERIFY(!QFile::exists(t.path(QStringLiteral("C.MEM.RUL"))));
+        QCOMPARE(FileBytes(t.path(QStringLiteral("A.MEM.RUL"))), QByteArray("rules"));
+        QCOMPARE(t.dialogs.messages.last().text, QStringLiteral("指定されたﾌｧｲﾙを削除しました。　"));
     }
 
     void backupFolderIsChosenAndRemembered()

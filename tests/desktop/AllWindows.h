@@ -12,6 +12,7 @@
 #include "results/ui/ResultWindow.h"
 #include "results/ui/SwapSeatDialog.h"
 #include "roster/ui/RosterEditor.h"
+#include "rules/ui/RulesWindow.h"
 #include "seating/ui/ConditionsEditor.h"
 #include "seating/ui/RegistrantList.h"
 #include "settingsdialog/ui/SettingsDialog.h"
@@ -82,6 +83,15 @@ inline const QMap<QString, Factory> &Windows()
         {"RENAME", [](TestContext &t) { return Make<RenameDialog>(t.ctx, QStringLiteral("A.RLT")); }},
         {"BACK_UP", [](TestContext &t) { return Make<BackupDialog>(t.ctx); }},
         {"INFO_VER", [](TestContext &t) { return Make<AboutBox>(t.ctx); }},
+        {"RULES",
+         [](TestContext &t) {
+             const QList<Rules::Member> roster = Rules::MembersOf(t.state);
+             Rules::SeatRules rules;
+             rules.apart = {{roster[0], roster[1], Rules::Apart::Neighbours}};
+             rules.front = {roster[2]};
+             rules.dropped = {QStringLiteral("「木村健」が名簿にないため、前の席のルールから外しました。")};
+             return Make<RulesWindow>(t.ctx, t.state.RosterPath, roster, rules);
+         }},
         {"HELP", [](TestContext &) { return Make<HelpWindow>(); }},
     };
     return windows;

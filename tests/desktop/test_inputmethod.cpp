@@ -103,7 +103,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("boxes"); // the fewest text boxes the window must have
         const QMap<QString, int> boxes{
-            {"TOUROKU", 56}, {"COND", 56}, {"RESULT", 60}, {"FILESCOPY", 1}, {"RENAME", 1}, {"HELP", 1},
+            {"TOUROKU", 56}, {"COND", 56}, {"RESULT", 60}, {"FILESCOPY", 1}, {"RENAME", 1}, {"HELP", 1}, {"RULES", 1},
         };
         for (const QString &name : Windows().keys())
             QTest::newRow(qPrintable(name)) << name << boxes.value(name, 0);

@@ -1,5 +1,6 @@
 #include "ScriptedSource.h"
 #include "engine/SeatAssignment.h"
+#include "seating/SeatGrid.h"
 
 #include <QRandomGenerator>
 #include <QTimeZone>
@@ -78,6 +79,39 @@ QList<int> Ascending(int n)
         keys << i;
     return keys;
 }
+
+// Counts of who sat where over many runs, with Pearson's statistic against
+// every cell being equally likely.
+class SeatTable {
+public:
+    SeatTable(int members, int seats) : seats_(seats), counts_(members * seats, 0) {}
+    void add(int member, int seat) { ++counts_[member * seats_ + seat]; ++total_; }
+    double whole() const
+    {
+        double x = 0;
+        const double e = double(total_) / counts_.size();
+        for (qint64 c : counts_)
+            x += (c - e) * (c - e) / e;
+        return x;
+    }
+    // The statistic of one seat's column alone.
+    double column(int seat) const
+    {
+        const int members = int(counts_.size()) / seats_;
+        const double e = double(total_) / seats_ / members;
+        double x = 0;
+        for (int m = 0; m < members; ++m) {
+            const qint64 c = counts_[m * seats_ + seat];
+            x += (c - e) * (c - e) / e;
+        }
+        return x;
+    }
+
+private:
+    int seats_;
+    QList<qint64> counts_;
+    qint64 total_ = 0;
+};
 
 } // namespace
 
@@ -178,33 +212,134 @@ private slots:
         QCOMPARE(int(KeyOf(u)), key);
     }
 
-    // The exchange sort never exchanges equal keys directly, but a third entry
-    // exchanged with one of them can change their order.
+    // The exchange sort never exchanges equal keys directly, so members with
+    // equal keys come out of it in roster order (unless a third entry moved one
+    // of them); each run of equal keys is then shuffled by further draws, one
+    // fewer than its members, runs in key order, the last place drawn first.
     void equalKeys_data()
     {
         QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<double>>("tieDraws");
         QTest::addColumn<QStringList>("drawn");
-        QTest::newRow("two equal") << QList<int>{7, 7} << QStringList{"A", "B"};
-        QTest::newRow("equal then larger") << QList<int>{5, 5, 9} << QStringList{"A", "B", "C"};
-        QTest::newRow("a smaller third jumps the first") << QList<int>{5, 5, 3} << QStringList{"C", "B", "A"};
-        QTest::newRow("the later equal pair reversed") << QList<int>{2, 9, 9, 1} << QStringList{"D", "A", "C", "B"};
-        QTest::newRow("descending") << QList<int>{4, 3, 2, 1} << QStringList{"D", "C", "B", "A"};
-        QTest::newRow("all equal") << QList<int>{500, 500, 500, 500} << QStringList{"A", "B", "C", "D"};
+        QTest::newRow("two equal, the tie draw keeps them") << QList<int>{7, 7} << QList<double>{0.75}
+                                                            << QStringList{"A", "B"};
+        QTest::newRow("two equal, the tie draw turns them") << QList<int>{7, 7} << QList<double>{0.25}
+                                                            << QStringList{"B", "A"};
+        QTest::newRow("equal then larger") << QList<int>{5, 5, 9} << QList<double>{0.1} << QStringList{"B", "A", "C"};
+        QTest::newRow("a smaller third jumps the first") << QList<int>{5, 5, 3} << QList<double>{0.9}
+                                                         << QStringList{"C", "B", "A"};
+        QTest::newRow("the later equal pair") << QList<int>{2, 9, 9, 1} << QList<double>{0.0}
+                                              << QStringList{"D", "A", "B", "C"};
+        QTest::newRow("two runs, lower keys first") << QList<int>{8, 3, 8, 3} << QList<double>{0.2, 0.7}
+                                                    << QStringList{"D", "B", "C", "A"};
+        QTest::newRow("descending, no tie, no further draw") << QList<int>{4, 3, 2, 1} << QList<double>{}
+                                                             << QStringList{"D", "C", "B", "A"};
+        // A B C D: place 4 <-> place 1 (0.1 * 4) gives D B C A, place 3 stays
+        // (0.9 * 3), place 2 <-> place 1 (0.3 * 2) gives B D C A.
+        QTest::newRow("all equal") << QList<int>{500, 500, 500, 500} << QList<double>{0.1, 0.9, 0.3}
+                                   << QStringList{"B", "D", "C", "A"};
     }
     void equalKeys()
     {
         QFETCH(QList<int>, keys);
+        QFETCH(QList<double>, tieDraws);
         QFETCH(QStringList, drawn);
         QList<M> ms;
         for (int i = 0; i < keys.size(); ++i)
             ms << M{QString(QChar('A' + i)), 1};
-        ScriptedSource src = ScriptedSource::ForKeys(keys);
+        QList<double> draws;
+        for (int k : keys)
+            draws << (k - 0.5) / 999.0;
+        ScriptedSource src(draws + tieDraws);
         const AssignResult r = AssignSeats(MakeRoster(ms), Conditions(), RandomMode(), src);
         QVERIFY(r.ok);
-        QCOMPARE(src.used, int(keys.size()));
+        QCOMPARE(src.used, int(keys.size() + tieDraws.size()));
+        QVERIFY(!src.exhausted);
         QCOMPARE(RosterOrder(r.roster), drawn);
         for (int i = 0; i < drawn.size(); ++i)
             QCOMPARE(r.seating.name[i + 1], drawn[i]);
+    }
+
+    // Who gets each seat is a fair draw: with no conditions every member's seat
+    // is uniform over the 56 seats. The old tie rule (equal keys in roster
+    // order) favours members early in the roster for the first seat of the
+    // drawn order and late ones for the last; that shows in who gets seats 1
+    // and 56 well within the runs here, and the mended draw shows no trace of it.
+    void fairDrawNoConditions()
+    {
+        constexpr int Runs = 300000;
+        const Roster roster = Numbered(56);
+        QHash<QString, int> number;
+        for (int m = 1; m <= 56; ++m)
+            number.insert(roster.name[m], m - 1);
+        SeatTable mended(56, 56), old(56, 56);
+        SeededSource source;
+        source.seed(20070105);
+        for (int run = 0; run < Runs; ++run) {
+            const AssignResult r = AssignSeats(roster, Conditions(), RandomMode(), source);
+            for (int s = 1; s <= 56; ++s)
+                mended.add(number.value(r.seating.name[s]), s - 1);
+        }
+        source.seed(20070105);
+        for (int run = 0; run < Runs; ++run) {
+            // The draw as it was: keys and the exchange sort, ties left as they fall.
+            Roster drawn = roster;
+            KeyArray keys = DrawKeys(56, source);
+            SortByKey(drawn, keys);
+            for (int s = 1; s <= 56; ++s)
+                old.add(number.value(drawn.name[s]), s - 1);
+        }
+        // Upper 1-in-10^5 points of the statistics for a uniform draw: the
+        // whole member x seat table (about 56/55 of chi-square with 55^2
+        // degrees of freedom) and the columns of seats 1 and 56 (chi-square,
+        // 2 x 55 degrees).
+        const double wholeBound = 3430;
+        const double endsBound = 185;
+        const double mendedEnds = mended.column(0) + mended.column(55);
+        const double oldEnds = old.column(0) + old.column(55);
+        QVERIFY2(mended.whole() < wholeBound, qPrintable(QString::number(mended.whole())));
+        QVERIFY2(mendedEnds < endsBound, qPrintable(QString::number(mendedEnds)));
+        QVERIFY2(oldEnds > endsBound, qPrintable(QString::number(oldEnds)));
+    }
+
+    // With the boy/girl pattern on, each member's seat is uniform over the
+    // seats of his or her sex: a 28 x 28 table for each sex.
+    void fairDrawWithThePattern_data()
+    {
+        QTest::addColumn<QString>("clm2");
+        QTest::addColumn<QString>("clm22");
+        QTest::newRow("columns") << "0" << "0";
+        QTest::newRow("checkerboard") << "0" << "1";
+    }
+    void fairDrawWithThePattern()
+    {
+        QFETCH(QString, clm2);
+        QFETCH(QString, clm22);
+        constexpr int Runs = 100000;
+        const Roster roster = Numbered(56); // alternating: 28 boys, 28 girls
+        QHash<QString, int> number;
+        for (int m = 1; m <= 56; ++m)
+            number.insert(roster.name[m], (m - 1) / 2); // place among the members of the same sex
+        QList<int> seatsOf[3];
+        for (int s = 1; s <= 56; ++s)
+            seatsOf[SeatGrid::PatternSex(s, clm2, clm22)] << s;
+        SeatTable boys(28, 28), girls(28, 28);
+        SeededSource source;
+        source.seed(5090);
+        for (int run = 0; run < Runs; ++run) {
+            const AssignResult r = AssignSeats(roster, Conditions(), RandomMode("1", clm2, clm22), source);
+            for (int sex = 1; sex <= 2; ++sex) {
+                for (int k = 0; k < 28; ++k) {
+                    const int s = seatsOf[sex][k];
+                    QCOMPARE(r.seating.sex[s], qint16(sex));
+                    (sex == 1 ? boys : girls).add(number.value(r.seating.name[s]), k);
+                }
+            }
+        }
+        // About 28/27 of chi-square with 2 x 27^2 degrees of freedom; the
+        // upper 1-in-10^5 point.
+        const double bound = 1763;
+        QVERIFY2(boys.whole() + girls.whole() < bound, qPrintable(QString::number(boys.whole() + girls.whole())));
     }
 
     void thirtyMembersNoConditions()
@@ -524,6 +659,13 @@ private slots:
             QList<double> draws;
             for (int i = 0; i < n; ++i)
                 draws << (gen.bounded(4) == 0 ? 0.5 : gen.generateDouble()); // equal keys too
+            // Each run of k equal keys takes k - 1 further draws.
+            QSet<int> distinctKeys;
+            for (double u : draws)
+                distinctKeys.insert(KeyOf(u));
+            const int tieDraws = n - int(distinctKeys.size());
+            for (int i = 0; i < n; ++i)
+                draws << gen.generateDouble();
             ScriptedSource src(draws);
 
             const AssignResult r = AssignSeats(roster, c, o, src);
@@ -537,7 +679,7 @@ private slots:
             }
             ++accepted;
             QVERIFY(!src.exhausted);
-            QCOMPARE(src.used, n);
+            QCOMPARE(src.used, n + tieDraws);
             QCOMPARE(r.seatCursor, 56);
 
             // The drawn roster is a reordering of the roster.
@@ -575,6 +717,108 @@ private slots:
             QCOMPARE(r.seating.sex[57], qint16(0));
         }
         QVERIFY(accepted > 1000);
+    }
+
+    // With no rule set, a run with the roster's rules draws exactly as one
+    // without: the same draws, the same seating. Remembered partners without
+    // the new-partners tick are no rule.
+    void noRulesDrawAsBefore()
+    {
+        Rules::SeatRules lastOnly;
+        lastOnly.lastPartners = {{{"m1", 1}, {"m2", 2}}};
+        lastOnly.frontRows = 3;
+        for (const QString &clm1 : {QStringLiteral("0"), QStringLiteral("1")}) {
+            for (quint64 seed : {1u, 2u, 3u}) {
+                SeededSource a, b;
+                a.seed(seed);
+                b.seed(seed);
+                const AssignResult plain = AssignSeats(Numbered(40), Conditions(), RandomMode(clm1), a);
+                const AssignResult ruled = AssignSeats(Numbered(40), Conditions(), RandomMode(clm1), b, lastOnly);
+                QCOMPARE(SeatsOf(ruled.seating), SeatsOf(plain.seating));
+                QVERIFY(!ruled.rulesSet);
+                QCOMPARE(a.next(), b.next());
+            }
+        }
+    }
+
+    // The rules hold in the seating the run shows; number order ignores them;
+    // rules that cannot be met refuse the run, and the check before the run
+    // says so with the same words.
+    void rulesInTheDraw()
+    {
+        Rules::SeatRules rules;
+        rules.apart = {{{"m1", 1}, {"m2", 2}, Rules::Apart::Neighbours}};
+        rules.front = {{"m30", 2}};
+        SeededSource source;
+        source.seed(4);
+        for (int run = 0; run < 200; ++run) {
+            const AssignResult r = AssignSeats(Numbered(30), Conditions(), RandomMode("1"), source, rules);
+            QVERIFY(r.ok);
+            QVERIFY(r.rulesSet);
+            QVERIFY(Rules::BrokenRules(rules, r.seating.name, r.seating.sex).isEmpty());
+        }
+        AssignOptions numberOrder;
+        numberOrder.arr = QStringLiteral("1");
+        const AssignResult byNumber = AssignSeats(Numbered(30), Conditions(), numberOrder, source, rules);
+        QVERIFY(byNumber.ok);
+        QVERIFY(!byNumber.rulesSet);
+        QCOMPARE(byNumber.seating.name[2], QStringLiteral("m2"));
+        QVERIFY(!CheckRulesForRun(Numbered(30), Conditions(), numberOrder, rules));
+
+        // Five girls for the front row: with the pattern on it has four girls' seats.
+        for (int m = 2; m <= 10; m += 2)
+            rules.front.append({QStringLiteral("m%1").arg(m), 2});
+        const AssignResult refused = AssignSeats(Numbered(30), Conditions(), RandomMode("1"), source, rules);
+        QVERIFY(!refused.ok);
+        const QString message = QStringLiteral("前から 1 列目までに座る女子が 6 人（「m30」「m2」「m4」「m6」「m8」「m10」）いますが、"
+                                               "そこに座れる女子の席は 4 席です。　前の席の人を減らすか、列の数を増やして下さい。　");
+        const QList<Rules::Member> roster = Rules::MembersOf(30, Numbered(30).name, Numbered(30).sex);
+        QCOMPARE(Rules::RulesProblemMessage(refused.rulesProblem, roster), message);
+        QCOMPARE(Rules::RulesProblemMessage(CheckRulesForRun(Numbered(30), Conditions(), RandomMode("1"), rules), roster),
+                 message);
+        // Without the pattern the front row has eight seats for them.
+        QVERIFY(!CheckRulesForRun(Numbered(30), Conditions(), RandomMode("0"), rules));
+    }
+
+    // Which seats the draw leaves to boys and which to girls depends on the
+    // roster and the conditions, never on the drawn order: the check before a
+    // run relies on it.
+    void layoutDoesNotDependOnTheDrawnOrder()
+    {
+        QRandomGenerator gen(3200);
+        for (int iter = 0; iter < 400; ++iter) {
+            const int n = int(gen.bounded(57));
+            QList<M> ms;
+            for (int i = 1; i <= n; ++i)
+                ms << M{QStringLiteral("m%1").arg(i), int(1 + gen.bounded(2))};
+            const Roster roster = MakeRoster(ms);
+            Conditions c;
+            for (int k = int(gen.bounded(57 - n)); k > 0; --k)
+                c.name[1 + gen.bounded(56)] = QStringLiteral("-");
+            if (n > 0) {
+                const int m = 1 + int(gen.bounded(n));
+                const int s = 1 + int(gen.bounded(56));
+                if (c.name[s].isEmpty()) {
+                    c.name[s] = roster.name[m];
+                    c.sex[s] = roster.sex[m];
+                }
+            }
+            if (CheckConditionsAgainstRoster(roster, c))
+                continue;
+            const AssignOptions o = RandomMode("1", gen.bounded(2) ? "1" : "0", gen.bounded(2) ? "1" : "0");
+            SeededSource source;
+            source.seed(iter);
+            QString first;
+            for (int run = 0; run < 30; ++run) {
+                const AssignResult r = AssignSeats(roster, c, o, source);
+                QString layout;
+                for (int s = 1; s <= 56; ++s)
+                    layout += QString::number(r.seating.sex[s]);
+                if (run == 0)
+                    first = layout;
+                QCOMPARE(layout, first);
+            }
+        }
     }
 
     // The placement loop on its own never leaves the plan, even when handed

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "ScriptedSource.h"
 #include "TestContext.h"
 #include "engine/ui/CountdownWindow.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -288,6 +290,148 @@ private slots:
         QCOMPARE(box->toPlainText(), QStringLiteral("C"));
         QVERIFY(!editor->sexTick(9)->isChecked());
         editor->close();
+    }
+
+    // The roster's rules hold in the seating shown, and this run's desk
+    // partners are written into the rules file for the next run.
+    void runMeetsTheRulesAndRemembersThePartners()
+    {
+        TestContext t;
+        Prepare(t);
+        t.state.RosterInUse = t.path(QStringLiteral("1NEN.MEM"));
+        const QString rulesFile = t.path(QStringLiteral("1NEN.MEM.RUL"));
+        QVERIFY(WriteBytes(rulesFile, "POTORAN-RULES,1\r\nAPART,DESK,\"B\",2,\"C\",1\r\n"));
+        // Drawn D, C, B, A puts C on seat 4, beside B (fixed on 3). The two
+        // further draws place D, C, A afresh on the seats they hold, 1, 4, 5:
+        // 0.0 and 0.0 turn [1 4 5] into [4 5 1].
+        ScriptedSource src({39.5 / 999, 29.5 / 999, 19.5 / 999, 9.5 / 999, 0.0, 0.0});
+        const QStringList seated{"A/1", "/0", "B/2", "D/2", "C/1"};
+        t.ctx.modalHook = [&](QWidget &w) {
+            QCOMPARE(Seats(t.state), Padded(seated, "/0"));
+            w.close();
+        };
+        SeatChangeRun(t.ctx, src);
+        QVERIFY(!src.exhausted);
+        QCOMPARE(src.left(), 0);
+        QCOMPARE(Seats(t.state), Padded(seated, "/0"));
+        QCOMPARE(Initial(t.state), Padded({"A/0", "/0", "B/1", "D/1", "C/0"}, "/0"));
+        QCOMPARE(t.state.RulesStatus, QStringLiteral("ルール：すべて満たしています"));
+        QCOMPARE(FileBytes(rulesFile), QByteArray("POTORAN-RULES,1\r\nFRONT-ROWS,1\r\nNEW-PARTNERS,0\r\n"
+                                                  "APART,DESK,\"B\",2,\"C\",1\r\nLAST,\"B\",2,\"D\",2\r\n"));
+        QVERIFY(t.dialogs.messages.isEmpty());
+    }
+
+    // A roster without rules gets no rules file from a run; number order
+    // neither reads nor writes one.
+    void runWithoutRules()
+    {
+        TestContext t;
+        Prepare(t);
+        t.state.RosterInUse = t.path(QStringLiteral("1NEN.MEM"));
+        t.state.RulesStatus = QStringLiteral("ルール：すべて満たしています");
+        ScriptedSource src = ScriptedSource::ForKeys({40, 30, 20, 10});
+        t.ctx.modalHook = [](QWidget &w) { w.close(); };
+        SeatChangeRun(t.ctx, src);
+        QCOMPARE(Seats(t.state), Padded(DrawnSeats, "/0"));
+        QVERIFY(!QFile::exists(t.path(QStringLiteral("1NEN.MEM.RUL"))));
+        QCOMPARE(t.state.RulesStatus, QString());
+
+        const QByteArray rules = "POTORAN-RULES,1\r\nAPART,DESK,\"D\",2,\"C\",1\r\n";
+        QVERIFY(WriteBytes(t.path(QStringLiteral("1NEN.MEM.RUL")), rules));
+        t.state.setOpt(QStringLiteral("OptArr"), QStringLiteral("1"));
+        ScriptedSource none;
+        SeatChangeRun(t.ctx, none);
+        QCOMPARE(none.used, 0);
+        QCOMPARE(FileBytes(t.path(QStringLiteral("1NEN.MEM.RUL"))), rules);
+        QCOMPARE(t.state.RulesStatus, QString());
+        QVERIFY(t.dialogs.messages.isEmpty());
+    }
+
+    // A rules file that cannot be read is named; Cancel leaves everything as
+    // it was, OK runs without rules and leaves the file alone.
+    void unreadableRulesFile()
+    {
+        TestContext t;
+        Prepare(t);
+        t.state.setOpt(QStringLiteral("OptWait"), QStringLiteral("1"));
+        t.state.RosterInUse = t.path(QStringLiteral("1NEN.MEM"));
+        const QByteArray garbage = "POTORAN-RULES,1\r\nFRONT,B,2\r\n";
+        QVERIFY(WriteBytes(t.path(QStringLiteral("1NEN.MEM.RUL")), garbage));
+        const QStringList seatsBefore = Seats(t.state);
+        const QStringList initialBefore = Initial(t.state);
+        QStringList shown;
+        t.ctx.modalHook = [&](QWidget &w) {
+            shown << w.objectName();
+            if (w.objectName() == QLatin1String("WAIT"))
+                w.hide();
+            else
+                w.close();
+        };
+        ScriptedSource src = ScriptedSource::ForKeys({40, 30, 20, 10});
+        t.dialogs.answerCancel();
+        SeatChangeRun(t.ctx, src);
+        QCOMPARE(t.dialogs.messages.size(), 1);
+        QCOMPARE(t.dialogs.messages[0].text,
+                 QStringLiteral("席替えルールのﾌｧｲﾙ「1NEN.MEM.RUL」を読み込めません（2 行目が席替えルールとして読み取れません）。"
+                                "　ルールなしで席替えを続けますか？　"));
+        QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("席替えルールの確認"));
+        QCOMPARE(t.dialogs.messages[0].icon, MsgIcon::Question);
+        QCOMPARE(t.dialogs.messages[0].buttons, MsgButtons::OkCancel);
+        QVERIFY(shown.isEmpty());
+        QCOMPARE(src.used, 0);
+        QCOMPARE(Seats(t.state), seatsBefore);
+        QCOMPARE(Initial(t.state), initialBefore);
+        QVERIFY(t.main.statusHistory.isEmpty());
+        QVERIFY(t.main.commandEnabled(MainCommand::Run));
+
+        t.dialogs.answerOk();
+        SeatChangeRun(t.ctx, src);
+        QCOMPARE(t.dialogs.messages.size(), 2);
+        QCOMPARE(shown, (QStringList{"WAIT", "RESULT"}));
+        QCOMPARE(Seats(t.state), Padded(DrawnSeats, "/0"));
+        QCOMPARE(FileBytes(t.path(QStringLiteral("1NEN.MEM.RUL"))), garbage);
+        QCOMPARE(t.state.RulesStatus, QString());
+    }
+
+    // Rules that cannot all be met: the message names the rules and the
+    // members, and nothing changes, not even the countdown starts.
+    void rulesThatCannotBeMet()
+    {
+        TestContext t;
+        Prepare(t);
+        t.state.setOpt(QStringLiteral("OptWait"), QStringLiteral("1"));
+        t.state.RosterInUse = t.path(QStringLiteral("1NEN.MEM"));
+        // B is fixed on seat 3 and the members take seats 1, 4 and 5: one of
+        // them sits on seat 4, B's desk partner.
+        const QByteArray rules = "POTORAN-RULES,1\r\nAPART,DESK,\"B\",2,\"A\",1\r\nAPART,DESK,\"B\",2,\"C\",1\r\n"
+                                 "APART,DESK,\"D\",2,\"B\",2\r\n";
+        QVERIFY(WriteBytes(t.path(QStringLiteral("1NEN.MEM.RUL")), rules));
+        const QStringList seatsBefore = Seats(t.state);
+        const QStringList initialBefore = Initial(t.state);
+        QStringList shown;
+        t.ctx.modalHook = [&](QWidget &w) {
+            shown << w.objectName();
+            w.close();
+        };
+        ScriptedSource src = ScriptedSource::ForKeys({40, 30, 20, 10});
+        t.dialogs.answerOk();
+        SeatChangeRun(t.ctx, src);
+        QCOMPARE(t.dialogs.messages.size(), 1);
+        QCOMPARE(t.dialogs.messages[0].text,
+                 QStringLiteral("席替えルールをすべて満たす座席の組み合わせがありません。　次のルールは同時には満たせません。　"
+                                "\n・「B」と「A」：隣の席にしない\n・「B」と「C」：隣の席にしない\n・「D」と「B」：隣の席にしない"
+                                "\n座席の指定か席替えルールを見直して下さい。　"));
+        QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("席替えルールの確認"));
+        QCOMPARE(t.dialogs.messages[0].icon, MsgIcon::Error);
+        QCOMPARE(t.dialogs.messages[0].buttons, MsgButtons::Ok);
+        QVERIFY(shown.isEmpty());
+        QCOMPARE(src.used, 0);
+        QCOMPARE(Seats(t.state), seatsBefore);
+        QCOMPARE(Initial(t.state), initialBefore);
+        QCOMPARE(RosterOf(t.state), (QStringList{"A/1", "B/2", "C/1", "D/2"}));
+        QCOMPARE(FileBytes(t.path(QStringLiteral("1NEN.MEM.RUL"))), rules);
+        QVERIFY(t.main.statusHistory.isEmpty());
+        QCOMPARE(int(t.state.CheckFailed), 1);
     }
 
     // A result reopened from the log before the run is not the new seating's

@@ -31,6 +31,7 @@ private slots:
         QTest::newRow("conditions editor") << "topic" << 10040 << "conditions.html" << 0;
         QTest::newRow("print preview") << "topic" << 10068 << "print.html" << 0;
         QTest::newRow("swap seats") << "topic" << 10072 << "swap.html" << 0;
+        QTest::newRow("seat rules") << "topic" << 10074 << "rules.html" << 0;
         QTest::newRow("result window") << "old topic" << 34 << "result.html" << 0;
         QTest::newRow("unknown topic: contents") << "topic" << 4711 << "intro.html" << 0;
         QTest::newRow("contents") << "contents" << 0 << "intro.html" << 0;
@@ -163,7 +164,7 @@ private slots:
             files << QString::fromLatin1(p.file);
         for (const auto &[word, target] : HelpKeywords())
             QVERIFY2(files.contains(target.section(QLatin1Char('#'), 0, 0)), qPrintable(word));
-        for (int topic : {10022, 10027, 10028, 10029, 10035, 10036, 10037, 10038, 10040, 10068, 10072, 34})
+        for (int topic : {10022, 10027, 10028, 10029, 10035, 10036, 10037, 10038, 10040, 10068, 10072, 10074, 34})
             QVERIFY(files.contains(HelpPageForTopic(topic)));
         // Links between pages name pages that exist, anchors included.
         const QRegularExpression href(QStringLiteral("href=\"([^\"#]*)(#([^\"]*))?\""));

@@ -63,7 +63,7 @@ void mnuFilesDelete(AppContext &ctx)
         && ctx.dialogs.message(Parent(ctx), QStringLiteral("指定されたﾌｧｲﾙを削除しますか？　"),
                                QStringLiteral("削除確認"), MsgIcon::Question, MsgButtons::OkCancel)
                == MsgResult::Ok) {
-        const DataOps::Result r = DataOps::DeleteDataFile(ctx.state.RosterPath);
+        const DataOps::Result r = DataOps::DeleteDataFileWithRules(ctx.state.RosterPath);
         if (r.ok) {
             ctx.dialogs.message(Parent(ctx), QStringLiteral("指定されたﾌｧｲﾙを削除しました。　"),
                                 QStringLiteral("削除情報"), MsgIcon::Information);

@@ -123,7 +123,7 @@ void CopyDialog::onOk()
                              MsgIcon::Information);
         return;
     }
-    const DataOps::Result r = DataOps::CopyDataFile(source_, target);
+    const DataOps::Result r = DataOps::CopyDataFileWithRules(source_, target);
     if (!r.ok) {
         // The dialog stays open so that another name can be tried.
         ctx_.dialogs.message(this, QStringLiteral("ファイルをコピーできませんでした。　%1　").arg(r.error),
@@ -154,7 +154,7 @@ void RenameDialog::onOk()
         entryBox()->setFocus();
         return;
     }
-    const DataOps::Result r = DataOps::RenameDataFile(ctx_.state.RenameSource, target);
+    const DataOps::Result r = DataOps::RenameDataFileWithRules(ctx_.state.RenameSource, target);
     if (!r.ok) {
         ctx_.dialogs.message(this, QStringLiteral("ファイル名を変更できませんでした。　%1　").arg(r.error),
                              QStringLiteral("変更確認"), MsgIcon::Error);

@@ -20,6 +20,7 @@ const QList<HelpPage> &HelpPages()
         {"main.html", "メイン画面", 1},
         {"roster.html", "名簿の作成と修正", 1},
         {"conditions.html", "ぽとらん条件の設定", 1},
+        {"rules.html", "席替えルール", 1},
         {"run.html", "ぽとらん実行（席替え）", 1},
         {"result.html", "ぽとらん結果", 1},
         {"swap.html", "入替え座席の設定", 1},
@@ -54,6 +55,7 @@ QString HelpPageForTopic(int topic)
     case 10040: return QStringLiteral("conditions.html");
     case 10068: return QStringLiteral("print.html");
     case 10072: return QStringLiteral("swap.html");
+    case 10074: return QStringLiteral("rules.html");
     case 34: return QStringLiteral("result.html");
     default: return QString();
     }
@@ -84,6 +86,10 @@ QList<QPair<QString, QString>> HelpKeywords()
         {"削除（名簿の人）", "roster.html#delete"},
         {"座席の移動", "result.html#move"},
         {"座席指定", "conditions.html#fix"},
+        {"席替えルール", "rules.html"},
+        {"前回の隣の人", "rules.html#partners"},
+        {"前の席（ルール）", "rules.html#front"},
+        {"離す二人", "rules.html#apart"},
         {"先程の結果", "log.html#last"},
         {"条件の初期化", "conditions.html#clear"},
         {"新規作成（名簿）", "roster.html"},

@@ -1,0 +1,352 @@
+#include "rules/RulesFile.h"
+
+#include "platform/Cp932.h"
+#include "platform/SafeWrite.h"
+#include "seating/SeatGrid.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace Rules {
+
+namespace {
+
+const QString Header = QStringLiteral("POTORAN-RULES");
+constexpr int Version = 1;
+
+// More lines of a kind than any class can have make the file no rules file:
+// a pair of every two members, every member in front, a note for each.
+constexpr qsizetype MaxPairs = SeatGrid::SeatCount * (SeatGrid::SeatCount - 1) / 2;
+constexpr qsizetype MaxNotes = 2 * MaxPairs + SeatGrid::SeatCount;
+
+// One line of the file split into fields: commas separate them, a field in
+// double quotes may hold commas, line ends and doubled quotes.
+struct Record {
+    QStringList fields;
+    QList<bool> quoted;
+    int line = 0;
+};
+
+// Splits the text into records; false when a quote is never closed or
+// something other than a comma or a line end follows a closing quote.
+bool SplitRecords(const QString &text, QList<Record> &records, int &badLine)
+{
+    const qsizetype n = text.size();
+    qsizetype pos = 0;
+    int line = 1;
+    while (pos < n) {
+        Record rec;
+        rec.line = line;
+        while (true) {
+            QString field;
+            bool quoted = false;
+            if (pos < n && text[pos] == QLatin1Char('"')) {
+                quoted = true;
+                ++pos;
+                while (true) {
+                    if (pos >= n) {
+                        badLine = rec.line;
+                        return false;
+                    }
+                    const QChar c = text[pos++];
+                    if (c == QLatin1Char('"')) {
+                        if (pos < n && text[pos] == QLatin1Char('"')) {
+                            field += c;
+                            ++pos;
+                            continue;
+                        }
+                        break;
+                    }
+                    if (c == QLatin1Char('\n'))
+                        ++line;
+                    field += c;
+                }
+            } else {
+                while (pos < n && text[pos] != QLatin1Char(',') && text[pos] != QLatin1Char('\r')
+                       && text[pos] != QLatin1Char('\n'))
+                    field += text[pos++];
+            }
+            rec.fields << field;
+            rec.quoted << quoted;
+            if (pos < n && text[pos] == QLatin1Char(',')) {
+                ++pos;
+                continue;
+            }
+            if (pos < n && text[pos] != QLatin1Char('\r') && text[pos] != QLatin1Char('\n')) {
+                badLine = line;
+                return false;
+            }
+            break;
+        }
+        // The line end: CR LF, or a lone LF or CR from another editor.
+        if (pos < n && text[pos] == QLatin1Char('\r'))
+            ++pos;
+        if (pos < n && text[pos] == QLatin1Char('\n'))
+            ++pos;
+        ++line;
+        const bool blank = rec.fields.size() == 1 && !rec.quoted[0] && rec.fields[0].isEmpty();
+        if (!blank)
+            records << rec;
+    }
+    return true;
+}
+
+bool ReadNumber(const Record &r, int index, int low, int high, int &out)
+{
+    if (index >= r.fields.size() || r.quoted[index])
+        return false;
+    bool ok = false;
+    const int v = r.fields[index].toInt(&ok);
+    if (!ok || v < low || v > high || r.fields[index] != QString::number(v))
+        return false;
+    out = v;
+    return true;
+}
+
+bool ReadMember(const Record &r, int index, Member &out)
+{
+    int sex = 0;
+    if (index + 1 >= r.fields.size() || !r.quoted[index] || r.fields[index].isEmpty()
+        || !ReadNumber(r, index + 1, 0, 2, sex))
+        return false;
+    out = {r.fields[index], qint16(sex)};
+    return true;
+}
+
+QString QuotedField(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + out + QLatin1Char('"');
+}
+
+QString MemberFields(const Member &m) { return QuotedField(m.name) + QLatin1Char(',') + QString::number(m.sex); }
+
+QString FileNameOf(const QString &path) { return QFileInfo(path).fileName(); }
+
+RulesWriteResult WriteFailure(const QString &path, const QString &why)
+{
+    return {false, QStringLiteral("席替えルールのﾌｧｲﾙ「%1」を保存できませんでした。　保存先を確認して下さい。　\n（%2）")
+                       .arg(FileNameOf(path), why)};
+}
+
+} // namespace
+
+RulesWriteResult RewriteRulesFile(const QString &rosterPath, const SeatRules &rules)
+{
+    // Written by the program itself (after a run, after a roster edit), so
+    // never through a link that leads out of the roster's folder.
+    const QString path = RulesFilePath(rosterPath);
+    if (!MayRewriteOwnFile(path, QFileInfo(rosterPath).absolutePath()))
+        return WriteFailure(path, QStringLiteral("ﾌｧｲﾙではないか、名簿のフォルダの外を指しています"));
+    return WriteRulesFile(path, rules);
+}
+
+QString RulesFilePath(const QString &rosterPath)
+{
+    return rosterPath.isEmpty() ? QString() : rosterPath + QStringLiteral(".RUL");
+}
+
+RulesRead ParseRulesText(const QString &text)
+{
+    RulesRead r;
+    r.status = RulesReadStatus::NotRules;
+    QList<Record> records;
+    int badLine = 0;
+    if (!SplitRecords(text, records, badLine)) {
+        r.line = badLine;
+        return r;
+    }
+    int version = 0;
+    if (records.isEmpty() || records[0].fields.size() != 2 || records[0].fields[0] != Header
+        || !ReadNumber(records[0], 1, 1, Version, version)) {
+        r.line = records.isEmpty() ? 1 : records[0].line;
+        return r;
+    }
+    SeatRules &rules = r.rules;
+    bool rowsSeen = false;
+    bool tickSeen = false;
+    for (qsizetype i = 1; i < records.size(); ++i) {
+        const Record &rec = records[i];
+        const QString &kind = rec.fields[0];
+        const qsizetype fields = rec.fields.size();
+        bool ok = false;
+        if (rec.quoted[0]) {
+            // a keyword is never quoted
+        } else if (kind == QLatin1String("FRONT-ROWS")) {
+            ok = fields == 2 && !rowsSeen && ReadNumber(rec, 1, MinFrontRows, MaxFrontRows, rules.frontRows);
+            rowsSeen = true;
+        } else if (kind == QLatin1String("NEW-PARTNERS")) {
+            int tick = 0;
+            ok = fields == 2 && !tickSeen && ReadNumber(rec, 1, 0, 1, tick);
+            rules.newPartners = tick == 1;
+            tickSeen = true;
+        } else if (kind == QLatin1String("APART")) {
+            ApartPair p;
+            const bool desk = fields == 6 && !rec.quoted[1] && rec.fields[1] == QLatin1String("DESK");
+            const bool near = fields == 6 && !rec.quoted[1] && rec.fields[1] == QLatin1String("NEAR");
+            p.kind = desk ? Apart::Desk : Apart::Neighbours;
+            ok = (desk || near) && ReadMember(rec, 2, p.a) && ReadMember(rec, 4, p.b) && !(p.a == p.b)
+                 && rules.apart.size() < MaxPairs;
+            rules.apart << p;
+        } else if (kind == QLatin1String("FRONT")) {
+            Member m;
+            ok = fields == 3 && ReadMember(rec, 1, m) && !rules.front.contains(m)
+                 && rules.front.size() < SeatGrid::SeatCount;
+            rules.front << m;
+        } else if (kind == QLatin1String("LAST")) {
+            Partners p;
+            ok = fields == 5 && ReadMember(rec, 1, p.first) && ReadMember(rec, 3, p.second)
+                 && rules.lastPartners.size() < SeatGrid::SeatCount / 2;
+            rules.lastPartners << p;
+        } else if (kind == QLatin1String("DROPPED")) {
+            ok = fields == 2 && rec.quoted[1] && rules.dropped.size() < MaxNotes;
+            rules.dropped << rec.fields.value(1);
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            r.rules = SeatRules();
+            r.line = rec.line;
+            return r;
+        }
+    }
+    r.status = RulesReadStatus::Ok;
+    return r;
+}
+
+RulesRead ReadRulesFile(const QString &path)
+{
+    RulesRead r;
+    const OutsideRead read = ReadOutsideFile(path, MaxRulesFileBytes);
+    switch (read.status) {
+    case OutsideReadStatus::Ok:
+        break;
+    case OutsideReadStatus::Missing:
+        r.status = RulesReadStatus::Missing;
+        return r;
+    case OutsideReadStatus::TooLarge:
+        r.status = RulesReadStatus::TooLarge;
+        return r;
+    case OutsideReadStatus::NotPlainFile:
+    case OutsideReadStatus::CannotRead:
+        r.status = RulesReadStatus::CannotRead;
+        return r;
+    }
+    const QString text = Cp932::Decode(read.bytes);
+    if (text.contains(QChar::ReplacementCharacter) || text.contains(QChar(0))) {
+        r.status = RulesReadStatus::NotRules;
+        r.line = 1;
+        return r;
+    }
+    return ParseRulesText(text);
+}
+
+std::optional<QByteArray> RulesFileBytes(const SeatRules &rules, QString *problem)
+{
+    QStringList lines;
+    lines << Header + QLatin1Char(',') + QString::number(Version);
+    lines << QStringLiteral("FRONT-ROWS,%1").arg(std::clamp(rules.frontRows, MinFrontRows, MaxFrontRows));
+    lines << QStringLiteral("NEW-PARTNERS,%1").arg(rules.newPartners ? 1 : 0);
+    for (const ApartPair &p : rules.apart)
+        lines << QStringLiteral("APART,%1,%2,%3")
+                     .arg(p.kind == Apart::Desk ? QStringLiteral("DESK") : QStringLiteral("NEAR"), MemberFields(p.a),
+                          MemberFields(p.b));
+    for (const Member &m : rules.front)
+        lines << QStringLiteral("FRONT,") + MemberFields(m);
+    for (const Partners &p : rules.lastPartners)
+        lines << QStringLiteral("LAST,%1,%2").arg(MemberFields(p.first), MemberFields(p.second));
+    for (const QString &note : rules.dropped)
+        lines << QStringLiteral("DROPPED,") + QuotedField(note);
+
+    QByteArray out;
+    for (const QString &line : lines) {
+        const Cp932::Encoded e = Cp932::Encode(line);
+        if (!e.ok) {
+            if (problem)
+                *problem = Cp932::UnsupportedCharMessage(e.badChar, QStringLiteral("席替えルール"));
+            return std::nullopt;
+        }
+        out += e.bytes;
+        out += "\r\n";
+    }
+    return out;
+}
+
+RulesWriteResult WriteRulesFile(const QString &path, const SeatRules &rules)
+{
+    QString problem;
+    const std::optional<QByteArray> bytes = RulesFileBytes(rules, &problem);
+    if (!bytes)
+        return {false, problem};
+    QString why;
+    if (!WriteWholeFile(path, *bytes, &why))
+        return WriteFailure(path, why);
+    return {true, QString()};
+}
+
+RulesWriteResult SaveRules(const QString &rosterPath, SeatRules rules)
+{
+    const QString path = RulesFilePath(rosterPath);
+    rules.dropped.clear();
+    if (HasRules(rules))
+        return WriteRulesFile(path, rules);
+    const QFileInfo fi(path);
+    if (!fi.exists() && !fi.isSymLink())
+        return {true, QString()};
+    QFile f(path);
+    if (!f.remove())
+        return WriteFailure(path, f.errorString());
+    return {true, QString()};
+}
+
+RulesWriteResult RememberPartners(const QString &rosterPath, const RulesRead &read, const AppState::TextArray &seatName,
+                                  const AppState::IntArray &seatSex)
+{
+    if (rosterPath.isEmpty() || !read.ok() || !HasRules(read.rules))
+        return {true, QString()};
+    SeatRules rules = read.rules;
+    rules.lastPartners = DeskPartnersOf(seatName, seatSex);
+    return RewriteRulesFile(rosterPath, rules);
+}
+
+RosterChangeResult DropMissingMembersFromFile(const QString &rosterPath, const QList<Member> &roster)
+{
+    RosterChangeResult result;
+    const QString path = RulesFilePath(rosterPath);
+    RulesRead read = ReadRulesFile(path);
+    if (!read.ok())
+        return result; // no rules, or a file the run will ask about: left as it is
+    const SeatRules before = read.rules;
+    result.dropped = DropMissingMembers(read.rules, roster);
+    if (read.rules != before)
+        result.written = RewriteRulesFile(rosterPath, read.rules);
+    return result;
+}
+
+QString UnreadableRulesText(const QString &path, const RulesRead &read)
+{
+    QString why;
+    switch (read.status) {
+    case RulesReadStatus::NotRules:
+        why = QStringLiteral("%1 行目が席替えルールとして読み取れません").arg(read.line);
+        break;
+    case RulesReadStatus::TooLarge:
+        why = QStringLiteral("席替えルールのﾌｧｲﾙとしては大きすぎます");
+        break;
+    default:
+        why = QStringLiteral("ﾌｧｲﾙを開けません");
+        break;
+    }
+    return QStringLiteral("席替えルールのﾌｧｲﾙ「%1」を読み込めません（%2）。　").arg(FileNameOf(path), why);
+}
+
+QString UnreadableRulesQuestion(const QString &path, const RulesRead &read)
+{
+    return UnreadableRulesText(path, read) + QStringLiteral("ルールなしで席替えを続けますか？　");
+}
+
+QString RulesTitle() { return QStringLiteral("席替えルールの確認"); }
+QString RulesSaveTitle() { return QStringLiteral("席替えルールの保存"); }
+
+} // namespace Rules

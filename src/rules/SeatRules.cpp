@@ -1,0 +1,167 @@
+#include "rules/SeatRules.h"
+
+#include "rules/SeatRelations.h"
+#include "seating/SeatGrid.h"
+
+#include <QHash>
+
+namespace Rules {
+
+namespace {
+
+bool Holds(const QList<Member> &roster, const Member &m) { return roster.contains(m); }
+
+QString Quoted(const Member &m, const QList<Member> &roster)
+{
+    return QStringLiteral("「%1」").arg(MemberLabel(m, roster));
+}
+
+// The seat of each member seated exactly once; members seated twice (a
+// roster that holds one name and sex twice) are left out.
+QHash<QString, int> SeatsOfMembers(const AppState::TextArray &seatName, const AppState::IntArray &seatSex)
+{
+    QHash<QString, int> seats;
+    QHash<QString, int> seen;
+    for (int s = 1; s <= SeatGrid::SeatCount; ++s) {
+        if (seatName[s].isEmpty())
+            continue;
+        const QString key = QString::number(seatSex[s]) + QLatin1Char('/') + seatName[s];
+        if (++seen[key] == 1)
+            seats.insert(key, s);
+        else
+            seats.remove(key);
+    }
+    return seats;
+}
+
+int SeatOf(const QHash<QString, int> &seats, const Member &m)
+{
+    return seats.value(QString::number(m.sex) + QLatin1Char('/') + m.name, 0);
+}
+
+} // namespace
+
+QList<Member> MembersOf(int count, const AppState::TextArray &names, const AppState::IntArray &sexes)
+{
+    QList<Member> list;
+    for (int i = 1; i <= count && i <= SeatGrid::SeatCount; ++i)
+        list.append({names[i], sexes[i]});
+    return list;
+}
+
+QList<Member> MembersOf(const AppState &state) { return MembersOf(state.MemberCount, state.MemberName, state.MemberSex); }
+
+bool HasRules(const SeatRules &rules) { return !rules.apart.isEmpty() || !rules.front.isEmpty() || rules.newPartners; }
+
+QString MemberLabel(const Member &member, const QList<Member> &roster)
+{
+    bool twice = false;
+    for (const Member &m : roster)
+        twice = twice || (m.name == member.name && m.sex != member.sex);
+    if (!twice)
+        return member.name;
+    if (member.sex == SeatGrid::SexMale)
+        return member.name + QStringLiteral("（男）");
+    if (member.sex == SeatGrid::SexFemale)
+        return member.name + QStringLiteral("（女）");
+    return member.name;
+}
+
+QString ApartCaption(Apart kind)
+{
+    return kind == Apart::Desk ? QStringLiteral("隣の席にしない") : QStringLiteral("周りの席にもしない");
+}
+
+QString ApartPairText(const ApartPair &pair, const QList<Member> &roster)
+{
+    return QStringLiteral("%1と%2：%3").arg(Quoted(pair.a, roster), Quoted(pair.b, roster), ApartCaption(pair.kind));
+}
+
+QStringList DropMissingMembers(SeatRules &rules, const QList<Member> &roster)
+{
+    QStringList notes;
+    QList<ApartPair> keptPairs;
+    for (const ApartPair &p : rules.apart) {
+        const bool hasA = Holds(roster, p.a);
+        const bool hasB = Holds(roster, p.b);
+        if (hasA && hasB) {
+            keptPairs.append(p);
+            continue;
+        }
+        const QString who = !hasA && !hasB ? QStringLiteral("「%1」と「%2」").arg(p.a.name, p.b.name)
+                                           : QStringLiteral("「%1」").arg(hasA ? p.b.name : p.a.name);
+        notes << QStringLiteral("%1が名簿にないため、「%2」と「%3」を離すルールを外しました。")
+                     .arg(who, p.a.name, p.b.name);
+    }
+    rules.apart = keptPairs;
+
+    QList<Member> keptFront;
+    for (const Member &m : rules.front) {
+        if (Holds(roster, m))
+            keptFront.append(m);
+        else
+            notes << QStringLiteral("「%1」が名簿にないため、前の席のルールから外しました。").arg(m.name);
+    }
+    rules.front = keptFront;
+
+    QList<Partners> keptPartners;
+    for (const Partners &p : rules.lastPartners)
+        if (Holds(roster, p.first) && Holds(roster, p.second))
+            keptPartners.append(p);
+    rules.lastPartners = keptPartners;
+
+    rules.dropped += notes;
+    return notes;
+}
+
+QList<Partners> DeskPartnersOf(const AppState::TextArray &seatName, const AppState::IntArray &seatSex)
+{
+    QList<Partners> pairs;
+    for (int s = 1; s < SeatGrid::SeatCount; s += 2)
+        if (!seatName[s].isEmpty() && !seatName[s + 1].isEmpty())
+            pairs.append({{seatName[s], seatSex[s]}, {seatName[s + 1], seatSex[s + 1]}});
+    return pairs;
+}
+
+QList<BrokenRule> BrokenRules(const SeatRules &rules, const AppState::TextArray &seatName,
+                              const AppState::IntArray &seatSex)
+{
+    const QHash<QString, int> seats = SeatsOfMembers(seatName, seatSex);
+    QList<BrokenRule> broken;
+    for (const ApartPair &p : rules.apart) {
+        const int a = SeatOf(seats, p.a);
+        const int b = SeatOf(seats, p.b);
+        if (a == 0 || b == 0)
+            continue;
+        const bool tooClose = p.kind == Apart::Desk ? SeatRelations::AreDeskPartners(a, b)
+                                                    : SeatRelations::AreNeighbours(a, b);
+        if (tooClose)
+            broken.append({BrokenRule::Apart, p.a, p.b, a, b});
+    }
+    for (const Member &m : rules.front) {
+        const int s = SeatOf(seats, m);
+        if (s != 0 && !SeatRelations::InFrontRows(s, rules.frontRows))
+            broken.append({BrokenRule::Front, m, {}, s, 0});
+    }
+    if (rules.newPartners) {
+        for (const Partners &p : rules.lastPartners) {
+            const int a = SeatOf(seats, p.first);
+            const int b = SeatOf(seats, p.second);
+            if (a != 0 && b != 0 && SeatRelations::AreDeskPartners(a, b))
+                broken.append({BrokenRule::SamePartner, p.first, p.second, a, b});
+        }
+    }
+    return broken;
+}
+
+QString RulesStatusText(const SeatRules &rules, const AppState::TextArray &seatName, const AppState::IntArray &seatSex)
+{
+    if (!HasRules(rules))
+        return QString();
+    const qsizetype broken = BrokenRules(rules, seatName, seatSex).size();
+    if (broken == 0)
+        return QStringLiteral("ルール：すべて満たしています");
+    return QStringLiteral("ルール：%1 件を満たしていません").arg(broken);
+}
+
+} // namespace Rules
