@@ -18,6 +18,7 @@
 #include "platform/ui/ProgramStyle.h"
 #include "printing/ui/PreviewWindow.h"
 #include "results/ResultLayout.h"
+#include "results/ResultFile.h"
 #include "results/ui/ResultWindow.h"
 #include "results/ui/SwapSeatDialog.h"
 #include "roster/ui/RosterEditor.h"
@@ -60,6 +61,7 @@ std::unique_ptr<QWidget> ResultShot(TestContext &t, const char *rsize, const cha
         t.state.SeatName[s] = QString::fromUtf8(names[(s - 1) % 10]);
         t.state.SeatSex[s] = t.state.SeatName[s].isEmpty() ? 0 : qint16(s % 2 ? 1 : 2);
     }
+    ResultFile::CopyRunToInitial(t.state);
     return std::make_unique<ResultWindow>(t.ctx);
 }
 
@@ -187,6 +189,10 @@ QList<Shot> Shots()
         {"RESULT", [](TestContext &t) { return ResultShot(t, "1", "0"); }},
         {"RESULT-turned", [](TestContext &t) { return ResultShot(t, "1", "1"); }},
         {"RESULT-large", [](TestContext &t) { return ResultShot(t, "2", "0"); }},
+        {"RESULT-rules", [](TestContext &t) {
+             t.state.RulesStatus = QStringLiteral("ルール：すべて満たしています");
+             return ResultShot(t, "1", "0");
+         }},
         {"SWAPSEAT", [](TestContext &t) { return std::unique_ptr<QWidget>(std::make_unique<SwapSeatDialog>(t.ctx, nullptr)); }},
         // The data management dialogs: copy a roster, rename a result, back up.
         {"FILESCOPY", [](TestContext &t) { return std::unique_ptr<QWidget>(std::make_unique<CopyDialog>(t.ctx, t.path(QStringLiteral("1NEN.MEM")))); }},

@@ -6,7 +6,7 @@
 // (name@2x.png, which QIcon picks up on high-density screens). The main
 // window's toolbar pictures, which the conditions editor shares, lie beside
 // the program icon; the roster editor and the result window have a folder
-// each (roster/, result/).
+// each (roster/, result/), and so has the seat rules' button (rules/).
 
 #include <QDir>
 #include <QGuiApplication>
@@ -445,6 +445,25 @@ void Program(QPainter &p)
     p.restore();
 }
 
+// Seat rules: two pupils kept apart by a red bar.
+void Rules(QPainter &p)
+{
+    auto pupil = [&p](double cx, const QColor &c) {
+        p.setPen(QPen(Ink, 0.8));
+        p.setBrush(c);
+        p.drawEllipse(QPointF(cx, 5), 2, 2);
+        QPainterPath body;
+        body.moveTo(cx - 3, 14.5);
+        body.cubicTo(cx - 3, 9, cx + 3, 9, cx + 3, 14.5);
+        body.closeSubpath();
+        p.drawPath(body);
+    };
+    pupil(3.8, QColor(120, 170, 240));
+    pupil(12.2, QColor(250, 160, 120));
+    p.setPen(QPen(QColor(210, 30, 30), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 1.5), QPointF(8, 14.5));
+}
+
 void Save(const QString &folder, const QString &name, const Draw &draw, int px)
 {
     QImage img(px, px, QImage::Format_ARGB32_Premultiplied);
@@ -464,7 +483,7 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    for (const char *sub : {"roster", "result"})
+    for (const char *sub : {"roster", "result", "rules"})
         QDir(folder).mkpath(QString::fromLatin1(sub));
     const std::pair<const char *, Draw> tools[] = {
         {"new", NewRoster},   {"open", OpenRoster}, {"delete", DeleteFile}, {"settings", Settings},
@@ -480,6 +499,8 @@ int main(int argc, char **argv)
         {"result/left", MoveLeft},     {"result/right", MoveRight},   {"result/up", MoveUp},
         {"result/down", MoveDown},     {"result/settings", ResultSettings},
         {"result/about", ResultAbout}, {"result/help", ResultHelp},
+        // The conditions editor's button for the seat rules.
+        {"rules/rules", Rules},
     };
     for (const auto &[name, draw] : tools) {
         Save(folder, QString::fromLatin1(name), draw, 16);

@@ -1,5 +1,7 @@
 #include "roster/RosterSave.h"
 
+#include "rules/RulesFile.h"
+#include "rules/SeatRules.h"
 #include "state/AppContext.h"
 #include "state/WindowPlace.h"
 
@@ -87,6 +89,12 @@ RosterSaveOutcome mnuNewFile(AppContext &ctx, RosterEditorHost &host, bool overw
     }
 
     s.RosterInUse = s.RosterPath;
+    // Members renamed or removed drop out of the roster's seat rules; the
+    // rules window shows what was dropped.
+    const Rules::RosterChangeResult rules = Rules::DropMissingMembersFromFile(s.RosterPath, Rules::MembersOf(s));
+    if (!rules.written.ok)
+        ctx.dialogs.message(host.dialogParent(), rules.written.message, Rules::RulesSaveTitle(), MsgIcon::Error,
+                            MsgButtons::Ok);
 
     if (s.RosterModified != 0) {
         ctx.dialogs.message(host.dialogParent(), QStringLiteral("名簿を修正しました。　") + ctx.savedFolderNote(s.RosterPath),

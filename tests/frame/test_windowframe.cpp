@@ -171,7 +171,7 @@ private slots:
         QTest::addColumn<int>("buttons");
         QTest::newRow("main window") << "POTORAN" << 10;
         QTest::newRow("roster editor") << "TOUROKU" << 8;
-        QTest::newRow("conditions editor") << "COND" << 6;
+        QTest::newRow("conditions editor") << "COND" << 7;
         QTest::newRow("result window") << "RESULT" << 13;
     }
     void everyToolbarButtonHasItsPicture()

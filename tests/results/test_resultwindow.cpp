@@ -150,6 +150,37 @@ private slots:
         QVERIFY(w.isChanged());
     }
 
+    // The rules panel tells what the run's rules came to, while the window
+    // holds the run's own seating; a hand edit or a result from a file hides it.
+    void rulesStatusPanel()
+    {
+        TestContext t;
+        LoadOptions(t);
+        RunResult(t.state);
+        {
+            ResultWindow w(t.ctx);
+            w.show();
+            QVERIFY(!Panel(w, 4)->isVisible()); // no rule set
+        }
+        t.state.RulesStatus = QStringLiteral("ルール：すべて満たしています");
+        ResultWindow w(t.ctx);
+        w.show();
+        QVERIFY(Panel(w, 4)->isVisible());
+        QCOMPARE(Panel(w, 4)->text(), QStringLiteral("ルール：すべて満たしています"));
+        QCOMPARE(Panel(w, 4)->accessibleName(), QStringLiteral("席替えルール"));
+        // The heading panel gives up the room the rules panel takes.
+        QCOMPARE(Panel(w, 1)->width(), 491);
+        Seat(w, 1)->setPlainText(QStringLiteral("鈴木"));
+        QVERIFY(!Panel(w, 4)->isVisible());
+        QCOMPARE(Panel(w, 1)->width(), 645);
+        Seat(w, 1)->setPlainText(QString());
+        QVERIFY(Panel(w, 4)->isVisible());
+
+        ResultSeats fromFile = w.workingCopy();
+        w.loadResult(fromFile);
+        QVERIFY(!Panel(w, 4)->isVisible());
+    }
+
     void overwriteEnabledAfterReopen()
     {
         TestContext t;

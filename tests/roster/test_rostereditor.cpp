@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "TestContext.h"
+#include "rules/RulesFile.h"
 #include "roster/ui/RosterEditor.h"
 #include "shell/ui/MainWindow.h"
 
@@ -282,6 +283,29 @@ private slots:
         QVERIFY(t.main.commandEnabled(MainCommand::Run));
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("T_Left")), QString::number(ed.leftTwips()));
         QCOMPARE(t.state.opt(QStringLiteral("T_Top")), QString::number(ed.topTwips()));
+    }
+
+    // A member renamed in the editor drops out of the roster's seat rules
+    // when it is saved; the rules file keeps a note of it.
+    void saveDropsRenamedMembersFromTheRules()
+    {
+        TestContext t;
+        t.state.setOpt(QStringLiteral("OptArr"), QStringLiteral("1"));
+        const QString path = t.path(QStringLiteral("1NEN.MEM"));
+        QVERIFY(WriteBytes(path, "a, 1 \r\nb, 2 \r\n"));
+        QVERIFY(WriteBytes(path + QStringLiteral(".RUL"), "POTORAN-RULES,1\r\nFRONT,\"a\",1\r\nFRONT,\"b\",2\r\n"));
+        SetRoster(t.state, {{"a", 1}, {"b", 2}}, path);
+        RosterEditor ed(t.ctx);
+        Show(ed);
+        ed.nameBox(1)->setText(QStringLiteral("c"));
+        t.dialogs.answerOk();
+        ed.saveOverwrite();
+        QCOMPARE(FileBytes(path), QByteArray("a, 1 \r\nc, 2 \r\n"));
+        const Rules::RulesRead rules = Rules::ReadRulesFile(path + QStringLiteral(".RUL"));
+        QVERIFY(rules.ok());
+        QCOMPARE(rules.rules.front.size(), 1);
+        QCOMPARE(rules.rules.front[0].name, QStringLiteral("a"));
+        QCOMPARE(rules.rules.dropped, QStringList{QStringLiteral("「b」が名簿にないため、前の席のルールから外しました。")});
     }
 
     void numberOrderSaveEnablesTheMainWindowsRunCommand()
@@ -667,6 +691,55 @@ private slots:
         QCOMPARE(t.dialogs.messages[1].title, QStringLiteral("修正確認"));
         QCOMPARE(FileBytes(path), QByteArray("AZ, 1 \r\n"));
         QVERIFY(!ed.isVisible());
+    }
+
+    // A class list pasted into a name box fills that entry and the next ones,
+    // by the editor's paste command and by the box's own paste key alike.
+    void classListPaste_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("paste command") << false;
+        QTest::newRow("paste key") << true;
+    }
+    void classListPaste()
+    {
+        QFETCH(bool, byKey);
+        TestContext t;
+        SetRoster(t.state, {{"太郎", 1}}, t.path("x.MEM"));
+        RosterEditor ed(t.ctx);
+        Show(ed);
+        QApplication::clipboard()->setText(QStringLiteral("山田\t女\r\n佐藤,M\r\n鈴木\r\n"));
+        ed.nameBox(2)->setFocus();
+        if (byKey)
+            QTest::keyClick(ed.nameBox(2), Qt::Key_V, Qt::ControlModifier);
+        else
+            ed.pasteEntry();
+        QCOMPARE(ed.nameBox(0)->text(), QStringLiteral("太郎"));
+        QCOMPARE(ed.nameBox(2)->text(), QStringLiteral("山田"));
+        QVERIFY(ed.tick(2)->isChecked());
+        QCOMPARE(ed.nameBox(3)->text(), QStringLiteral("佐藤"));
+        QVERIFY(!ed.tick(3)->isChecked());
+        QCOMPARE(ed.nameBox(4)->text(), QStringLiteral("鈴木"));
+        QCOMPARE(ed.nameBox(5)->text(), QString());
+        QVERIFY(t.dialogs.messages.isEmpty());
+
+        // More lines than entries left: refused, nothing changes.
+        QStringList many;
+        for (int i = 0; i < 10; ++i)
+            many << QStringLiteral("生徒%1").arg(i);
+        QApplication::clipboard()->setText(many.join(QLatin1Char('\n')));
+        ed.nameBox(50)->setFocus();
+        t.dialogs.answerOk();
+        if (byKey)
+            QTest::keyClick(ed.nameBox(50), Qt::Key_V, Qt::ControlModifier);
+        else
+            ed.pasteEntry();
+        QCOMPARE(t.dialogs.messages.size(), 1);
+        QCOMPARE(t.dialogs.messages[0].text,
+                 QStringLiteral("貼り付ける 10 行のうち 4 行が No.56 までに入りません。　行を減らすか、前の欄から貼り付けて下さい。　"));
+        QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("貼り付け確認"));
+        QCOMPARE(ed.nameBox(50)->text(), QString());
+        QCOMPARE(ed.nameBox(55)->text(), QString());
     }
 
     void clockHintsClipboardAndHelp()

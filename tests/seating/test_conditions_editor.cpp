@@ -488,6 +488,37 @@ private slots:
                  QStringLiteral(" 設定条件の初期化 "));
     }
 
+    // The seat rules open from the edit menu (Ctrl+U) and from toolbar
+    // button 11, for the roster in use; a roster never saved has none yet.
+    void rulesCommand()
+    {
+        Editor e;
+        e.open();
+        QAction *item = e.action(QStringLiteral("mnuRules"));
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("席替えルール(&U)..."));
+        QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_U));
+        QAction *button = e.ed->findChild<QAction *>(QStringLiteral("Toolbar1.Buttons(11)"));
+        QVERIFY(button);
+        QCOMPARE(button->toolTip(), QStringLiteral(" 席替えルール "));
+
+        e.t.dialogs.answerOk();
+        item->trigger();
+        QCOMPARE(e.t.dialogs.messages.size(), 1);
+        QCOMPARE(e.t.dialogs.messages[0].text,
+                 QStringLiteral("席替えルールは名簿ﾌｧｲﾙの横に保存します。　名簿を保存してから設定して下さい。　"));
+
+        e.t.state.RosterInUse = e.t.path(QStringLiteral("1NEN.MEM"));
+        QStringList shown;
+        e.t.ctx.modalHook = [&shown](QWidget &w) {
+            shown << w.objectName() + QLatin1Char('/') + w.windowTitle();
+            w.close();
+        };
+        item->trigger();
+        button->trigger();
+        QCOMPARE(shown, (QStringList{"RULES/席替えルール", "RULES/席替えルール"}));
+    }
+
     void clock()
     {
         Editor e;

@@ -39,6 +39,9 @@
 namespace {
 
 constexpr quint32 EmptySeatBack = 0x00C0C0C0;
+// The rules panel takes the room panel 1 leaves right of the last heading box
+// (which ends at 7365 twips), in the interface's proportional font.
+constexpr double RulesPanelTwips = 2300;
 
 QString MainHint()
 {
@@ -240,8 +243,12 @@ void ResultWindow::buildControls()
         connect(box, &QPlainTextEdit::textChanged, this, [this, i] {
             recolour(i);
             updateSeatToolTip(i);
+            showRulesStatus();
         });
-        connect(check, &QCheckBox::toggled, this, [this, i] { recolour(i); });
+        connect(check, &QCheckBox::toggled, this, [this, i] {
+            recolour(i);
+            showRulesStatus();
+        });
     }
 
     desk_ = new QLabel(QStringLiteral("教   卓"), area_);
@@ -266,6 +273,19 @@ void ResultWindow::buildControls()
     for (QLabel *panel : status_.panels)
         panel->setFont(panelFont);
     clock_ = new StatusClock(ctx_, status_.panel(2), status_.panel(3), this);
+    // What the seat rules came to in the run, beside the heading; shown only
+    // while the window holds the run's own seating.
+    rulesPanel_ = new QLabel(status_.bar);
+    rulesPanel_->setObjectName(QStringLiteral("StatusBar1.Panels(4)"));
+    rulesPanel_->setFrameShape(QFrame::Panel);
+    rulesPanel_->setFrameShadow(QFrame::Sunken);
+    rulesPanel_->setAccessibleName(QStringLiteral("席替えルール"));
+    rulesPanel_->setFixedWidth(Twips::ToPx(RulesPanelTwips));
+    QFont rulesFont(QStringLiteral("MS UI Gothic"));
+    rulesFont.setPointSize(9);
+    rulesPanel_->setFont(rulesFont);
+    rulesPanel_->setVisible(false);
+    status_.bar->insertPermanentWidget(1, rulesPanel_);
 
     QFont headingFont(QStringLiteral("ＭＳ ゴシック"));
     headingFont.setPointSizeF(11.25);
@@ -316,6 +336,7 @@ void ResultWindow::load()
         heading_[b]->setVisible(shown[b]);
     updateHeadingToolTips();
 
+    runRules_ = !st.RulesStatus.isEmpty();
     setWorkingCopy(ResultFile::FromRun(st));
 
     overwrite_->setEnabled(!st.CurrentResultName.isEmpty());
@@ -324,7 +345,24 @@ void ResultWindow::load()
     tIndex_ = 0;
 }
 
-void ResultWindow::loadResult(const ResultSeats &seats) { setWorkingCopy(seats); }
+void ResultWindow::loadResult(const ResultSeats &seats)
+{
+    // A result from a file is not the run the rules were drawn for.
+    runRules_ = false;
+    setWorkingCopy(seats);
+}
+
+void ResultWindow::showRulesStatus()
+{
+    if (!rulesPanel_)
+        return;
+    const QString text = runRules_ && !isChanged() ? ctx_.state.RulesStatus : QString();
+    rulesPanel_->setText(text);
+    if (rulesPanel_->isVisibleTo(status_.bar) == text.isEmpty()) {
+        rulesPanel_->setVisible(!text.isEmpty());
+        status_.panel(1)->setFixedWidth(Twips::ToPx(layout_.panel1Width - (text.isEmpty() ? 0 : RulesPanelTwips)));
+    }
+}
 
 ResultSeats ResultWindow::workingCopy() const
 {
@@ -346,6 +384,7 @@ void ResultWindow::setWorkingCopy(const ResultSeats &seats)
         recolour(i);
         updateSeatToolTip(i);
     }
+    showRulesStatus();
 }
 
 bool ResultWindow::isChanged() const { return ResultFile::Changed(workingCopy(), ctx_.state); }
@@ -415,7 +454,8 @@ void ResultWindow::applyLayout()
     desk_->setVisible(l.deskVisible);
 
     status_.bar->setGeometry(0, Twips::ToPx(l.headingTop), area.width(), Twips::ToPx(ResultLayout::HeadingHeight));
-    status_.panel(1)->setFixedWidth(Twips::ToPx(l.panel1Width));
+    status_.panel(1)->setFixedWidth(
+        Twips::ToPx(l.panel1Width - (rulesPanel_ && rulesPanel_->isVisibleTo(status_.bar) ? RulesPanelTwips : 0)));
     for (int b = 0; b < 4; ++b) {
         const ResultLayout::HeadingBox &place = ResultLayout::HeadingBoxes()[b];
         heading_[b]->setGeometry(Twips::Rect(place.left, l.headingTop, place.width, ResultLayout::HeadingHeight));

@@ -34,6 +34,7 @@ public:
 
     // ResultSaveHost
     ResultSeats workingCopy() const override;
+    QLabel *rulesPanel() const { return rulesPanel_; }
     QWidget *dialogParent() override { return this; }
     FileChooser &saveChooser() override { return chooser_; }
     void storeWindow() override;
@@ -81,6 +82,7 @@ private:
     void updateHeadingToolTips();
     void storeOnClose();
     void storePosition();
+    void showRulesStatus();
     void storeHeading();
     int seatAt(const QPointF &globalPos) const;
     void endSeatDrag();
@@ -98,6 +100,8 @@ private:
     QLabel *desk_ = nullptr;
     std::array<QLineEdit *, 4> heading_{};
     StatusPanels status_;
+    QLabel *rulesPanel_ = nullptr;
+    bool runRules_ = false; // the window shows the run the rules status is about
     StatusClock *clock_ = nullptr;
 
     QAction *overwrite_ = nullptr;

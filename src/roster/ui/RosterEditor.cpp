@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 #include "platform/ui/DragCursor.h"
 #include "platform/ui/FrameBars.h"
+#include "roster/RosterPaste.h"
 #include "seating/ui/ConditionsCommands.h"
 #include "settings/ColourSetting.h"
 #include "settings/KeyTable.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,7 +28,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QToolBar>
+#include <memory>
 
 namespace {
 
@@ -405,7 +409,31 @@ void RosterEditor::closeCommand()
 
 void RosterEditor::cutEntry() { text1_[currentEntry_]->cut(); }
 void RosterEditor::copyEntry() { text1_[currentEntry_]->copy(); }
-void RosterEditor::pasteEntry() { text1_[currentEntry_]->paste(); }
+void RosterEditor::pasteEntry() { pasteInto(currentEntry_, QGuiApplication::clipboard()->text()); }
+
+void RosterEditor::pasteInto(int e, const QString &text, QClipboard::Mode mode)
+{
+    if (!IsClassListPaste(text)) {
+        if (mode == QClipboard::Clipboard)
+            text1_[e]->paste();
+        else
+            text1_[e]->insert(text);
+        return;
+    }
+    // A class list: one entry a line from this box on, or nothing at all.
+    const ClassListPaste pasted = PasteClassList(entries(), e, text);
+    if (!pasted.pasted) {
+        ctx_.dialogs.message(this, pasted.message, pasted.title, MsgIcon::Error, MsgButtons::Ok);
+        return;
+    }
+    for (int i = pasted.first; i <= pasted.last; ++i) {
+        text1_[i]->setText(pasted.entries[i].name);
+        QSignalBlocker block(check1_[i]);
+        check1_[i]->setChecked(pasted.entries[i].ticked);
+        recolour(i);
+    }
+    text1_[pasted.last]->setFocus(Qt::OtherFocusReason);
+}
 
 void RosterEditor::deleteEntry()
 {
@@ -504,6 +532,24 @@ bool RosterEditor::eventFilter(QObject *watched, QEvent *event)
                 focusNextChild();
                 return true;
             }
+            if (k->matches(QKeySequence::Paste)) {
+                pasteInto(e, QGuiApplication::clipboard()->text());
+                return true;
+            }
+        }
+        break;
+    case QEvent::ContextMenu:
+        if (e >= 0) {
+            // The box's own menu, with its paste going the editor's way.
+            std::unique_ptr<QMenu> menu(text1_[e]->createStandardContextMenu());
+            for (QAction *a : menu->actions()) {
+                if (a->objectName() == QLatin1String("edit-paste")) {
+                    a->disconnect();
+                    connect(a, &QAction::triggered, this, [this, e] { pasteInto(e, QGuiApplication::clipboard()->text()); });
+                }
+            }
+            menu->exec(static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
         }
         break;
     case QEvent::FocusIn:
@@ -547,6 +593,11 @@ bool RosterEditor::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::MouseButtonRelease:
+        if (e >= 0 && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton
+            && QGuiApplication::clipboard()->supportsSelection()) {
+            pasteInto(e, QGuiApplication::clipboard()->text(QClipboard::Selection), QClipboard::Selection);
+            return true;
+        }
         if (dragSource_ >= 0 && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             endDrag(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         break;

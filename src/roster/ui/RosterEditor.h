@@ -3,6 +3,7 @@
 #include "platform/ui/FrameBars.h"
 #include "roster/RosterSave.h"
 
+#include <QClipboard>
 #include <QMainWindow>
 #include <array>
 
@@ -39,6 +40,9 @@ public:
     void cutEntry();
     void copyEntry();
     void pasteEntry();
+    // Pastes text into entry e: a plain name as the box pastes it, a class
+    // list (several lines, or a name and a sex) into this entry and the next ones.
+    void pasteInto(int e, const QString &text, QClipboard::Mode mode = QClipboard::Clipboard);
     void deleteEntry();
     void refreshClock();
 

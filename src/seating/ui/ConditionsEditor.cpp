@@ -1,6 +1,7 @@
 #include "seating/ui/ConditionsEditor.h"
 
 #include "about/ui/AboutCommands.h"
+#include "rules/ui/RulesCommands.h"
 #include "platform/Colours.h"
 #include "platform/OsVersion.h"
 #include "platform/Services.h"
@@ -120,6 +121,9 @@ void ConditionsEditor::buildMenus()
         QKeySequence(Qt::CTRL | Qt::Key_D), [this] { deleteSeat(); });
     add(edit, QStringLiteral("mnuInit"), QStringLiteral("設定条件の初期化(&I)..."), QKeySequence(Qt::CTRL | Qt::Key_I),
         [this] { clearAll(); });
+    edit->addSeparator();
+    add(edit, QStringLiteral("mnuRules"), QStringLiteral("席替えルール(&U)..."), QKeySequence(Qt::CTRL | Qt::Key_U),
+        [this] { ShowRulesWindow(ctx_, this); });
 
     QMenu *help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -138,7 +142,7 @@ void ConditionsEditor::buildMenus()
 
 void ConditionsEditor::buildToolbar()
 {
-    const ToolbarTable table{.first = 1, .last = 9, .buttons = {
+    const ToolbarTable table{.first = 1, .last = 11, .buttons = {
         {2, "conditions", " 条件設定 ", "条件設定", [this] { commit(); }},
         {3, "quit", " 取消 ", "取消", [this] { cancel(); }},
         {5, "delete", " 当該設定条件の削除 ", "当該設定条件の削除", [this] { deleteSeat(); }},
@@ -149,6 +153,7 @@ void ConditionsEditor::buildToolbar()
              if (ctx_.help)
                  ctx_.help->ShowHelpTopic(this, 10040);
          }},
+        {11, "rules/rules", " 席替えルール ", "席替えルール", [this] { ShowRulesWindow(ctx_, this); }},
     }};
     // The toolbar lies over the top of the plan, so the seat coordinates keep
     // counting from the top of the client area.
