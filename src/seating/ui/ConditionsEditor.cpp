@@ -5,6 +5,7 @@
 #include "platform/OsVersion.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "platform/ui/SpokenText.h"
 #include "seating/ConditionCommit.h"
 #include "seating/ui/RegistrantList.h"
 #include "settings/KeyTable.h"
@@ -343,7 +344,7 @@ void ConditionsEditor::open()
 
 void ConditionsEditor::refreshClock() { clock_->refresh(); }
 
-void ConditionsEditor::showHint(const QString &text) { status_.panel(1)->setText(text); }
+void ConditionsEditor::showHint(const QString &text) { SetShownText(status_.panel(1), text); }
 
 int ConditionsEditor::nameBoxAt(const QPoint &global) const
 {

@@ -4,6 +4,7 @@
 #include "platform/OsVersion.h"
 #include "platform/Twips.h"
 #include "platform/ui/DragCursor.h"
+#include "platform/ui/SpokenText.h"
 #include "seating/RegistrantPages.h"
 #include "seating/SeatGrid.h"
 #include "settings/KeyTable.h"
@@ -162,7 +163,7 @@ void RegistrantList::open()
 void RegistrantList::Tourokusha(int v)
 {
     for (int j = 0; j < RegistrantPages::CellCount; ++j) {
-        cells_[j]->setText(QString());
+        SetShownText(cells_[j], QString());
         cells_[j]->setProperty(TagProperty, QString());
         ticks_[j]->setChecked(false);
         SetCellColours(cells_[j], SeatGrid::NoSexText, SeatGrid::NoSexBack);
@@ -172,7 +173,7 @@ void RegistrantList::Tourokusha(int v)
     for (int i = first; i <= last && i - first < RegistrantPages::CellCount; ++i) {
         QLabel *cell = cells_[i - first];
         const qint16 sex = ctx_.state.MemberSex[i];
-        cell->setText(ctx_.state.MemberName[i]);
+        SetShownText(cell, ctx_.state.MemberName[i]);
         cell->setProperty(TagProperty, ctx_.state.MemberName[i]);
         if (sex >= 1)
             ticks_[i - first]->setChecked(sex - 1 != 0);

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Twips.h"
+#include "platform/ui/SpokenText.h"
 #include "state/AppContext.h"
 #include "state/StatusTexts.h"
 #include "state/WindowPlace.h"
@@ -51,8 +52,8 @@ void StatusClock::refresh()
 
 void StatusClock::showTexts()
 {
-    date_->setText(ctx_.state.StatusDate);
-    time_->setText(ctx_.state.StatusTime);
+    SetShownText(date_, ctx_.state.StatusDate);
+    SetShownText(time_, ctx_.state.StatusTime);
 }
 
 void PlaceWindow(AppContext &ctx, QWidget &window, char prefix)
