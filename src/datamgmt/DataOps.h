@@ -33,8 +33,12 @@ QString BackupPattern(int kind);
 // hidden files and folders are left out. Sorted by name.
 QStringList FilesOfKind(const QString &workDir, int kind);
 // Copies every file of the kind into destDir (made when missing), replacing
-// files there. Stops at the first failure.
+// files there. Stops at the first failure; the error says why, naming the
+// file that could not be copied.
 Result BackupKind(const QString &workDir, int kind, const QString &destDir);
+
+// Whether two paths name the same folder (through links, too).
+bool SameFolder(const QString &a, const QString &b);
 
 // Where the backup goes until the user chooses another folder.
 QString DefaultBackupDir();

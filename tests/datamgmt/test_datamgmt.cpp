@@ -255,9 +255,11 @@ private slots:
                               QStringLiteral("ぽとらん.ini")}));
         QCOMPARE(FileBytes(dest + QStringLiteral("/B.MEM")), QByteArray("B.MEM"));
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("Config"), QStringLiteral("BackDT(3)")), QStringLiteral("0"));
-        QCOMPARE(t.dialogs.messages[0].text,
-                 QStringLiteral("データのバックアップをとります。　フロッピーディスクをセットして下さい。　"));
+        QCOMPARE(t.dialogs.messages[0].text, QStringLiteral("データのバックアップをとります。　保存先は「") + dest
+                                                 + QStringLiteral("」です。　"));
         QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"));
+        QCOMPARE(t.dialogs.messages[0].icon, MsgIcon::Question);
+        QCOMPARE(t.dialogs.messages[0].buttons, MsgButtons::OkCancel);
         QCOMPARE(t.dialogs.messages[1].text, QStringLiteral("バックアップを完了しました。　"));
         QCOMPARE(t.dialogs.messages[1].title, QStringLiteral("終了確認"));
     }
@@ -320,7 +322,7 @@ private slots:
         t.dialogs.answerOk(4); // prepare, retry (fails again), retry (works), done
         int retries = 0;
         t.dialogs.onMessage = [&](const ShownMessage &m) {
-            if (m.text.startsWith(QStringLiteral("ドライブＡ")) && ++retries == 2)
+            if (m.text.startsWith(QStringLiteral("バックアップ先のフォルダ")) && ++retries == 2)
                 QFile::remove(dest);
         };
         t.ctx.modalHook = [&](QWidget &w) {
@@ -331,25 +333,145 @@ private slots:
         };
         mnuFilesBackup(t.ctx);
         QCOMPARE(retries, 2);
-        QCOMPARE(t.dialogs.messages[1].text,
-                 QStringLiteral("ドライブＡにフロッピーディスクがセットされていません。\r\r処理を続ける場合はフロッピーディスクをセットして下さい。　"));
+        QCOMPARE(t.dialogs.messages[1].text, QStringLiteral("バックアップ先のフォルダ「") + dest
+                                                 + QStringLiteral("」にバックアップできません。　同じ名前のファイルがあります。"
+                                                                  "\r\r処理を続ける場合は原因を取り除いて、OKﾎﾞﾀﾝを押して下さい。　"));
         QCOMPARE(t.dialogs.messages[1].title, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"));
+        QCOMPARE(t.dialogs.messages[1].icon, MsgIcon::Question);
         QCOMPARE(t.dialogs.messages[1].buttons, MsgButtons::OkCancel);
         QCOMPARE(t.dialogs.messages.last().text, QStringLiteral("バックアップを完了しました。　"));
         QCOMPARE(FileBytes(dest + QStringLiteral("/A.MEM")), QByteArray("a"));
         QCOMPARE(FileBytes(dest + QStringLiteral("/B.MEM")), QByteArray("b"));
     }
 
-    void backupFolderIsChosenAndRemembered()
+    // The failure names the backup folder and what went wrong there.
+    void backupFailureNamesFolderAndReason_data()
+    {
+        QTest::addColumn<QString>("inTheWay"); // what stands in dest: "file" or a folder named like the roster
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a file where the folder should be") << "file" << "同じ名前のファイルがあります。";
+        QTest::newRow("a folder where the roster should go")
+            << "A.MEM" << "「A.MEM」をコピーできません。「A.MEM」はフォルダです。";
+        QTest::newRow("a file where a folder above it should be")
+            << "parent" << "同じ名前のファイルがあります。";
+    }
+    void backupFailureNamesFolderAndReason()
+    {
+        QFETCH(QString, inTheWay);
+        QFETCH(QString, reason);
+        TestContext t;
+        QVERIFY(WriteBytes(t.path(QStringLiteral("A.MEM")), "a"));
+        QString dest = t.dir.path() + QStringLiteral("/USB");
+        if (inTheWay == QLatin1String("file")) {
+            QVERIFY(WriteBytes(dest, "in the way"));
+        } else if (inTheWay == QLatin1String("parent")) {
+            QVERIFY(WriteBytes(dest, "in the way"));
+            dest += QStringLiteral("/POTORAN");
+        } else {
+            QVERIFY(QDir().mkpath(dest + QLatin1Char('/') + inTheWay));
+        }
+        t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("BackupDir"), dest);
+        t.state.setOpt(QStringLiteral("BackDT(0)"), QStringLiteral("1"));
+        t.dialogs.answerOk();     // the prepare question
+        t.dialogs.answerCancel(); // the failure: give up
+        bool stayedOpen = false;
+        t.ctx.modalHook = [&](QWidget &w) {
+            auto *d = qobject_cast<BackupDialog *>(&w);
+            for (int i = 1; i < 4; ++i)
+                d->check(i)->setChecked(false);
+            d->okButton()->click();
+            stayedOpen = d->isVisible();
+            d->cancelButton()->click();
+        };
+        mnuFilesBackup(t.ctx);
+        QVERIFY(stayedOpen);
+        QCOMPARE(t.dialogs.messages.size(), 2);
+        QCOMPARE(t.dialogs.messages[1].text, QStringLiteral("バックアップ先のフォルダ「") + dest
+                                                 + QStringLiteral("」にバックアップできません。　") + reason
+                                                 + QStringLiteral("\r\r処理を続ける場合は原因を取り除いて、OKﾎﾞﾀﾝを押して下さい。　"));
+        QCOMPARE(t.dialogs.messages[1].title, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"));
+        for (const ShownMessage &m : t.dialogs.messages)
+            QVERIFY2(!m.text.contains(QStringLiteral("フロッピー")) && !m.text.contains(QStringLiteral("ドライブ")),
+                     qPrintable(m.text));
+    }
+
+    // A folder picked with 参照... is remembered only once a backup starts with it.
+    void backupFolderIsRememberedWhenTheBackupStarts_data()
+    {
+        QTest::addColumn<QString>("then");         // what the user does after picking
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("dialog cancelled") << "cancel" << false;
+        QTest::newRow("question cancelled") << "question cancelled" << false;
+        QTest::newRow("backup started") << "backup" << true;
+    }
+    void backupFolderIsRememberedWhenTheBackupStarts()
+    {
+        QFETCH(QString, then);
+        QFETCH(bool, stored);
+        TestContext t;
+        const QString usb = t.dir.path() + QStringLiteral("/usb");
+        t.state.setOpt(QStringLiteral("BackDT(0)"), QStringLiteral("1"));
+        t.dialogs.chooseFolderAnswer(usb);
+        if (then == QLatin1String("question cancelled"))
+            t.dialogs.answerCancel();
+        if (then == QLatin1String("backup"))
+            t.dialogs.answerOk(2);
+        t.ctx.modalHook = [&](QWidget &w) {
+            auto *d = qobject_cast<BackupDialog *>(&w);
+            QCOMPARE(d->folderBox()->text(), DataOps::DefaultBackupDir());
+            d->browseButton()->click();
+            QCOMPARE(d->folderBox()->text(), usb);
+            if (then != QLatin1String("cancel"))
+                d->okButton()->click();
+            if (d->isVisible())
+                d->cancelButton()->click();
+        };
+        mnuFilesBackup(t.ctx);
+        QVERIFY(t.dialogs.allAnswersUsed());
+        QCOMPARE(t.settings.ReadSetting(QStringLiteral("Config"), QStringLiteral("BackupDir")),
+                 stored ? usb : QString());
+        QCOMPARE(QFileInfo(usb).isDir(), stored);
+    }
+
+    // The data folder itself cannot take the backup: picking it is refused and
+    // the folder shown stays; a stored one is refused at OK, before anything is
+    // asked or copied, and the dialog stays open.
+    void dataFolderIsRefusedAsBackupFolder()
     {
         TestContext t;
-        t.dialogs.chooseFolderAnswer(t.dir.path() + QStringLiteral("/usb"));
-        BackupDialog d(t.ctx);
-        QCOMPARE(d.folderBox()->text(), DataOps::DefaultBackupDir());
-        d.browseButton()->click();
-        QCOMPARE(d.folderBox()->text(), t.dir.path() + QStringLiteral("/usb"));
-        QCOMPARE(t.settings.ReadSetting(QStringLiteral("Config"), QStringLiteral("BackupDir")),
-                 t.dir.path() + QStringLiteral("/usb"));
+        QVERIFY(WriteBytes(t.path(QStringLiteral("A.MEM")), "a"));
+        const QString refusal = QStringLiteral("データのフォルダにはバックアップできません。　別のフォルダを選択して下さい。　");
+        t.dialogs.chooseFolderAnswer(t.dataPath());
+        t.dialogs.answerOk();
+        {
+            BackupDialog d(t.ctx);
+            d.browseButton()->click();
+            QCOMPARE(d.folderBox()->text(), DataOps::DefaultBackupDir());
+        }
+        QCOMPARE(t.dialogs.messages.size(), 1);
+        QCOMPARE(t.dialogs.messages[0].text, refusal);
+        QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"));
+        QCOMPARE(t.dialogs.messages[0].icon, MsgIcon::Information);
+
+        // The same folder reached through a link, stored by hand.
+        const QString link = t.dir.path() + QStringLiteral("/link");
+        QVERIFY(QFile::link(t.dataPath(), link));
+        t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("BackupDir"), link);
+        t.state.setOpt(QStringLiteral("BackDT(0)"), QStringLiteral("1"));
+        t.dialogs.answerOk();
+        bool stayedOpen = false;
+        t.ctx.modalHook = [&](QWidget &w) {
+            auto *d = qobject_cast<BackupDialog *>(&w);
+            d->okButton()->click();
+            stayedOpen = d->isVisible();
+            d->cancelButton()->click();
+        };
+        mnuFilesBackup(t.ctx);
+        QVERIFY(stayedOpen);
+        QCOMPARE(t.dialogs.messages.size(), 2);
+        QCOMPARE(t.dialogs.messages[1].text, refusal);
+        QCOMPARE(FileBytes(t.path(QStringLiteral("A.MEM"))), QByteArray("a"));
+        QCOMPARE(QDir(t.dataPath()).entryList(QDir::Files), QStringList{QStringLiteral("A.MEM")});
     }
 };
 
