@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -23,6 +24,20 @@ std::function<void(QWidget &)> EnterName(const QString &name)
         d->okButton()->click();
         if (d->isVisible())
             d->cancelButton()->click();
+    };
+}
+// Presses OK in the backup dialog (with only the rosters ticked, when asked
+// to), notes whether the dialog stayed open, then closes it with キャンセル.
+std::function<void(QWidget &)> PressBackupOk(bool &stayedOpen, bool rostersOnly)
+{
+    return [&stayedOpen, rostersOnly](QWidget &w) {
+        auto *d = qobject_cast<BackupDialog *>(&w);
+        QVERIFY(d);
+        for (int i = 1; i < 4 && rostersOnly; ++i)
+            d->check(i)->setChecked(false);
+        d->okButton()->click();
+        stayedOpen = d->isVisible();
+        d->cancelButton()->click();
     };
 }
 } // namespace
@@ -227,6 +242,37 @@ private slots:
                                             QStringLiteral("topic 10029")}));
     }
 
+    // The three dialogs open centred on the screen (1280 x 1024 here), not
+    // over the main window that opens them.
+    void dialogsOpenCentredOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("copy") << "FILESCOPY" << QPoint((1280 - 334) / 2, (1024 - 148) / 2);
+        QTest::newRow("rename") << "RENAME" << QPoint((1280 - 334) / 2, (1024 - 148) / 2);
+        QTest::newRow("backup") << "BACK_UP" << QPoint((1280 - 334) / 2, (1024 - 180) / 2);
+    }
+    void dialogsOpenCentredOnTheScreen()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QPoint, at);
+        TestContext t;
+        QWidget main;
+        main.setGeometry(0, 0, 800, 600);
+        main.show();
+        std::unique_ptr<QDialog> d;
+        if (dialog == QLatin1String("FILESCOPY"))
+            d = std::make_unique<CopyDialog>(t.ctx, t.path(QStringLiteral("1NEN.MEM")), &main);
+        else if (dialog == QLatin1String("RENAME"))
+            d = std::make_unique<RenameDialog>(t.ctx, QStringLiteral("A.RLT"), &main);
+        else
+            d = std::make_unique<BackupDialog>(t.ctx, &main);
+        QCOMPARE(d->objectName(), dialog);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        QCOMPARE(d->pos(), at);
+    }
+
     void backupCopiesTheTickedKinds()
     {
         TestContext t;
@@ -375,14 +421,7 @@ private slots:
         t.dialogs.answerOk();     // the prepare question
         t.dialogs.answerCancel(); // the failure: give up
         bool stayedOpen = false;
-        t.ctx.modalHook = [&](QWidget &w) {
-            auto *d = qobject_cast<BackupDialog *>(&w);
-            for (int i = 1; i < 4; ++i)
-                d->check(i)->setChecked(false);
-            d->okButton()->click();
-            stayedOpen = d->isVisible();
-            d->cancelButton()->click();
-        };
+        t.ctx.modalHook = PressBackupOk(stayedOpen, true);
         mnuFilesBackup(t.ctx);
         QVERIFY(stayedOpen);
         QCOMPARE(t.dialogs.messages.size(), 2);
@@ -460,12 +499,7 @@ private slots:
         t.state.setOpt(QStringLiteral("BackDT(0)"), QStringLiteral("1"));
         t.dialogs.answerOk();
         bool stayedOpen = false;
-        t.ctx.modalHook = [&](QWidget &w) {
-            auto *d = qobject_cast<BackupDialog *>(&w);
-            d->okButton()->click();
-            stayedOpen = d->isVisible();
-            d->cancelButton()->click();
-        };
+        t.ctx.modalHook = PressBackupOk(stayedOpen, false);
         mnuFilesBackup(t.ctx);
         QVERIFY(stayedOpen);
         QCOMPARE(t.dialogs.messages.size(), 2);

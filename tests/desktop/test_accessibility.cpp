@@ -31,6 +31,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -115,20 +116,28 @@ QStringList UnnamedVisible(QWidget *window)
     return missing;
 }
 
+// What `walk` finds in the window as it stands and on every page of its tab
+// controls in turn.
+QStringList OnEveryPage(QWidget *window, const std::function<QStringList(QWidget *)> &walk)
+{
+    QStringList found = walk(window);
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+        const int current = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            found += walk(window);
+        }
+        tabs->setCurrentIndex(current);
+    }
+    return found;
+}
+
 // The whole window: every page of its tab controls in turn, and its menus
 // (the menu bar, submenus and right-click menus), whose items are spoken by
 // their captions.
 QStringList Unnamed(QWidget *window)
 {
-    QStringList missing = UnnamedVisible(window);
-    for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
-        const int current = tabs->currentIndex();
-        for (int i = 0; i < tabs->count(); ++i) {
-            tabs->setCurrentIndex(i);
-            missing += UnnamedVisible(window);
-        }
-        tabs->setCurrentIndex(current);
-    }
+    QStringList missing = OnEveryPage(window, UnnamedVisible);
     QList<QWidget *> menus;
     for (QMenuBar *bar : window->findChildren<QMenuBar *>())
         menus << bar;
@@ -263,17 +272,25 @@ QStringList TextsOutOfReach(QWidget *window)
 // The whole window, every page of its tab controls in turn.
 QStringList AllTextsOutOfReach(QWidget *window)
 {
-    QStringList missing = TextsOutOfReach(window);
-    for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
-        const int current = tabs->currentIndex();
-        for (int i = 0; i < tabs->count(); ++i) {
-            tabs->setCurrentIndex(i);
-            missing += TextsOutOfReach(window);
-        }
-        tabs->setCurrentIndex(current);
-    }
+    QStringList missing = OnEveryPage(window, TextsOutOfReach);
     missing.removeDuplicates();
     return missing;
+}
+
+// Opens the named window as its command does and walks each window it shows.
+QStringList WalkShown(const QString &name, const std::function<QStringList(QWidget *)> &walk)
+{
+    TestContext t;
+    std::unique_ptr<QWidget> owner;
+    const QWidgetList shown = Show(t, name, owner);
+    if (shown.isEmpty())
+        return {name + QStringLiteral(" did not come up")};
+    QStringList found;
+    for (QWidget *s : shown)
+        found += walk(s);
+    for (QWidget *s : shown)
+        s->hide();
+    return found;
 }
 
 } // namespace
@@ -350,15 +367,7 @@ private slots:
     void everyControlHasASpokenName()
     {
         QFETCH(QString, window);
-        TestContext t;
-        std::unique_ptr<QWidget> owner;
-        const QWidgetList shown = Show(t, window, owner);
-        QVERIFY(!shown.isEmpty());
-        QStringList missing;
-        for (QWidget *s : shown)
-            missing += Unnamed(s);
-        for (QWidget *s : shown)
-            s->hide();
+        const QStringList missing = WalkShown(window, Unnamed);
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("\n  ") + missing.join(QStringLiteral("\n  "))));
     }
 
@@ -407,15 +416,7 @@ private slots:
     void everyVisibleTextIsSpoken()
     {
         QFETCH(QString, window);
-        TestContext t;
-        std::unique_ptr<QWidget> owner;
-        const QWidgetList shown = Show(t, window, owner);
-        QVERIFY(!shown.isEmpty());
-        QStringList missing;
-        for (QWidget *s : shown)
-            missing += AllTextsOutOfReach(s);
-        for (QWidget *s : shown)
-            s->hide();
+        const QStringList missing = WalkShown(window, AllTextsOutOfReach);
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("\n  ") + missing.join(QStringLiteral("\n  "))));
     }
 };

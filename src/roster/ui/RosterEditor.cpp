@@ -84,7 +84,7 @@ RosterEditor::RosterEditor(AppContext &ctx, QWidget *parent)
     saveChooser_.title = QStringLiteral("名前を付けて名簿の保存");
 
     const double extra = SystemVersionName() == QLatin1String("Windows XP") ? ctx.state.XpExtraHeight : 0;
-    setFixedSize(Twips::Size(WidthTwips, HeightTwips + extra));
+    SetOuterSize(*this, Twips::Size(WidthTwips, HeightTwips + extra));
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, FormGrey);

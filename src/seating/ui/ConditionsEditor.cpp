@@ -52,8 +52,7 @@ ConditionsEditor::ConditionsEditor(AppContext &ctx, QWidget *parent)
     double heightTwips = 9000;
     if (SystemVersionName() == QLatin1String("Windows XP"))
         heightTwips += ctx_.state.XpExtraHeight;
-    // The frame takes about 90 twips across and 435 down (title bar and borders).
-    setFixedSize(Twips::Size(12000 - 90, heightTwips - 435));
+    SetOuterSize(*this, Twips::Size(12000, heightTwips));
 
     plan_ = new QWidget(this);
     plan_->setObjectName(QStringLiteral("COND.Plan"));

@@ -98,11 +98,10 @@ RegistrantList::RegistrantList(AppContext &ctx, RegistrantDropTarget *target, QW
 {
     setObjectName(QStringLiteral("ICHIRAN"));
     setWindowTitle(QStringLiteral("    登録者一覧"));
-    // The outer size is 1830 x 7995 twips; the frame takes about 90 across and 435 down.
     double heightTwips = 7995;
     if (SystemVersionName() == QLatin1String("Windows XP"))
         heightTwips += ctx_.state.XpExtraHeight;
-    setFixedSize(Twips::Size(1830 - 90, heightTwips - 435));
+    SetOuterSize(*this, Twips::Size(1830, heightTwips));
     setMouseTracking(true);
 
     const int keta = ReadInt(ctx_.state.opt(Key::OptKeta));

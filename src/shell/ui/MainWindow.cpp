@@ -134,11 +134,11 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setContextMenuPolicy(Qt::PreventContextMenu);
 
-    // 1. Size, with the extra height the XP frame needs.
+    // 1. Size, frame included, with the extra height the XP frame needs.
     double heightTwips = 9000;
     if (SystemVersionName() == QLatin1String("Windows XP"))
         heightTwips += ctx_.state.XpExtraHeight;
-    setFixedSize(Twips::Size(12000, heightTwips));
+    SetOuterSize(*this, Twips::Size(12000, heightTwips));
 
     buildMenus();
     buildToolbar();
