@@ -431,6 +431,7 @@ private slots:
         QTest::newRow("S_Left = S_Top = 99999999") << "99999999" << "99999999" << "0" << QPoint(480, 424);
         QTest::newRow("far left") << "-99999999" << "1500" << "0" << QPoint(0, 100);
         QTest::newRow("not a number") << "x" << "y" << "0" << QPoint(0, 0);
+        QTest::newRow("beyond any pixel count") << QString(40, QLatin1Char('9')) << "-32212245000" << "0" << QPoint(480, 0);
         QTest::newRow("centred") << "99999999" << "99999999" << "1" << QPoint(240, 212);
     }
     void placeWindowBringsItOntoTheScreen()

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // The clock's period: the time shown to the minute lags the real one by at
@@ -43,7 +45,7 @@ class OuterSizeKeeper : public QObject {
 public:
     static constexpr const char *Name = "OuterSize";
 
-    OuterSizeKeeper(QWidget &window) : QObject(&window), window_(window)
+    explicit OuterSizeKeeper(QWidget &window) : QObject(&window), window_(window)
     {
         setObjectName(QLatin1String(Name));
         window.installEventFilter(this);
@@ -141,8 +143,11 @@ void PlaceWindow(AppContext &ctx, QWidget &window, char prefix)
     const QPointF topLeft = WindowTopLeft(ctx.state, prefix, QSizeF(Twips::FromPx(area.width()), Twips::FromPx(area.height())),
                                           QSizeF(Twips::FromPx(outer.width()), Twips::FromPx(outer.height())),
                                           QPointF(Twips::FromPx(area.x()), Twips::FromPx(area.y())));
-    const QRect wanted(QPoint(Twips::ToPx(topLeft.x()), Twips::ToPx(topLeft.y())), outer);
-    window.move(OnScreenTopLeft(wanted, AvailableAreas()));
+    // A hand-edited place may be any number at all; far beyond every screen
+    // it is as good as this far, and pixel sums stay well inside an int.
+    constexpr double Far = 15.0 * (1 << 24);
+    const QPoint at(Twips::ToPx(std::clamp(topLeft.x(), -Far, Far)), Twips::ToPx(std::clamp(topLeft.y(), -Far, Far)));
+    window.move(OnScreenTopLeft(QRect(at, outer), AvailableAreas()));
 }
 
 void StoreWindowPlace(AppContext &ctx, const QWidget &window, char prefix, bool alsoInMemory)
