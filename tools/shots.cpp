@@ -4,6 +4,11 @@
 //
 //   potoran_shots OUTDIR [NAME ...]   (no NAME: every window)
 //
+// On the offscreen platform (the default) each PNG holds the window's inside.
+// Run on a real X display with a window manager (QT_QPA_PLATFORM=xcb), each
+// window is taken from the screen with the frame the window manager gave it,
+// as a teacher sees it.
+//
 // To add a window, append one entry to Shots() below: a file name and a
 // function that builds the window from the context (and may fill the state
 // first). Build it as its opening command would, but do not show it modally.
@@ -36,7 +41,9 @@
 #include <QDir>
 #include <QImage>
 #include <QLinearGradient>
+#include <QElapsedTimer>
 #include <QPainter>
+#include <QScreen>
 #include <QTextStream>
 #include <QTimer>
 #include <functional>
@@ -240,7 +247,24 @@ bool Save(const Shot &shot, const QString &outDir)
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     const QString file = QDir(outDir).filePath(QLatin1String(shot.name) + QStringLiteral(".png"));
-    const bool ok = w->grab().save(file);
+    QPixmap picture;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // The window manager frames the window a moment after it is shown:
+        // wait for the frame (two seconds at most), then let it paint.
+        const auto pump = [](auto done, int ms) {
+            QElapsedTimer clock;
+            clock.start();
+            while (!done() && clock.elapsed() < ms)
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+        };
+        pump([&] { return w->frameGeometry() != w->geometry(); }, 2000);
+        pump([] { return false; }, 500);
+        const QRect frame = w->frameGeometry();
+        picture = w->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    } else {
+        picture = w->grab();
+    }
+    const bool ok = picture.save(file);
     w->hide();
     QTextStream(stdout) << (ok ? "saved " : "FAILED ") << file << '\n';
     return ok;

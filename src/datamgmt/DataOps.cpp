@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <filesystem>
+
 namespace DataOps {
 
 namespace {
@@ -213,19 +216,48 @@ QStringList FilesOfKind(const QString &workDir, int kind)
     return dir.entryList({BackupPattern(kind)}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+namespace {
+// Makes a folder with the folders above it; says why when it cannot.
+Result MakeFolder(const QString &dir)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(dir).toStdString()), ec);
+    if (!ec && QFileInfo(dir).isDir())
+        return {};
+    switch (ec.value()) {
+    case EACCES:
+    case EPERM: return Fail(QStringLiteral("アクセスが許可されていません。"));
+    case ENOSPC:
+    case EDQUOT: return Fail(QStringLiteral("ディスクに空きがありません。"));
+    case EROFS: return Fail(QStringLiteral("書き込みのできないディスクです。"));
+    case EEXIST:
+    case ENOTDIR: return Fail(QStringLiteral("同じ名前のファイルがあります。"));
+    default: return Fail(QStringLiteral("フォルダを作れません。"));
+    }
+}
+} // namespace
+
 Result BackupKind(const QString &workDir, int kind, const QString &destDir)
 {
     const QStringList files = FilesOfKind(workDir, kind);
-    if (!QDir().mkpath(destDir))
-        return Fail(QStringLiteral("バックアップ先のフォルダ「%1」を作れません。").arg(QDir::toNativeSeparators(destDir)));
+    if (const Result made = MakeFolder(destDir); !made.ok)
+        return made;
     const QDir src(workDir), dst(destDir);
     for (const QString &name : files) {
         const Result r = kind == 0 ? CopyDataFileWithRules(src.absoluteFilePath(name), dst.absoluteFilePath(name))
                                    : CopyDataFile(src.absoluteFilePath(name), dst.absoluteFilePath(name));
         if (!r.ok)
-            return Fail(QStringLiteral("%1: %2").arg(name, r.error));
+            return Fail(QStringLiteral("「%1」をコピーできません。%2").arg(name, r.error));
     }
     return {};
+}
+
+bool SameFolder(const QString &a, const QString &b)
+{
+    const QFileInfo fa(a), fb(b);
+    if (fa.exists() && fb.exists())
+        return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
 }
 
 QString DefaultBackupDir() { return QDir::homePath() + QStringLiteral("/POTORAN-backup"); }

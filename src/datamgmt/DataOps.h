@@ -45,8 +45,11 @@ QStringList FilesOfKind(const QString &workDir, int kind);
 // Copies every file of the kind into destDir (made when missing), replacing
 // files there; a roster takes its rules file along (and one left in destDir
 // by an earlier backup goes when the roster has none now). Stops at the
-// first failure.
+// first failure; the error says why, naming the file that could not be copied.
 Result BackupKind(const QString &workDir, int kind, const QString &destDir);
+
+// Whether two paths name the same folder (through links, too).
+bool SameFolder(const QString &a, const QString &b);
 
 // Where the backup goes until the user chooses another folder.
 QString DefaultBackupDir();

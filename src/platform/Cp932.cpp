@@ -220,6 +220,11 @@ QString Decode(const QByteArray &bytes)
     return DecodeCp932(bytes);
 }
 
+QByteArray WithoutEndOfFileMark(const QByteArray &bytes)
+{
+    return bytes.endsWith('\x1A') ? bytes.chopped(1) : bytes;
+}
+
 QString UnsupportedCharMessage(const QString &ch, const QString &where)
 {
     QString code;

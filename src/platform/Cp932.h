@@ -26,6 +26,11 @@ Encoded Encode(const QString &text);
 // valid UTF-8 holding multi-byte characters, CP932 otherwise.
 QString Decode(const QByteArray &bytes);
 
+// The file's text without the end-of-file mark that DOS and old Windows
+// editors write: a last byte 0x1A (Ctrl-Z), followed by nothing else. It can
+// never be part of a character: no CP932 or UTF-8 byte of a character is 0x1A.
+QByteArray WithoutEndOfFileMark(const QByteArray &bytes);
+
 // Decodes CP932 only.
 QString DecodeCp932(const QByteArray &bytes);
 

@@ -173,7 +173,7 @@ bool ParseCode(const QString &text, qint16 &code)
 Read Parse(const QByteArray &bytes)
 {
     Read out;
-    QString text = Cp932::Decode(bytes);
+    QString text = Cp932::Decode(Cp932::WithoutEndOfFileMark(bytes));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines = text.split(QLatin1Char('\n'));
     // The last line end closes the last record; blank lines after it end the file too.

@@ -136,7 +136,7 @@ RosterReadResult ReadRosterFile(const QString &path)
         r.status = RosterReadStatus::CannotOpen;
         return r;
     }
-    const QByteArray &bytes = read.bytes;
+    const QByteArray bytes = Cp932::WithoutEndOfFileMark(read.bytes);
     if (HasControlBytes(bytes)) {
         r.status = RosterReadStatus::NotText;
         return r;

@@ -7,6 +7,8 @@
 #include "state/AppContext.h"
 #include "state/AppState.h"
 
+#include <algorithm>
+
 namespace {
 
 // The conditions editor and the registrant list open as a pair: centred, the
@@ -53,6 +55,52 @@ QPointF WindowTopLeft(const AppState &state, char prefix, const QSizeF &screenTw
     const QPoint at = place.onCentrePixel ? screen.center() - QPoint(outer.width() / 2, outer.height() / 2)
                                           : CentredTopLeft(screen, outer);
     return QPointF(Twips::FromPx(at.x()) - place.centredShiftLeft, Twips::FromPx(at.y()));
+}
+
+namespace {
+
+// How far apart two rectangles are, in pixels (0 when they touch or overlap).
+qint64 Distance(const QRect &a, const QRect &b)
+{
+    const qint64 dx = std::max<qint64>({0, qint64(b.left()) - a.right(), qint64(a.left()) - b.right()});
+    const qint64 dy = std::max<qint64>({0, qint64(b.top()) - a.bottom(), qint64(a.top()) - b.bottom()});
+    return dx * dx + dy * dy;
+}
+
+// Moves [from, from + length) into [lo, lo + room) by as little as it takes;
+// a length larger than the room starts at lo.
+int Into(int from, int length, int lo, int room)
+{
+    if (length >= room)
+        return lo;
+    return std::clamp(from, lo, lo + room - length);
+}
+
+} // namespace
+
+QPoint OnScreenTopLeft(const QRect &window, const QList<QRect> &screens)
+{
+    const QRect *best = nullptr;
+    qint64 bestArea = 0;
+    qint64 bestDistance = 0;
+    for (const QRect &s : screens) {
+        if (s.isEmpty())
+            continue;
+        if (s.contains(window))
+            return window.topLeft();
+        const QRect common = s.intersected(window);
+        const qint64 area = qint64(common.width()) * common.height();
+        const qint64 distance = Distance(s, window);
+        if (!best || area > bestArea || (area == 0 && bestArea == 0 && distance < bestDistance)) {
+            best = &s;
+            bestArea = area;
+            bestDistance = distance;
+        }
+    }
+    if (!best)
+        return window.topLeft();
+    return QPoint(Into(window.x(), window.width(), best->x(), best->width()),
+                  Into(window.y(), window.height(), best->y(), best->height()));
 }
 
 void StoreWindowPosition(AppContext &ctx, char prefix, double topTwips, double leftTwips, bool alsoInMemory)

@@ -4,6 +4,7 @@
 // <prefix>_Left and <prefix>_Top of section "Position", in twips, and its
 // OptCenter(n) "1" has it open centred on the screen instead.
 
+#include <QList>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -39,6 +40,14 @@ QPoint CentredTopLeft(const QRect &screen, const QSize &outer);
 // <prefix>_Left and <prefix>_Top (the in-memory copies, read as numbers).
 QPointF WindowTopLeft(const AppState &state, char prefix, const QSizeF &screenTwips, const QSizeF &windowTwips,
                       const QPointF &screenOrigin = QPointF());
+
+// Where a window that would stand at `window` (its outer rectangle, frame
+// included, in pixels) opens so that the whole of it is on a screen, given
+// the screens' available areas. A window wholly on one of them stays where it
+// is; any other is brought onto the screen that shows the most of it (the
+// nearest one when none shows any), moved no further than it must. A window
+// larger than that screen keeps its top-left corner, the title bar, on it.
+QPoint OnScreenTopLeft(const QRect &window, const QList<QRect> &screens);
 
 // Stores a window's top and then its left (twips) in section "Position";
 // with alsoInMemory also in the in-memory copies.

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -25,6 +26,20 @@ std::function<void(QWidget &)> EnterName(const QString &name)
         d->okButton()->click();
         if (d->isVisible())
             d->cancelButton()->click();
+    };
+}
+// Presses OK in the backup dialog (with only the rosters ticked, when asked
+// to), notes whether the dialog stayed open, then closes it with キャンセル.
+std::function<void(QWidget &)> PressBackupOk(bool &stayedOpen, bool rostersOnly)
+{
+    return [&stayedOpen, rostersOnly](QWidget &w) {
+        auto *d = qobject_cast<BackupDialog *>(&w);
+        QVERIFY(d);
+        for (int i = 1; i < 4 && rostersOnly; ++i)
+            d->check(i)->setChecked(false);
+        d->okButton()->click();
+        stayedOpen = d->isVisible();
+        d->cancelButton()->click();
     };
 }
 } // namespace
@@ -304,6 +319,37 @@ private slots:
                                             QStringLiteral("topic 10029")}));
     }
 
+    // The three dialogs open centred on the screen (1280 x 1024 here), not
+    // over the main window that opens them.
+    void dialogsOpenCentredOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("copy") << "FILESCOPY" << QPoint((1280 - 334) / 2, (1024 - 148) / 2);
+        QTest::newRow("rename") << "RENAME" << QPoint((1280 - 334) / 2, (1024 - 148) / 2);
+        QTest::newRow("backup") << "BACK_UP" << QPoint((1280 - 334) / 2, (1024 - 180) / 2);
+    }
+    void dialogsOpenCentredOnTheScreen()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QPoint, at);
+        TestContext t;
+        QWidget main;
+        main.setGeometry(0, 0, 800, 600);
+        main.show();
+        std::unique_ptr<QDialog> d;
+        if (dialog == QLatin1String("FILESCOPY"))
+            d = std::make_unique<CopyDialog>(t.ctx, t.path(QStringLiteral("1NEN.MEM")), &main);
+        else if (dialog == QLatin1String("RENAME"))
+            d = std::make_unique<RenameDialog>(t.ctx, QStringLiteral("A.RLT"), &main);
+        else
+            d = std::make_unique<BackupDialog>(t.ctx, &main);
+        QCOMPARE(d->objectName(), dialog);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        QCOMPARE(d->pos(), at);
+    }
+
     void backupCopiesTheTickedKinds()
     {
         TestContext t;
@@ -332,9 +378,11 @@ private slots:
                               QStringLiteral("ぽとらん.ini")}));
         QCOMPARE(FileBytes(dest + QStringLiteral("/B.MEM")), QByteArray("B.MEM"));
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("Config"), QStringLiteral("BackDT(3)")), QStringLiteral("0"));
-        QCOMPARE(t.dialogs.messages[0].text,
-                 QStringLiteral("データのバックアップをとります。　フロッピーディスクをセットして下さい。　"));
+        QCOMPARE(t.dialogs.messages[0].text, QStringLiteral("データのバックアップをとります。　保存先は「") + dest
+                                                 + QStringLiteral("」です。　"));
         QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"));
+        QCOMPARE(t.dialogs.messages[0].icon, MsgIcon::Question);
+        QCOMPARE(t.dialogs.messages[0].buttons, MsgButtons::OkCancel);
         QCOMPARE(t.dialogs.messages[1].text, QStringLiteral("バックアップを完了しました。　"));
         QCOMPARE(t.dialogs.messages[1].title, QStringLiteral("終了確認"));
     }
@@ -397,7 +445,7 @@ private slots:
         t.dialogs.answerOk(4); // prepare, retry (fails again), retry (works), done
         int retries = 0;
         t.dialogs.onMessage = [&](const ShownMessage &m) {
-            if (m.text.startsWith(QStringLiteral("ドライブＡ")) && ++retries == 2)
+            if (m.text.startsWith(QStringLiteral("バックアップ先のフォルダ")) && ++retries == 2)
                 QFile::remove(dest);
         };
         t.ctx.modalHook = [&](QWidget &w) {
@@ -408,9 +456,11 @@ private slots:
         };
         mnuFilesBackup(t.ctx);
         QCOMPARE(retries, 2);
-        QCOMPARE(t.dialogs.messages[1].text,
-                 QStringLiteral("ドライブＡにフロッピーディスクがセットされていません。\r\r処理を続ける場合はフロッピーディスクをセットして下さい。　"));
+        QCOMPARE(t.dialogs.messages[1].text, QStringLiteral("バックアップ先のフォルダ「") + dest
+                                                 + QStringLiteral("」にバックアップできません。　同じ名前のファイルがあります。"
+                                                                  "\r\r処理を続ける場合は原因を取り除いて、OKﾎﾞﾀﾝを押して下さい。　"));
         QCOMPARE(t.dialogs.messages[1].title, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"));
+        QCOMPARE(t.dialogs.messages[1].icon, MsgIcon::Question);
         QCOMPARE(t.dialogs.messages[1].buttons, MsgButtons::OkCancel);
         QCOMPARE(t.dialogs.messages.last().text, QStringLiteral("バックアップを完了しました。　"));
         QCOMPARE(FileBytes(dest + QStringLiteral("/A.MEM")), QByteArray("a"));
@@ -527,16 +577,122 @@ private slots:
         QCOMPARE(t.dialogs.messages.last().text, QStringLiteral("指定されたﾌｧｲﾙを削除しました。　"));
     }
 
-    void backupFolderIsChosenAndRemembered()
+    // The failure names the backup folder and what went wrong there.
+    void backupFailureNamesFolderAndReason_data()
+    {
+        QTest::addColumn<QString>("inTheWay"); // what stands in dest: "file" or a folder named like the roster
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a file where the folder should be") << "file" << "同じ名前のファイルがあります。";
+        QTest::newRow("a folder where the roster should go")
+            << "A.MEM" << "「A.MEM」をコピーできません。「A.MEM」はフォルダです。";
+        QTest::newRow("a file where a folder above it should be")
+            << "parent" << "同じ名前のファイルがあります。";
+    }
+    void backupFailureNamesFolderAndReason()
+    {
+        QFETCH(QString, inTheWay);
+        QFETCH(QString, reason);
+        TestContext t;
+        QVERIFY(WriteBytes(t.path(QStringLiteral("A.MEM")), "a"));
+        QString dest = t.dir.path() + QStringLiteral("/USB");
+        if (inTheWay == QLatin1String("file")) {
+            QVERIFY(WriteBytes(dest, "in the way"));
+        } else if (inTheWay == QLatin1String("parent")) {
+            QVERIFY(WriteBytes(dest, "in the way"));
+            dest += QStringLiteral("/POTORAN");
+        } else {
+            QVERIFY(QDir().mkpath(dest + QLatin1Char('/') + inTheWay));
+        }
+        t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("BackupDir"), dest);
+        t.state.setOpt(QStringLiteral("BackDT(0)"), QStringLiteral("1"));
+        t.dialogs.answerOk();     // the prepare question
+        t.dialogs.answerCancel(); // the failure: give up
+        bool stayedOpen = false;
+        t.ctx.modalHook = PressBackupOk(stayedOpen, true);
+        mnuFilesBackup(t.ctx);
+        QVERIFY(stayedOpen);
+        QCOMPARE(t.dialogs.messages.size(), 2);
+        QCOMPARE(t.dialogs.messages[1].text, QStringLiteral("バックアップ先のフォルダ「") + dest
+                                                 + QStringLiteral("」にバックアップできません。　") + reason
+                                                 + QStringLiteral("\r\r処理を続ける場合は原因を取り除いて、OKﾎﾞﾀﾝを押して下さい。　"));
+        QCOMPARE(t.dialogs.messages[1].title, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"));
+        for (const ShownMessage &m : t.dialogs.messages)
+            QVERIFY2(!m.text.contains(QStringLiteral("フロッピー")) && !m.text.contains(QStringLiteral("ドライブ")),
+                     qPrintable(m.text));
+    }
+
+    // A folder picked with 参照... is remembered only once a backup starts with it.
+    void backupFolderIsRememberedWhenTheBackupStarts_data()
+    {
+        QTest::addColumn<QString>("then");         // what the user does after picking
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("dialog cancelled") << "cancel" << false;
+        QTest::newRow("question cancelled") << "question cancelled" << false;
+        QTest::newRow("backup started") << "backup" << true;
+    }
+    void backupFolderIsRememberedWhenTheBackupStarts()
+    {
+        QFETCH(QString, then);
+        QFETCH(bool, stored);
+        TestContext t;
+        const QString usb = t.dir.path() + QStringLiteral("/usb");
+        t.state.setOpt(QStringLiteral("BackDT(0)"), QStringLiteral("1"));
+        t.dialogs.chooseFolderAnswer(usb);
+        if (then == QLatin1String("question cancelled"))
+            t.dialogs.answerCancel();
+        if (then == QLatin1String("backup"))
+            t.dialogs.answerOk(2);
+        t.ctx.modalHook = [&](QWidget &w) {
+            auto *d = qobject_cast<BackupDialog *>(&w);
+            QCOMPARE(d->folderBox()->text(), DataOps::DefaultBackupDir());
+            d->browseButton()->click();
+            QCOMPARE(d->folderBox()->text(), usb);
+            if (then != QLatin1String("cancel"))
+                d->okButton()->click();
+            if (d->isVisible())
+                d->cancelButton()->click();
+        };
+        mnuFilesBackup(t.ctx);
+        QVERIFY(t.dialogs.allAnswersUsed());
+        QCOMPARE(t.settings.ReadSetting(QStringLiteral("Config"), QStringLiteral("BackupDir")),
+                 stored ? usb : QString());
+        QCOMPARE(QFileInfo(usb).isDir(), stored);
+    }
+
+    // The data folder itself cannot take the backup: picking it is refused and
+    // the folder shown stays; a stored one is refused at OK, before anything is
+    // asked or copied, and the dialog stays open.
+    void dataFolderIsRefusedAsBackupFolder()
     {
         TestContext t;
-        t.dialogs.chooseFolderAnswer(t.dir.path() + QStringLiteral("/usb"));
-        BackupDialog d(t.ctx);
-        QCOMPARE(d.folderBox()->text(), DataOps::DefaultBackupDir());
-        d.browseButton()->click();
-        QCOMPARE(d.folderBox()->text(), t.dir.path() + QStringLiteral("/usb"));
-        QCOMPARE(t.settings.ReadSetting(QStringLiteral("Config"), QStringLiteral("BackupDir")),
-                 t.dir.path() + QStringLiteral("/usb"));
+        QVERIFY(WriteBytes(t.path(QStringLiteral("A.MEM")), "a"));
+        const QString refusal = QStringLiteral("データのフォルダにはバックアップできません。　別のフォルダを選択して下さい。　");
+        t.dialogs.chooseFolderAnswer(t.dataPath());
+        t.dialogs.answerOk();
+        {
+            BackupDialog d(t.ctx);
+            d.browseButton()->click();
+            QCOMPARE(d.folderBox()->text(), DataOps::DefaultBackupDir());
+        }
+        QCOMPARE(t.dialogs.messages.size(), 1);
+        QCOMPARE(t.dialogs.messages[0].text, refusal);
+        QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"));
+        QCOMPARE(t.dialogs.messages[0].icon, MsgIcon::Information);
+
+        // The same folder reached through a link, stored by hand.
+        const QString link = t.dir.path() + QStringLiteral("/link");
+        QVERIFY(QFile::link(t.dataPath(), link));
+        t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("BackupDir"), link);
+        t.state.setOpt(QStringLiteral("BackDT(0)"), QStringLiteral("1"));
+        t.dialogs.answerOk();
+        bool stayedOpen = false;
+        t.ctx.modalHook = PressBackupOk(stayedOpen, false);
+        mnuFilesBackup(t.ctx);
+        QVERIFY(stayedOpen);
+        QCOMPARE(t.dialogs.messages.size(), 2);
+        QCOMPARE(t.dialogs.messages[1].text, refusal);
+        QCOMPARE(FileBytes(t.path(QStringLiteral("A.MEM"))), QByteArray("a"));
+        QCOMPARE(QDir(t.dataPath()).entryList(QDir::Files), QStringList{QStringLiteral("A.MEM")});
     }
 };
 

@@ -42,6 +42,13 @@ inline void PrepareState(TestContext &t)
         t.state.SeatSex[i + 1] = t.state.MemberSex[i + 1];
     }
     t.state.MemberCount = 6;
+    // A member fixed to seat 3 and seat 12 left empty, for the conditions editor.
+    t.state.CondName[3] = t.state.MemberName[1];
+    t.state.CondSex[3] = t.state.MemberSex[1];
+    t.state.CondName[12] = QStringLiteral("-");
+    // A heading for the result window and the print preview.
+    t.state.setOpt(QStringLiteral("StInfo(0)"), QStringLiteral("東高等学校"));
+    t.state.setOpt(QStringLiteral("StInfo(3)"), QStringLiteral("山本一郎"));
     for (int s = 1; s <= 56; ++s) {
         t.state.InitSeatName[s] = t.state.SeatName[s];
         t.state.InitSeatFlag[s] = t.state.SeatSex[s] ? t.state.SeatSex[s] - 1 : 0;

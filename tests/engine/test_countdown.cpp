@@ -203,16 +203,27 @@ private slots:
         QCOMPARE(w.objectName(), QStringLiteral("WAIT"));
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(w.cursor().shape(), Qt::WaitCursor);
-        QCOMPARE(w.size(), size); // picture size times 15 twips
-        QCOMPARE(w.picture()->geometry(), QRect(QPoint(0, 0), size));
+        // The picture size times 15 twips, the border included: no window
+        // frame around it, not resizable.
+        QCOMPARE(w.size(), size);
+        QCOMPARE(w.minimumSize(), size);
+        QCOMPARE(w.maximumSize(), size);
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(w.picture()->geometry(), QRect(QPoint(1, 1), size - QSize(2, 2)));
         QCOMPARE(w.geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
         QImage before = w.grab().toImage();
         QCOMPARE(before.pixelColor(size.width() / 2, size.height() / 2).rgb(), QColor(Qt::white).rgb());
-        // An 8 x 6 picture is stretched over the whole area.
+        // The fixed single border: a black line all round.
+        const int right = size.width() - 1, bottom = size.height() - 1;
+        for (const QPoint p : {QPoint(0, 0), QPoint(right / 2, 0), QPoint(right, bottom / 2), QPoint(right, bottom),
+                               QPoint(right / 2, bottom), QPoint(0, bottom / 2)})
+            QCOMPARE(before.pixelColor(p).rgb(), QColor(Qt::black).rgb());
+        // An 8 x 6 picture is stretched over the whole area inside it.
         w.tick();
         const QImage after = w.grab().toImage();
         QCOMPARE(after.pixelColor(1, 1).rgb(), ColourOf(9).rgb());
         QCOMPARE(after.pixelColor(size.width() - 2, size.height() - 2).rgb(), ColourOf(9).rgb());
+        QCOMPARE(after.pixelColor(right, bottom).rgb(), QColor(Qt::black).rgb());
     }
 
     // Nothing the user does closes it early.

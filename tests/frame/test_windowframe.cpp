@@ -14,6 +14,7 @@
 #include "state/ui/WindowFrame.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -366,7 +367,7 @@ private slots:
         t.state.setOpt(QStringLiteral("T_Left"), QStringLiteral("1500"));
         t.state.setOpt(QStringLiteral("T_Top"), QStringLiteral("-120"));
         PlaceWindow(t.ctx, w, 'T');
-        QCOMPARE(w.pos(), QPoint(100, -8));
+        QCOMPARE(w.pos(), QPoint(100, 0)); // brought down onto the screen
 
         t.state.setOpt(QStringLiteral("OptCenter(1)"), QStringLiteral("1"));
         PlaceWindow(t.ctx, w, 'T');
@@ -377,6 +378,108 @@ private slots:
         dialog.setFixedSize(397, 265);
         CentreOnScreen(dialog);
         QCOMPARE(dialog.pos(), QPoint(screen.x() + (screen.width() - 397) / 2, screen.y() + (screen.height() - 265) / 2));
+    }
+
+    // A window wholly on a screen stays; any other comes onto the screen that
+    // shows the most of it, moved as little as it must.
+    void onScreen_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QList<QRect>>("screens"); // available areas
+        QTest::addColumn<QPoint>("expected");
+        const QList<QRect> one{QRect(0, 0, 1280, 1024)};
+        const QList<QRect> two{QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)};
+        const QSize main(800, 600);
+        QTest::newRow("fits") << QRect(QPoint(100, 50), main) << one << QPoint(100, 50);
+        QTest::newRow("fits to the last pixel") << QRect(QPoint(480, 424), main) << one << QPoint(480, 424);
+        // S_Left = S_Top = 99999999 twips.
+        QTest::newRow("far right and down") << QRect(QPoint(6666666, 6666666), main) << one << QPoint(480, 424);
+        // R_Left = -99999999 twips.
+        QTest::newRow("far left") << QRect(QPoint(-6666666, 100), main) << one << QPoint(0, 100);
+        QTest::newRow("title bar above the screen") << QRect(QPoint(100, -8), main) << one << QPoint(100, 0);
+        QTest::newRow("one pixel off the right") << QRect(QPoint(481, 0), main) << one << QPoint(480, 0);
+        QTest::newRow("larger than the screen") << QRect(-50, 70, 1400, 1100) << one << QPoint(0, 0);
+        QTest::newRow("wider than the screen") << QRect(-50, 70, 1400, 500) << one << QPoint(0, 70);
+        QTest::newRow("below a panel") << QRect(QPoint(100, 0), main) << QList<QRect>{QRect(0, 27, 1280, 997)}
+                                       << QPoint(100, 27);
+        QTest::newRow("wholly on the second screen") << QRect(QPoint(2000, 300), main) << two << QPoint(2000, 300);
+        QTest::newRow("across both, more on the second") << QRect(QPoint(1000, 300), main) << two << QPoint(1280, 300);
+        QTest::newRow("across both, more on the first") << QRect(QPoint(800, 300), main) << two << QPoint(480, 300);
+        QTest::newRow("below the second, on none") << QRect(QPoint(2000, 5000), main) << two << QPoint(2000, 480);
+        QTest::newRow("left of the first, on none") << QRect(QPoint(-3000, 200), main) << two << QPoint(0, 200);
+        QTest::newRow("a screen of no size is none") << QRect(QPoint(-900, 0), main) << QList<QRect>{QRect(), one[0]}
+                                                     << QPoint(0, 0);
+        QTest::newRow("no screen at all") << QRect(QPoint(-900, 0), main) << QList<QRect>{} << QPoint(-900, 0);
+    }
+    void onScreen()
+    {
+        QFETCH(QRect, window);
+        QFETCH(QList<QRect>, screens);
+        QFETCH(QPoint, expected);
+        QCOMPARE(OnScreenTopLeft(window, screens), expected);
+    }
+
+    // Every window with a place of its own is put wholly on the screen when
+    // it opens (the test screen is 1280 x 1024).
+    void placeWindowBringsItOntoTheScreen_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QString>("centre"); // OptCenter(0)
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("stored and fitting") << "3000" << "1500" << "0" << QPoint(200, 100);
+        QTest::newRow("S_Left = S_Top = 99999999") << "99999999" << "99999999" << "0" << QPoint(480, 424);
+        QTest::newRow("far left") << "-99999999" << "1500" << "0" << QPoint(0, 100);
+        QTest::newRow("not a number") << "x" << "y" << "0" << QPoint(0, 0);
+        QTest::newRow("beyond any pixel count") << QString(40, QLatin1Char('9')) << "-32212245000" << "0" << QPoint(480, 0);
+        QTest::newRow("centred") << "99999999" << "99999999" << "1" << QPoint(240, 212);
+    }
+    void placeWindowBringsItOntoTheScreen()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, top);
+        QFETCH(QString, centre);
+        QFETCH(QPoint, expected);
+        TestContext t;
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1280, 1024));
+        t.state.setOpt(QStringLiteral("OptCenter(0)"), centre);
+        t.state.setOpt(QStringLiteral("S_Left"), left);
+        t.state.setOpt(QStringLiteral("S_Top"), top);
+        QWidget w;
+        SetOuterSize(w, QSize(800, 600));
+        PlaceWindow(t.ctx, w, 'S');
+        QCOMPARE(w.pos(), expected);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.frameGeometry(), QRect(expected, QSize(800, 600)));
+    }
+
+    // A size given to a window is its outer size: the frame (2 pixels all
+    // round on the test platform, known once the window is shown) comes out
+    // of the inside, and a new size is fitted the same way.
+    void outerSize()
+    {
+        QWidget w;
+        SetOuterSize(w, QSize(800, 600));
+        QCOMPARE(OuterSize(w), QSize(800, 600));
+        QCOMPARE(w.size(), QSize(800, 600)); // no frame yet
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.frameGeometry().size(), QSize(800, 600));
+        QCOMPARE(w.size(), QSize(796, 596));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        SetOuterSize(w, QSize(1025, 768));
+        QCOMPARE(w.frameGeometry().size(), QSize(1025, 768));
+        QCOMPARE(OuterSize(w), QSize(1025, 768));
+
+        // A window given no outer size is as large as its frame.
+        QWidget dialog;
+        dialog.setFixedSize(334, 148);
+        QCOMPARE(OuterSize(dialog), QSize(334, 148));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.size(), QSize(334, 148));
+        QCOMPARE(OuterSize(dialog), QSize(338, 152));
     }
 
     // What a window stores of its position ------------------------------------

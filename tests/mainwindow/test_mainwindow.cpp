@@ -636,6 +636,37 @@ private slots:
         QCOMPARE(w.recentItems()[1]->text(), first);
     }
 
+    // A hand-edited settings file may leave a gap in the list: every item
+    // still opens the path it shows.
+    void recentListWithAGap()
+    {
+        Fixture f;
+        const QString first = f.t.path(QStringLiteral("1NEN.MEM"));
+        const QString second = f.t.path(QStringLiteral("2NEN.MEM"));
+        QVERIFY(WriteBytes(first, "Taro, 1 \r\n"));
+        QVERIFY(WriteBytes(second, "Hanako, 2 \r\n"));
+        f.t.state.Rireki = {QString(), first, QString(), second, QString()};
+        MainWindow &w = f.make();
+        QCOMPARE(f.t.state.RecentMenuCount, qint16(2));
+        QStringList opened;
+        f.t.ctx.modalHook = [&](QWidget &editor) {
+            opened << f.t.state.RosterPath;
+            editor.close();
+        };
+        QCOMPARE(w.recentItems()[0]->text(), first);
+        w.recentItems()[0]->trigger();
+        QCOMPARE(f.t.state.Rireki, (std::array<QString, 5>{first, QString(), QString(), second, QString()}));
+        QCOMPARE(w.recentItems()[1]->text(), second);
+        w.recentItems()[1]->trigger();
+        QCOMPARE(opened, (QStringList{first, second}));
+        QVERIFY(f.t.dialogs.messages.isEmpty());
+        QCOMPARE(f.t.state.Rireki, (std::array<QString, 5>{second, first, QString(), QString(), QString()}));
+        QCOMPARE(f.t.settings.ReadSetting(QStringLiteral("FilesHistory"), QStringLiteral("Rireki(1)")), first);
+        QCOMPARE(f.t.settings.ReadSetting(QStringLiteral("FilesHistory"), QStringLiteral("Rireki(3)")), QString());
+        QCOMPARE(w.recentItems()[0]->text(), second);
+        QCOMPARE(w.recentItems()[1]->text(), first);
+    }
+
     void logEntryOpensItsCaption()
     {
         Fixture f;

@@ -144,6 +144,12 @@ private slots:
         QTest::newRow("code outside 0..2") << QByteArray("A,5\r\n") << false << 0 << QString() << 0;
         QTest::newRow("extra field") << QByteArray("A,1,2\r\n") << false << 0 << QString() << 0;
         QTest::newRow("name with code 0") << QByteArray("A,0\r\n") << true << 1 << QStringLiteral("A") << 0;
+        // DOS and old Windows editors end the file with Ctrl-Z.
+        QTest::newRow("ctrl-z at the end") << QByteArray("\x8E\x52\x93\x63,1\r\nB,2\r\n\x1A") << true << 2
+                                           << QStringLiteral("山田") << 0;
+        QTest::newRow("ctrl-z after the last code") << QByteArray("A,2\x1A") << true << 1 << QStringLiteral("A") << 1;
+        QTest::newRow("ctrl-z then a line end") << QByteArray("A,1\r\n\x1A\r\n") << false << 0 << QString() << 0;
+        QTest::newRow("ctrl-z inside a line") << QByteArray("A,1\x1A\r\nB,2\r\n") << false << 0 << QString() << 0;
     }
     void parse()
     {

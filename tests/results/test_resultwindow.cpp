@@ -673,19 +673,19 @@ private slots:
     {
         QTest::addColumn<QString>("rsize");
         QTest::addColumn<QString>("view");
-        QTest::addColumn<int>("width");
+        QTest::addColumn<QSize>("outer"); // frame included
         QTest::addColumn<QRect>("seat1");
         QTest::addColumn<int>("headingTop");
         QTest::addColumn<int>("seatPt");
-        QTest::newRow("normal") << "1" << "0" << 800 << QRect(685, 444, 86, 45) << 537 << 14;
-        QTest::newRow("normal turned") << "1" << "1" << 800 << QRect(23, 81, 86, 45) << 537 << 14;
-        QTest::newRow("large") << "2" << "0" << 1025 << QRect(878, 580, 106, 55) << 705 << 18;
+        QTest::newRow("normal") << "1" << "0" << QSize(800, 600) << QRect(685, 444, 86, 45) << 537 << 14;
+        QTest::newRow("normal turned") << "1" << "1" << QSize(800, 600) << QRect(23, 81, 86, 45) << 537 << 14;
+        QTest::newRow("large") << "2" << "0" << QSize(1025, 768) << QRect(878, 580, 106, 55) << 705 << 18;
     }
     void sizes()
     {
         QFETCH(QString, rsize);
         QFETCH(QString, view);
-        QFETCH(int, width);
+        QFETCH(QSize, outer);
         QFETCH(QRect, seat1);
         QFETCH(int, headingTop);
         QFETCH(int, seatPt);
@@ -695,7 +695,12 @@ private slots:
         t.state.setOpt("OptView", view);
         ResultWindow w(t.ctx);
         w.show();
-        QCOMPARE(w.width(), width);
+        // The test platform frames a window with 2 pixels all round.
+        QCOMPARE(w.frameGeometry().size(), outer);
+        QCOMPARE(w.size(), outer - QSize(4, 4));
+        // The toolbar and the heading line run the width of the inside.
+        QCOMPARE(w.findChild<QToolBar *>("Toolbar1")->width(), outer.width() - 4);
+        QCOMPARE(w.findChild<QStatusBar *>("StatusBar1")->width(), outer.width() - 4);
         QCOMPARE(Seat(w, 0)->geometry(), seat1);
         QCOMPARE(Seat(w, 0)->font().pointSizeF(), double(seatPt));
         QCOMPARE(Seat(w, 0)->font().family(), QFont(QStringLiteral("ＭＳ 明朝")).family());
@@ -721,7 +726,7 @@ private slots:
         t.state.setOpt("OptHCol(1)", "&H0000FF00&");
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&w, &activate);
-        QCOMPARE(w.width(), 1025);
+        QCOMPARE(w.frameGeometry().size(), QSize(1025, 768));
         QCOMPARE(Seat(w, 5)->toPlainText(), QStringLiteral("鈴木"));
         QCOMPARE(Seat(w, 0)->palette().color(QPalette::Base), QColor(0, 0xFF, 0));
     }

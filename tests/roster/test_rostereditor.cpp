@@ -228,7 +228,9 @@ private slots:
         t.state.setOpt(QStringLiteral("T_Left"), QStringLiteral("1500"));
         t.state.setOpt(QStringLiteral("T_Top"), QStringLiteral("-120"));
         RosterEditor ed(t.ctx);
-        QCOMPARE(ed.pos(), QPoint(100, -8));
+        // A top above the screen's would hide the title bar: the window comes
+        // down onto the screen, its left as stored.
+        QCOMPARE(ed.pos(), QPoint(100, 0));
         QCOMPARE(ed.leftTwips(), 1500.0);
         t.state.setOpt(QStringLiteral("OptCenter(1)"), QStringLiteral("1"));
         RosterEditor centred(t.ctx);

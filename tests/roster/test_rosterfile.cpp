@@ -151,6 +151,17 @@ private slots:
         QTest::newRow("name cut short") << QByteArray("A, 1 \r\nB") << Cut << QStringList{"A"} << QList<int>{1};
         QTest::newRow("comma at the end") << QByteArray("A,") << Cut << QStringList{} << QList<int>{};
         QTest::newRow("unclosed quote") << QByteArray("\"A, 1 \r\n") << Cut << QStringList{} << QList<int>{};
+        // DOS and old Windows editors end the file with Ctrl-Z.
+        QTest::newRow("ctrl-z at the end") << QByteArray("A, 1 \r\nB, 2 \r\n\x1A") << Ok << QStringList{"A", "B"}
+                                           << QList<int>{1, 2};
+        QTest::newRow("ctrl-z after the last code") << QByteArray("\x91\xBE\x98\x59, 1\x1A") << Ok
+                                                    << QStringList{"太郎"} << QList<int>{1};
+        QTest::newRow("ctrl-z then a line end") << QByteArray("A, 1 \r\n\x1A\r\n") << RosterReadStatus::NotText
+                                                << QStringList{} << QList<int>{};
+        QTest::newRow("ctrl-z inside") << QByteArray("A, 1 \r\n\x1A\x42, 2 \r\n") << RosterReadStatus::NotText
+                                       << QStringList{} << QList<int>{};
+        QTest::newRow("two ctrl-z") << QByteArray("A, 1 \r\n\x1A\x1A") << RosterReadStatus::NotText
+                                    << QStringList{} << QList<int>{};
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) << RosterReadStatus::NotText
                                 << QStringList{} << QList<int>{};
     }

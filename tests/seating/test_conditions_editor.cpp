@@ -7,6 +7,7 @@
 #include "seating/ui/ConditionsEditor.h"
 #include "seating/ui/RegistrantList.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -574,6 +575,23 @@ private slots:
             QVERIFY(!e.list->tick(j)->isChecked());
             QCOMPARE(e.list->cell(j)->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
         }
+    }
+
+    // A screen reader says which cell it is and whom it shows, page by page.
+    void listCellsSpeakTheirMembers()
+    {
+        Editor e(12);
+        e.open();
+        auto spoken = [&](int j) {
+            QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(e.list->cell(j));
+            return cell->text(QAccessible::Name) + QLatin1Char('|') + cell->text(QAccessible::Description);
+        };
+        QCOMPARE(spoken(0), QStringLiteral("登録者 1|山田太郎"));
+        QCOMPARE(spoken(9), QStringLiteral("登録者 10|生徒10"));
+        e.list->scrollBar()->setValue(1);
+        QCOMPARE(spoken(0), QStringLiteral("登録者 1|生徒11"));
+        // An empty cell is described by its tool tip.
+        QCOMPARE(spoken(2), QStringLiteral("登録者 3| 氏名 "));
     }
 
     void dragMemberOntoSeat()

@@ -115,6 +115,7 @@ AboutBox::AboutBox(AppContext &ctx, QWidget *parent) : QDialog(parent), ctx_(ctx
         label->setToolTip(l.tip);
         label->setAccessibleName(l.index <= 11 ? QStringLiteral("メールを送る ") + AboutInfo::MailAddress()
                                                : QStringLiteral("ホームページを開く ") + AboutInfo::HomePage());
+        label->setAccessibleDescription(l.caption);
         label->setCursor(Qt::PointingHandCursor);
         label->setMouseTracking(true);
         label->installEventFilter(this);

@@ -208,33 +208,54 @@ BackupDialog::BackupDialog(AppContext &ctx, QWidget *parent) : QDialog(parent), 
     });
 }
 
+namespace {
+// The data folder itself cannot take its own backup: every copy would be a
+// copy of a file onto itself.
+bool RefuseDataFolder(AppContext &ctx, QWidget *parent, const QString &dest)
+{
+    if (!DataOps::SameFolder(dest, QDir::currentPath()))
+        return false;
+    ctx.dialogs.message(parent, QStringLiteral("データのフォルダにはバックアップできません。　別のフォルダを選択して下さい。　"),
+                        QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"), MsgIcon::Information);
+    return true;
+}
+} // namespace
+
 void BackupDialog::onBrowse()
 {
     const QString chosen = ctx_.dialogs.chooseFolder(this, QStringLiteral("バックアップ先のフォルダを選択"),
                                                      QDir::fromNativeSeparators(folder_->text()));
-    if (chosen.isEmpty())
+    if (chosen.isEmpty() || RefuseDataFolder(ctx_, this, chosen))
         return;
+    // Remembered once a backup is started with it (onOk), not before.
     folder_->setText(QDir::toNativeSeparators(chosen));
-    ctx_.settings.WriteSetting(Key::BackupDir, QDir::fromNativeSeparators(chosen));
 }
 
 void BackupDialog::onOk()
 {
     for (int i = 0; i < 4; ++i)
         ctx_.writeOption(Key::BackDT(i), checks_[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    if (ctx_.dialogs.message(this, QStringLiteral("データのバックアップをとります。　フロッピーディスクをセットして下さい。　"),
+    const QString dest = QDir::fromNativeSeparators(folder_->text());
+    if (RefuseDataFolder(ctx_, this, dest))
+        return;
+    const QString shown = QDir::toNativeSeparators(dest);
+    if (ctx_.dialogs.message(this, QStringLiteral("データのバックアップをとります。　保存先は「%1」です。　").arg(shown),
                              QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"), MsgIcon::Question, MsgButtons::OkCancel)
         != MsgResult::Ok)
         return;
-    const QString dest = QDir::fromNativeSeparators(folder_->text());
+    ctx_.settings.WriteSetting(Key::BackupDir, dest);
     const QString work = QDir::currentPath();
     for (int i = 0; i < 4; ++i) {
         if (ctx_.state.opt(Key::BackDT(i)) != QLatin1String("1"))
             continue;
         // A failure asks whether to go on; going on copies the whole kind again.
-        while (!DataOps::BackupKind(work, i, dest).ok) {
-            const QString text = QStringLiteral("ドライブＡにフロッピーディスクがセットされていません。") + QStringLiteral("\r\r")
-                                 + QStringLiteral("処理を続ける場合はフロッピーディスクをセットして下さい。　");
+        for (;;) {
+            const DataOps::Result r = DataOps::BackupKind(work, i, dest);
+            if (r.ok)
+                break;
+            const QString text = QStringLiteral("バックアップ先のフォルダ「%1」にバックアップできません。　%2").arg(shown, r.error)
+                                 + QStringLiteral("\r\r")
+                                 + QStringLiteral("処理を続ける場合は原因を取り除いて、OKﾎﾞﾀﾝを押して下さい。　");
             if (ctx_.dialogs.message(this, text, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"), MsgIcon::Question, MsgButtons::OkCancel)
                 != MsgResult::Ok)
                 return;

@@ -14,9 +14,15 @@
 #include <QTimer>
 
 CountdownWindow::CountdownWindow(AppContext &ctx, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ctx_(ctx)
+    : QFrame(parent, Qt::Window | Qt::FramelessWindowHint), ctx_(ctx)
 {
     setObjectName(QStringLiteral("WAIT"));
+    // A window system draws no border without a title bar, so the window
+    // draws its own: a thin black line, fixed (the window is never resized
+    // or maximised). It lies inside the window's size, as every window's
+    // frame does; the picture fills what is inside it.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
     setAccessibleName(QStringLiteral("カウントダウン"));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -28,7 +34,6 @@ CountdownWindow::CountdownWindow(AppContext &ctx, QWidget *parent)
     picture_->setObjectName(QStringLiteral("Image1"));
     picture_->setAccessibleName(QStringLiteral("カウントダウンの絵"));
     picture_->setScaledContents(true);
-    picture_->move(0, 0);
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
@@ -52,8 +57,8 @@ void CountdownWindow::prepare()
         workArea = screen->availableGeometry().translated(-screenArea.topLeft());
     }
     const QSize size = Countdown::PictureSize(ctx_.state.opt(Key::OptWsize), workArea);
-    picture_->resize(size);
     setFixedSize(size);
+    picture_->setGeometry(contentsRect());
     CentreOnScreen(*this);
     timer_->start();
 }
@@ -88,5 +93,5 @@ void CountdownWindow::closeEvent(QCloseEvent *event)
         return;
     }
     timer_->stop();
-    QWidget::closeEvent(event);
+    QFrame::closeEvent(event);
 }

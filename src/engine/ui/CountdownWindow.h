@@ -1,15 +1,15 @@
 #pragma once
-// WAIT: the countdown before a run. A white window without a title bar that
-// shows one picture a second, counting down, and closes itself after the
-// last one. Nothing the user does affects it.
+// WAIT: the countdown before a run. A white window without a title bar, in a
+// fixed single border, that shows one picture a second, counting down, and
+// closes itself after the last one. Nothing the user does affects it.
 
-#include <QWidget>
+#include <QFrame>
 
 struct AppContext;
 class QLabel;
 class QTimer;
 
-class CountdownWindow : public QWidget {
+class CountdownWindow : public QFrame {
     Q_OBJECT
 public:
     explicit CountdownWindow(AppContext &ctx, QWidget *parent = nullptr);

@@ -57,7 +57,7 @@ PreviewWindow::PreviewWindow(AppContext &ctx, PageDataProvider page, const QPage
                    | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     // The extra height a Windows XP frame needed never applies here.
-    setFixedSize(Twips::Size(12000, 9000));
+    SetOuterSize(*this, Twips::Size(12000, 9000));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);

@@ -28,6 +28,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -428,10 +429,8 @@ void ResultWindow::applyLayout()
     layout_ = ResultLayout::Compute(ctx_.state.options, SystemVersionName() == QLatin1String("Windows XP"));
     const ResultLayout::Layout &l = layout_;
 
-    const QSize area(Twips::ToPx(l.windowWidth), Twips::ToPx(l.headingTop + ResultLayout::HeadingHeight));
-    area_->setFixedSize(area);
-    setFixedSize(area.width(), area.height() + menuBar()->sizeHint().height());
-    toolbar_.bar->setGeometry(0, 0, area.width(), toolbar_.bar->sizeHint().height());
+    SetOuterSize(*this, Twips::Size(l.windowWidth, l.windowHeight));
+    layout()->activate();
 
     QFont seatFont = seats_[0]->font();
     seatFont.setPointSizeF(l.seatFontPt);
@@ -453,7 +452,7 @@ void ResultWindow::applyLayout()
     desk_->setGeometry(Twips::Rect(l.desk.x(), l.desk.y(), l.desk.width(), l.desk.height()));
     desk_->setVisible(l.deskVisible);
 
-    status_.bar->setGeometry(0, Twips::ToPx(l.headingTop), area.width(), Twips::ToPx(ResultLayout::HeadingHeight));
+    layBars();
     status_.panel(1)->setFixedWidth(
         Twips::ToPx(l.panel1Width - (rulesPanel_ && rulesPanel_->isVisibleTo(status_.bar) ? RulesPanelTwips : 0)));
     for (int b = 0; b < 4; ++b) {
@@ -469,6 +468,15 @@ void ResultWindow::applyLayout()
         placed_ = true;
         placedLarge_ = l.large;
     }
+}
+
+void ResultWindow::layBars()
+{
+    // Both bars run the width of the client area, which the window's frame
+    // may narrow once the window manager has framed it.
+    const int width = area_->width();
+    toolbar_.bar->setGeometry(0, 0, width, toolbar_.bar->sizeHint().height());
+    status_.bar->setGeometry(0, Twips::ToPx(layout_.headingTop), width, Twips::ToPx(ResultLayout::HeadingHeight));
 }
 
 void ResultWindow::chooseHeadingVariant(int i)
@@ -742,6 +750,8 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
     if (!built_)
         return QMainWindow::eventFilter(watched, event);
     const QEvent::Type type = event->type();
+    if (watched == area_ && type == QEvent::Resize)
+        layBars();
 
     if (type == QEvent::MouseButtonDblClick) {
         const bool closes = watched == area_ || watched == toolbar_.bar || watched == desk_

@@ -46,6 +46,7 @@ public:
     // Places every control for the current options (size, view, gaps, font
     // size, desk) and recolours the seats.
     void applyLayout();
+    void layBars();
     const ResultLayout::Layout &layoutInUse() const { return layout_; }
 
     // Commands.

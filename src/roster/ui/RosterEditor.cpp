@@ -7,6 +7,7 @@
 #include "platform/ui/DragCursor.h"
 #include "platform/ui/FrameBars.h"
 #include "roster/RosterPaste.h"
+#include "platform/ui/SpokenText.h"
 #include "seating/ui/ConditionsCommands.h"
 #include "settings/ColourSetting.h"
 #include "settings/KeyTable.h"
@@ -87,7 +88,7 @@ RosterEditor::RosterEditor(AppContext &ctx, QWidget *parent)
     saveChooser_.title = QStringLiteral("名前を付けて名簿の保存");
 
     const double extra = SystemVersionName() == QLatin1String("Windows XP") ? ctx.state.XpExtraHeight : 0;
-    setFixedSize(Twips::Size(WidthTwips, HeightTwips + extra));
+    SetOuterSize(*this, Twips::Size(WidthTwips, HeightTwips + extra));
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, FormGrey);
@@ -191,9 +192,9 @@ void RosterEditor::buildStatusBar()
     clock_ = new StatusClock(ctx_, status_.panel(4), status_.panel(5), this);
     // Line edits always insert, and Qt has no portable way to read the Caps
     // Lock light: the two key panels show their names, Caps greyed.
-    status_.panel(2)->setText(QStringLiteral("CAPS"));
+    SetShownText(status_.panel(2), QStringLiteral("CAPS"));
     status_.panel(2)->setEnabled(false);
-    status_.panel(3)->setText(QStringLiteral("INS"));
+    SetShownText(status_.panel(3), QStringLiteral("INS"));
 }
 
 void RosterEditor::buildEntries()
@@ -452,7 +453,7 @@ void RosterEditor::deleteEntry()
 
 void RosterEditor::refreshClock() { clock_->refresh(); }
 
-void RosterEditor::setHint(const QString &text) { status_.panel(1)->setText(text); }
+void RosterEditor::setHint(const QString &text) { SetShownText(status_.panel(1), text); }
 
 void RosterEditor::doubleClickClose()
 {

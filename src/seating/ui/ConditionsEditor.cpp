@@ -6,6 +6,7 @@
 #include "platform/OsVersion.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "platform/ui/SpokenText.h"
 #include "seating/ConditionCommit.h"
 #include "seating/ui/RegistrantList.h"
 #include "settings/KeyTable.h"
@@ -52,8 +53,7 @@ ConditionsEditor::ConditionsEditor(AppContext &ctx, QWidget *parent)
     double heightTwips = 9000;
     if (SystemVersionName() == QLatin1String("Windows XP"))
         heightTwips += ctx_.state.XpExtraHeight;
-    // The frame takes about 90 twips across and 435 down (title bar and borders).
-    setFixedSize(Twips::Size(12000 - 90, heightTwips - 435));
+    SetOuterSize(*this, Twips::Size(12000, heightTwips));
 
     plan_ = new QWidget(this);
     plan_->setObjectName(QStringLiteral("COND.Plan"));
@@ -348,7 +348,7 @@ void ConditionsEditor::open()
 
 void ConditionsEditor::refreshClock() { clock_->refresh(); }
 
-void ConditionsEditor::showHint(const QString &text) { status_.panel(1)->setText(text); }
+void ConditionsEditor::showHint(const QString &text) { SetShownText(status_.panel(1), text); }
 
 int ConditionsEditor::nameBoxAt(const QPoint &global) const
 {

@@ -4,6 +4,7 @@
 #include "platform/OsVersion.h"
 #include "platform/Twips.h"
 #include "platform/ui/DragCursor.h"
+#include "platform/ui/SpokenText.h"
 #include "seating/RegistrantPages.h"
 #include "seating/SeatGrid.h"
 #include "settings/KeyTable.h"
@@ -97,11 +98,10 @@ RegistrantList::RegistrantList(AppContext &ctx, RegistrantDropTarget *target, QW
 {
     setObjectName(QStringLiteral("ICHIRAN"));
     setWindowTitle(QStringLiteral("    登録者一覧"));
-    // The outer size is 1830 x 7995 twips; the frame takes about 90 across and 435 down.
     double heightTwips = 7995;
     if (SystemVersionName() == QLatin1String("Windows XP"))
         heightTwips += ctx_.state.XpExtraHeight;
-    setFixedSize(Twips::Size(1830 - 90, heightTwips - 435));
+    SetOuterSize(*this, Twips::Size(1830, heightTwips));
     setMouseTracking(true);
 
     const int keta = ReadInt(ctx_.state.opt(Key::OptKeta));
@@ -162,7 +162,7 @@ void RegistrantList::open()
 void RegistrantList::Tourokusha(int v)
 {
     for (int j = 0; j < RegistrantPages::CellCount; ++j) {
-        cells_[j]->setText(QString());
+        SetShownText(cells_[j], QString());
         cells_[j]->setProperty(TagProperty, QString());
         ticks_[j]->setChecked(false);
         SetCellColours(cells_[j], SeatGrid::NoSexText, SeatGrid::NoSexBack);
@@ -172,7 +172,7 @@ void RegistrantList::Tourokusha(int v)
     for (int i = first; i <= last && i - first < RegistrantPages::CellCount; ++i) {
         QLabel *cell = cells_[i - first];
         const qint16 sex = ctx_.state.MemberSex[i];
-        cell->setText(ctx_.state.MemberName[i]);
+        SetShownText(cell, ctx_.state.MemberName[i]);
         cell->setProperty(TagProperty, ctx_.state.MemberName[i]);
         if (sex >= 1)
             ticks_[i - first]->setChecked(sex - 1 != 0);

@@ -3,6 +3,7 @@
 #include "platform/ResourceIcons.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "platform/ui/SpokenText.h"
 #include "seating/SeatGrid.h"
 #include "settings/ColourSetting.h"
 #include "settings/KeyTable.h"
@@ -260,7 +261,7 @@ void SettingsDialog::buildDisplayTab(QWidget *tab)
     upDown1_->setToolTip(QStringLiteral(" 表示するコマ数 "));
     upDown1_->setAccessibleName(QStringLiteral("表示するコマ数"));
     Place(upDown1_, 2100, 360, 255, 300);
-    connect(upDown1_, &QScrollBar::valueChanged, this, [this](int v) { label2_->setText(QString::number(v)); });
+    connect(upDown1_, &QScrollBar::valueChanged, this, [this](int v) { SetShownText(label2_, QString::number(v)); });
     auto *frames = new QLabel(QStringLiteral("コマ"), count);
     frames->setObjectName(QStringLiteral("Label2(1)"));
     Place(frames, 2415, 360, 600, 300);
@@ -474,7 +475,7 @@ void SettingsDialog::buildPrintTab(QWidget *tab)
         Place(vscroll2_[k], left + 585 - 270, top + 30, 240, 240);
         vscroll2_[k]->raise();
         connect(vscroll2_[k], &QScrollBar::valueChanged, this,
-                [this, k](int v) { label6_[k]->setText(QString::number(v)); });
+                [this, k](int v) { SetShownText(label6_[k], QString::number(v)); });
     }
 }
 
@@ -510,7 +511,7 @@ void SettingsDialog::load()
     workEditPath_ = opt(Key::OptEdit2);
     check2_->setChecked(TickFromSetting(opt(Key::OptWait)));
     upDown1_->setValue(NearestChoice(opt(Key::WaitTime), 0, 10));
-    label2_->setText(QString::number(upDown1_->value()));
+    SetShownText(label2_, QString::number(upDown1_->value()));
     option3_[NearestChoice(opt(Key::OptWsize), 0, 3)]->setChecked(true);
     workWsize_ = qint16(NearestChoice(opt(Key::OptWsize), 0, 3));
     for (int n = 0; n < 10; ++n)
@@ -552,7 +553,7 @@ void SettingsDialog::load()
         check8_[k]->setChecked(TickFromSetting(opt(Key::NoRow(k))));
     for (int k = 0; k < 12; ++k) {
         vscroll2_[k]->setValue(NearestChoice(opt(Key::NoZaseki(k)), 0, 56));
-        label6_[k]->setText(QString::number(vscroll2_[k]->value()));
+        SetShownText(label6_[k], QString::number(vscroll2_[k]->value()));
     }
 }
 
@@ -770,7 +771,7 @@ void SettingsDialog::printSwitchChanged()
 void SettingsDialog::showMargin(int k)
 {
     const int v = vscroll1_[k]->value();
-    label5_[k]->setText(MarginText(v));
+    SetShownText(label5_[k], MarginText(v));
     QPalette pal = label5_[k]->palette();
     pal.setColor(QPalette::WindowText, Colours::ToQColor(MarginColour(v)));
     label5_[k]->setPalette(pal);

@@ -135,11 +135,11 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setContextMenuPolicy(Qt::PreventContextMenu);
 
-    // 1. Size, with the extra height the XP frame needs.
+    // 1. Size, frame included, with the extra height the XP frame needs.
     double heightTwips = 9000;
     if (SystemVersionName() == QLatin1String("Windows XP"))
         heightTwips += ctx_.state.XpExtraHeight;
-    setFixedSize(Twips::Size(12000, heightTwips));
+    SetOuterSize(*this, Twips::Size(12000, heightTwips));
 
     buildMenus();
     buildToolbar();
@@ -368,8 +368,12 @@ void MainWindow::buildLogMenu()
 void MainWindow::buildRecentMenu()
 {
     for (int n = 0; n < 5; ++n) {
-        if (!ctx_.state.Rireki[n].isEmpty())
-            UpdateFileMenu(ctx_.state.Rireki[n]);
+        if (ctx_.state.Rireki[n].isEmpty())
+            continue;
+        UpdateFileMenu(ctx_.state.Rireki[n]);
+        // A list with a gap (a hand-edited settings file) puts item k on a
+        // later entry than k - 1: the item opens the entry it shows.
+        recentItem(ctx_.state.RecentMenuCount)->setData(n + 1);
     }
 }
 
@@ -443,10 +447,11 @@ QAction *MainWindow::recentItem(int k)
         const int index = int(recentItems_.size()) + 1;
         a->setObjectName(QStringLiteral("mnuFileRireki(%1)").arg(index));
         a->setVisible(false);
-        // Item k opens the recent-list entry k - 1, which is what it shows:
-        // rebuildRecentMenu() keeps the captions in step with the list.
-        connect(a, &QAction::triggered, this, [this, index] {
-            OpenRecentRoster(ctx_, index);
+        // The item opens the recent-list entry it shows (its data, the
+        // entry's number k for OpenRecentRoster): rebuildRecentMenu() keeps
+        // the captions and the numbers in step with the list.
+        connect(a, &QAction::triggered, this, [this, a] {
+            OpenRecentRoster(ctx_, a->data().toInt());
             rebuildRecentMenu();
         });
         fileMenu_->insertAction(recentEnd_, a);
@@ -461,7 +466,7 @@ void MainWindow::UpdateFileMenu(const QString &path)
     ++ctx_.state.RecentMenuCount;
     QAction *a = recentItem(ctx_.state.RecentMenuCount);
     a->setText(MenuCaption(path));
-    a->setData(path);
+    a->setData(int(ctx_.state.RecentMenuCount));
     a->setVisible(true);
 }
 
@@ -472,7 +477,7 @@ void MainWindow::rebuildRecentMenu()
     for (QAction *a : recentItems_) {
         a->setVisible(false);
         a->setText(QString());
-        a->setData(QString());
+        a->setData(QVariant());
     }
     recentSeparator_->setVisible(false);
     ctx_.state.RecentMenuCount = 0;

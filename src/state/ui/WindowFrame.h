@@ -3,6 +3,7 @@
 // clock, and the place a window opens at and keeps.
 
 #include <QObject>
+#include <QSize>
 
 struct AppContext;
 class QLabel;
@@ -33,12 +34,27 @@ private:
     QTimer *timer_;
 };
 
+// Gives a top-level window its size as its outer size: the frame the window
+// manager puts round it is part of it, and the inside is what the frame
+// leaves. The frame is known only once the window has been framed, a moment
+// after it is first shown; until then the inside is the whole size, and the
+// window fits itself again as soon as its frame is known (or changes).
+void SetOuterSize(QWidget &window, const QSize &outer);
+
+// The outer size SetOuterSize gave the window; for any other window the size
+// of its frame as far as it is known.
+QSize OuterSize(const QWidget &window);
+
 // Moves a top-level window to where it opens on its screen (WindowTopLeft):
 // centred when its OptCenter(n) is "1", otherwise at its stored position.
+// Either way the whole window ends up on a screen (OnScreenTopLeft): a stored
+// place that would leave part of it off every screen is brought onto the
+// screen that shows the most of it.
 void PlaceWindow(AppContext &ctx, QWidget &window, char prefix);
 
 // Stores where the window stands now under its prefix (StoreWindowPosition).
 void StoreWindowPlace(AppContext &ctx, const QWidget &window, char prefix, bool alsoInMemory);
 
-// Centres a window that keeps no position of its own (a dialog) on its screen.
+// Centres a window that keeps no position of its own (a dialog) on its
+// screen; one larger than the screen keeps its top-left corner on it.
 void CentreOnScreen(QWidget &window);

@@ -1,0 +1,9 @@
+#include "platform/ui/SpokenText.h"
+
+#include <QLabel>
+
+void SetShownText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setAccessibleDescription(text);
+}
