@@ -11,13 +11,10 @@
 # or a leak report in the sanitizer build, fails the test).
 # E2E_SHOTS=folder keeps a screenshot of the screen where a step failed.
 set -u
-bin="$1"
-home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" BIN="$bin" SHOTS="${E2E_SHOTS:-}"
-export MAPKEYS="$(dirname "$0")/map_keys.py"
+export BIN="$1" MAPKEYS="$(dirname "$0")/map_keys.py"
 export X11_HELPERS="$(cd "$(dirname "$0")" && pwd)/x11_helpers.sh"
 . "$X11_HELPERS"
+fresh_home
 require dbus-run-session:dbus-daemon xvfb-run:xvfb xauth:xauth xdotool:xdotool openbox:openbox wmctrl:wmctrl \
   xprop:x11-utils python3:python3
 # The names are typed in kanji, with keys of their own (map_keys.py). HEX1
@@ -25,8 +22,6 @@ require dbus-run-session:dbus-daemon xvfb-run:xvfb xauth:xauth xdotool:xdotool o
 # roster file of the two.
 export NAME1="山田" NAME2="佐藤" HEX1="8e5293632c310d0a" HEX2="8db293a12c320d0a"
 export ROSTER="8e5293632c2031200d0a8db293a12c2032200d0a"
-unset QT_QPA_PLATFORM XDG_DOCUMENTS_DIR
-export LC_ALL=C.UTF-8
 
 # No splash, no countdown, number order first.
 mkdir -p "$XDG_CONFIG_HOME/POTORAN"
@@ -55,9 +50,7 @@ dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
     keys "$ed" --repeat 56 Tab
     keys "$ed" space
     keys "$ed" ctrl+n
-    local ch; ch=$(window "名前を付けて名簿の保存") || fail "no roster save chooser"
-    typein "$ch" "$1"
-    keys "$ch" Return
+    choose_file "名前を付けて名簿の保存" "$1"
     local done; done=$(window "作成確認 ") || fail "no roster saved message"
     keys "$done" Return
     # The editor is modal: until it has gone, keys for the main window are lost.

@@ -18,17 +18,12 @@
 # Each time the program ends, it must end with exit status 0.
 # E2E_SHOTS=folder keeps a screenshot of the screen where a step failed.
 set -u
-bin="$1"
-home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" BIN="$bin" SHOTS="${E2E_SHOTS:-}"
-export COLOUR_RUNS="$(dirname "$0")/colour_runs.py"
+export BIN="$1" COLOUR_RUNS="$(dirname "$0")/colour_runs.py"
 export X11_HELPERS="$(cd "$(dirname "$0")" && pwd)/x11_helpers.sh"
 . "$X11_HELPERS"
+fresh_home
 require dbus-run-session:dbus-daemon xvfb-run:xvfb xauth:xauth xdotool:xdotool openbox:openbox wmctrl:wmctrl \
   xprop:x11-utils python3:python3 pdfinfo:poppler-utils pdftotext:poppler-utils
-unset QT_QPA_PLATFORM XDG_DOCUMENTS_DIR
-export LC_ALL=C.UTF-8
 # No printer, whatever the machine has: the print dialog then offers the PDF
 # file, and nothing reaches a real printer.
 export CUPS_SERVER="$home/no-cups.sock"
@@ -79,9 +74,7 @@ dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   # 1. The roster from its file; closing its editor hands over to the conditions.
   launch
   keys "$main" ctrl+o
-  ch=$(window "名簿を開く") || fail "no roster open chooser"
-  typein "$ch" class.MEM
-  keys "$ch" Return
+  choose_file "名簿を開く" class.MEM
   ed=$(window "新規作成・修正") || fail "no roster editor after opening class.MEM"
   menu_keys "$ed" f x
   cond=$(window "ぽとらん条件") || fail "no conditions editor after the roster editor closed"
@@ -145,9 +138,7 @@ dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   same "$docs/ぽとらん.ini" "$log2" || fail "the result log after saving kekka1 and kekka2"
 
   menu_keys "$main" m c
-  ch=$(window "コピーするﾌｧｲﾙを選択") || fail "no chooser for the copy"
-  typein "$ch" class.MEM
-  keys "$ch" Return
+  choose_file "コピーするﾌｧｲﾙを選択" class.MEM
   dlg=$(window "ファイルのコピー") || fail "no copy dialog"
   typein "$dlg" copy.MEM
   keys "$dlg" Return
@@ -158,9 +149,7 @@ dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   same "$docs/ぽとらん.ini" "$log2" || fail "copying changed the result log"
 
   menu_keys "$main" m d
-  ch=$(window "削除するﾌｧｲﾙを選択") || fail "no chooser for the delete"
-  typein "$ch" kekka1.RLT
-  keys "$ch" Return
+  choose_file "削除するﾌｧｲﾙを選択" kekka1.RLT
   q=$(window "削除確認") || fail "no delete question"
   keys "$q" Return
   ok=$(window "削除情報") || fail "no message after deleting"

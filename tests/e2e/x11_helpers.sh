@@ -25,6 +25,16 @@ require() {
   [ "$missing" = 0 ] || exit 1
 }
 
+# A fresh HOME for one run of a test, with the settings and the data folder
+# under it (the XDG variables follow it), removed when the test ends; the
+# program finds no platform or documents folder of the caller's.
+fresh_home() {
+  home="$(mktemp -d)"
+  trap 'rm -rf "$home"' EXIT
+  export HOME="$home" XDG_CONFIG_HOME="$home/.config" SHOTS="${E2E_SHOTS:-}" LC_ALL=C.UTF-8
+  unset QT_QPA_PLATFORM XDG_DOCUMENTS_DIR
+}
+
 fail() {
   echo "FAIL: $*" >&2
   [ -s "$HOME/program.err" ] && tail -n 30 "$HOME/program.err" >&2
@@ -125,13 +135,17 @@ quit() {
 }
 # The lines of $1 vacant seats in a result file, as hex (",0" CR LF each).
 empties() { local n="$1" s=""; for ((k = 0; k < n; k++)); do s+="2c300d0a"; done; printf %s "$s"; }
+# Types the file name $2 into the file chooser titled $1 and presses Enter.
+choose_file() {
+  local ch; ch=$(window "$1") || fail "no file chooser \"$1\""
+  typein "$ch" "$2"
+  keys "$ch" Return
+}
 # Saves the open result window $1 under the new name $2 (typed without its
 # extension); saving closes the window.
 save_result_as() {
   keys "$1" ctrl+n
-  local ch; ch=$(window "ぽとらん結果の保存") || fail "no result save chooser"
-  typein "$ch" "$2"
-  keys "$ch" Return
+  choose_file "ぽとらん結果の保存" "$2"
   local ok; ok=$(window "保存確認") || fail "no result saved message"
   keys "$ok" Return
   until_true 30 no_window "ぽとらん結果" || fail "result window still open after saving"
