@@ -13,8 +13,8 @@
 #      the data-management menu -> the copy's bytes, a result log of kekka2 only;
 #   4. the about box opened and closed -> the settings file unchanged;
 #   5. "座席の配置（均等割付）" ticked in the settings dialog, OK, quit, restart ->
-#      OptLay=1 kept, and the dialog opens with it ticked (one more press of its
-#      key and OK store OptLay=0).
+#      OptLay=1 kept, and the dialog opens with it ticked (one more click and
+#      OK store OptLay=0).
 # Each time the program ends, it must end with exit status 0.
 # E2E_SHOTS=folder keeps a screenshot of the screen where a step failed.
 set -u
@@ -189,7 +189,7 @@ read -r w h <<<"$size"
 [ "$(printf "%.0f %.0f" "${w:-0}" "${h:-0}")" = "842 595" ] ||
   { echo "FAIL: the PDF page is ${size:-of no size} pt, not landscape A4 (842 x 595)" >&2; exit 1; }
 # Each name once, and each under the number of its seat: the seat number is
-# printed above the box's left half, the name at the box's top left.
+# printed just above its box, the name at the box's top left.
 words=$(pdftotext -bbox "$pdf" -)
 seat_of() {
   printf "%s\n" "$words" | awk -v name="$1" '
