@@ -11,4 +11,8 @@ if(TARGET potoran)
   # about box, a setting kept over a restart.
   add_test(NAME e2e_print_and_data COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_print_and_data.sh $<TARGET_FILE:potoran>)
   set_tests_properties(e2e_print_and_data PROPERTIES TIMEOUT 280 RUN_SERIAL TRUE)
+  # The seat rules set in the rules window of the conditions editor, the
+  # rules file, and six runs at random that meet them.
+  add_test(NAME e2e_seat_rules COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_rules.sh $<TARGET_FILE:potoran>)
+  set_tests_properties(e2e_seat_rules PROPERTIES TIMEOUT 280 RUN_SERIAL TRUE)
 endif()
