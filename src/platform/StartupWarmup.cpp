@@ -1,19 +1,35 @@
 #include "platform/StartupWarmup.h"
 
+#include <QDBusConnection>
+
 #include <fontconfig/fontconfig.h>
 
 #include <system_error>
 
-StartupWarmup::StartupWarmup()
+namespace {
+
+// A thread doing work, or none where it cannot be started: the main thread
+// then does that work itself when it comes to it.
+std::thread Start(void (*work)())
 {
     try {
-        thread_ = std::thread([] { FcInit(); });
+        return std::thread(work);
     } catch (const std::system_error &) {
-        // No thread: Qt reads the configuration itself when it first needs it.
+        return std::thread();
     }
 }
 
+} // namespace
+
+StartupWarmup::StartupWarmup() : thread_(Start([] { FcInit(); })) {}
+
 StartupWarmup::~StartupWarmup() { finish(); }
+
+void StartupWarmup::applicationReady()
+{
+    finish();
+    thread_ = Start([] { (void)QDBusConnection::sessionBus(); });
+}
 
 void StartupWarmup::finish()
 {

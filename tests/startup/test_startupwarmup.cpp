@@ -1,7 +1,7 @@
-// The font configuration read ahead: started before the application object,
-// as the program does, finished before the first question about fonts, after
-// which Qt lists the installed fonts as ever; finishing again, or leaving it
-// to the destructor, is harmless.
+// The start-up warm-up in the order the program calls it: made before the
+// application object, told when that exists, finished before it goes. Qt then
+// lists the installed fonts as ever, and a warm-up left to its destructor at
+// either stage waits for its thread instead of leaving it running.
 #include "platform/StartupWarmup.h"
 
 #include <QFontDatabase>
@@ -19,8 +19,15 @@ private slots:
 
     void aWarmupLeftToItsDestructorFinishes()
     {
-        StartupWarmup late;
+        {
+            StartupWarmup configurationOnly;
+        }
+        {
+            StartupWarmup withBus;
+            withBus.applicationReady();
+        }
         StartupWarmup finished;
+        finished.applicationReady();
         finished.finish();
         finished.finish();
     }
@@ -28,9 +35,10 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    // As RunProgram: the warm-up first, the application object while it runs.
+    // As RunProgram does it.
     StartupWarmup warmup;
     QGuiApplication app(argc, argv);
+    warmup.applicationReady();
     warmup.finish();
     TestStartupWarmup test;
     return QTest::qExec(&test, argc, argv);
