@@ -97,10 +97,12 @@ report() { # FILE HEADING
       printf "  Qt 6 window with Japanese text  %7.1f ms   %.3f x the empty program\n", t, t / e
     printf "  potoran, OptLogo 0              %7.1f ms   %.3f x the empty program", p, r
     if (t > 0)
-      printf "; %.3f x the window with Japanese text (target <= 1.05): %s", p / t, p / t <= 1.05 ? "met" : "MISSED"
+      printf "; %.3f x the window with Japanese text", p / t
     printf "\n"
+    # The verdict takes the ratio run by run, which the drifting speed of the
+    # machine moves far less than it moves the medians of the whole series.
     if (t > 0)
-      printf "  potoran / window with Japanese text, run by run: median %.3f\n", pt
+      printf "  potoran / window with Japanese text, run by run: median %.3f (target <= 1.05): %s\n", pt, pt <= 1.05 ? "met" : "MISSED"
     if (o > 0)
       printf "  the other build of potoran      %7.1f ms   potoran / other build, run by run: median %.3f\n", o, po
     printf "Peak memory of the idle program (VmHWM, median):\n"
