@@ -1,35 +1,19 @@
 #include "platform/StartupWarmup.h"
 
-#include <QDBusConnection>
-
 #include <fontconfig/fontconfig.h>
 
 #include <system_error>
 
-namespace {
-
-// A thread doing work, or none where it cannot be started: the main thread
-// then does that work itself when it comes to it.
-std::thread Start(void (*work)())
+StartupWarmup::StartupWarmup()
 {
     try {
-        return std::thread(work);
+        thread_ = std::thread([] { FcInit(); });
     } catch (const std::system_error &) {
-        return std::thread();
+        // No thread: Qt reads the configuration itself when it first needs it.
     }
 }
 
-} // namespace
-
-StartupWarmup::StartupWarmup() : thread_(Start([] { FcInit(); })) {}
-
 StartupWarmup::~StartupWarmup() { finish(); }
-
-void StartupWarmup::applicationReady()
-{
-    finish();
-    thread_ = Start([] { (void)QDBusConnection::sessionBus(); });
-}
 
 void StartupWarmup::finish()
 {

@@ -1,7 +1,7 @@
-// The start-up warm-up in the order the program calls it: made before the
-// application object, told when that exists, finished before it goes. Qt then
-// lists the installed fonts as ever, and a warm-up left to its destructor at
-// either stage waits for its thread instead of leaving it running.
+// The font configuration read ahead: started before the application object,
+// as the program does, finished before the first question about fonts, after
+// which Qt lists the installed fonts as ever; finishing again, or leaving it
+// to the destructor, is harmless.
 #include "platform/StartupWarmup.h"
 
 #include <QFontDatabase>
@@ -19,15 +19,8 @@ private slots:
 
     void aWarmupLeftToItsDestructorFinishes()
     {
-        {
-            StartupWarmup configurationOnly;
-        }
-        {
-            StartupWarmup withBus;
-            withBus.applicationReady();
-        }
+        StartupWarmup late;
         StartupWarmup finished;
-        finished.applicationReady();
         finished.finish();
         finished.finish();
     }
@@ -35,10 +28,9 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    // As RunProgram does it.
+    // As RunProgram: the warm-up first, the application object while it runs.
     StartupWarmup warmup;
     QGuiApplication app(argc, argv);
-    warmup.applicationReady();
     warmup.finish();
     TestStartupWarmup test;
     return QTest::qExec(&test, argc, argv);

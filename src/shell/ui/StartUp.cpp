@@ -62,7 +62,7 @@ int RunProgram(int argc, char **argv)
     // also on a desktop that offers a menu bar of its own; Qt need not ask
     // the session bus for one either.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    StartupWarmup warmup; // see its header for the order of the calls below
+    StartupWarmup warmup; // the font configuration, read while Qt connects to the display
     InitStartUpResources();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
@@ -70,7 +70,6 @@ int RunProgram(int argc, char **argv)
     // The whole interface is Japanese, so the standard dialogs speak it too.
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     InstallFontSubstitutions();
-    warmup.applicationReady();
     QApplication::setStyle(new ProgramStyle);
     app.setWindowIcon(ProgramIcon());
 
@@ -91,6 +90,8 @@ int RunProgram(int argc, char **argv)
 #pragma GCC diagnostic pop
     ctx.programFolder = DataFolder::DefaultPath();
 
+    // The first question about fonts: the warm-up has read their configuration.
+    warmup.finish();
     InstallDefaultUiFont();
     PrepareProgramFolder(ctx);
     RunStartup(ctx, ScreenSizeTwips());
@@ -111,6 +112,5 @@ int RunProgram(int argc, char **argv)
     });
 #endif
     w.show();
-    warmup.finish();
     return app.exec();
 }
