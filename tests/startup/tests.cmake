@@ -1,7 +1,6 @@
 potoran_add_test(NAME test_startup SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_startup.cpp)
 potoran_add_test(NAME test_resourceicons SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_resourceicons.cpp)
 potoran_add_test(NAME test_firstwindowplugins SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_firstwindowplugins.cpp)
-potoran_add_test(NAME test_startupwarmup SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_startupwarmup.cpp)
 # The same at twice the pixel density, where the @2x pictures join in.
 add_test(NAME test_resourceicons_2x COMMAND test_resourceicons)
 set_tests_properties(test_resourceicons_2x PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_SCALE_FACTOR=2")

@@ -5,7 +5,6 @@
 #include "platform/DesktopLauncher.h"
 #include "platform/Fonts.h"
 #include "platform/ResourceIcons.h"
-#include "platform/StartupWarmup.h"
 #include "platform/Twips.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/ProgramStyle.h"
@@ -62,7 +61,6 @@ int RunProgram(int argc, char **argv)
     // also on a desktop that offers a menu bar of its own; Qt need not ask
     // the session bus for one either.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    StartupWarmup warmup; // the font configuration, read while Qt connects to the display
     InitStartUpResources();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
@@ -90,8 +88,6 @@ int RunProgram(int argc, char **argv)
 #pragma GCC diagnostic pop
     ctx.programFolder = DataFolder::DefaultPath();
 
-    // The first question about fonts: the warm-up has read their configuration.
-    warmup.finish();
     InstallDefaultUiFont();
     PrepareProgramFolder(ctx);
     RunStartup(ctx, ScreenSizeTwips());
