@@ -421,11 +421,7 @@ void ConditionsEditor::cancel()
                                  QStringLiteral("条件破棄確認"), MsgIcon::Question, MsgButtons::OkCancel)
             != MsgResult::Ok)
             return;
-        for (int k = 0; k < SeatGrid::SeatCount; ++k) {
-            names_[k]->clear();
-            sexes_[k]->setChecked(false);
-            empties_[k]->setChecked(false);
-        }
+        clearSeatBoxes();
         AppState::Clear(ctx_.state.CondName);
         AppState::Clear(ctx_.state.CondSex);
     } else {
@@ -435,6 +431,19 @@ void ConditionsEditor::cancel()
     showMainWindow();
 }
 
+void ConditionsEditor::clearSeatBox(int k)
+{
+    names_[k]->clear();
+    sexes_[k]->setChecked(false);
+    empties_[k]->setChecked(false);
+}
+
+void ConditionsEditor::clearSeatBoxes()
+{
+    for (int k = 0; k < SeatGrid::SeatCount; ++k)
+        clearSeatBox(k);
+}
+
 void ConditionsEditor::deleteSeat()
 {
     if (ctx_.dialogs.message(this, QStringLiteral("指定された座席の条件設定を削除しますか？　"),
@@ -442,9 +451,7 @@ void ConditionsEditor::deleteSeat()
         != MsgResult::Ok)
         return;
     const int k = qBound(0, T_Index, SeatGrid::SeatCount - 1);
-    names_[k]->clear();
-    sexes_[k]->setChecked(false);
-    empties_[k]->setChecked(false);
+    clearSeatBox(k);
     ctx_.state.CondName[k + 1] = QString();
     ctx_.state.CondSex[k + 1] = 0;
 }
@@ -455,11 +462,7 @@ void ConditionsEditor::clearAll()
                              MsgIcon::Question, MsgButtons::OkCancel)
         != MsgResult::Ok)
         return;
-    for (int k = 0; k < SeatGrid::SeatCount; ++k) {
-        names_[k]->clear();
-        sexes_[k]->setChecked(false);
-        empties_[k]->setChecked(false);
-    }
+    clearSeatBoxes();
     AppState::Clear(ctx_.state.CondName);
     AppState::Clear(ctx_.state.CondSex);
 }

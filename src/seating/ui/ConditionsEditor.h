@@ -67,6 +67,9 @@ private:
     void buildPlan();
     void setBoxColours(int k, SeatGrid::SexColours c);
     void colourByTick(int k);
+    // Empties seat box k (name, sex tick, empty-seat tick), or every box.
+    void clearSeatBox(int k);
+    void clearSeatBoxes();
     void nameTextChanged(int k);
     void doubleClickClose();
     void showMainWindow();
