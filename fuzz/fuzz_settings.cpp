@@ -54,13 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     {
         SettingsStore store(path);
         RunStartupSteps(first, store, dir.path(), screen, clock, {});
-        for (const KeySpec &spec : SettingKeys()) {
-            const QString stored = store.ReadSetting(spec.section, spec.key);
+        for (const KeySpec &entry : SettingKeys()) {
+            const QString stored = store.ReadSetting(entry.section, entry.key);
             CheckNumber(stored);
-            CheckNumber(first.opt(spec.key));
-            if (spec.rule == StartRule::StoredDefault) {
-                const QString v = first.opt(spec.key);
-                if (v.isEmpty() || (!spec.replaceFrom.isEmpty() && v == spec.replaceFrom) || stored != v)
+            CheckNumber(first.opt(entry.key));
+            if (entry.rule == StartRule::StoredDefault) {
+                const QString v = first.opt(entry.key);
+                if (v.isEmpty() || (!entry.replaceFrom.isEmpty() && v == entry.replaceFrom) || stored != v)
                     std::abort();
             }
         }

@@ -27,40 +27,40 @@ QString PositionDefault(const AppState &state, const QString &key, const QSizeF 
     return TwipsText(DefaultTop(screen));
 }
 
-void LoadPosition(AppState &state, SettingsStore &store, const KeySpec &spec, const QSizeF &screen)
+void LoadPosition(AppState &state, SettingsStore &store, const KeySpec &entry, const QSizeF &screen)
 {
-    QString v = store.ReadSetting(spec.section, spec.key);
+    QString v = store.ReadSetting(entry.section, entry.key);
     // A main window saved while minimised sits far off screen; it comes back centred.
-    const bool mainWindow = spec.key == Key::S_Left || spec.key == Key::S_Top;
+    const bool mainWindow = entry.key == Key::S_Left || entry.key == Key::S_Top;
     if (mainWindow && ReadNumber(v) < 0)
         v.clear();
     if (v.isEmpty())
-        v = PositionDefault(state, spec.key, screen);
-    state.setOpt(spec.key, v);
+        v = PositionDefault(state, entry.key, screen);
+    state.setOpt(entry.key, v);
 }
 
 } // namespace
 
-QString LoadKey(AppState &state, SettingsStore &store, const KeySpec &spec, DefaultsToStore &toStore)
+QString LoadKey(AppState &state, SettingsStore &store, const KeySpec &entry, DefaultsToStore &toStore)
 {
-    QString v = store.ReadSetting(spec.section, spec.key);
-    switch (spec.rule) {
+    QString v = store.ReadSetting(entry.section, entry.key);
+    switch (entry.rule) {
     case StartRule::StoredDefault:
-        if (v.isEmpty() || (!spec.replaceFrom.isEmpty() && v == spec.replaceFrom)) {
-            v = spec.defaultValue;
-            toStore.append({spec.section, spec.key, v});
+        if (v.isEmpty() || (!entry.replaceFrom.isEmpty() && v == entry.replaceFrom)) {
+            v = entry.defaultValue;
+            toStore.append({entry.section, entry.key, v});
         }
         break;
     case StartRule::InMemoryDefault:
         if (v.isEmpty())
-            v = spec.defaultValue;
+            v = entry.defaultValue;
         break;
     case StartRule::Position:
     case StartRule::None:
     case StartRule::NotLoaded:
         break;
     }
-    state.setOpt(spec.key, v);
+    state.setOpt(entry.key, v);
     return v;
 }
 
@@ -75,23 +75,23 @@ bool SplashWanted(AppState &state, SettingsStore &store, DefaultsToStore &toStor
 
 void LoadOptions(AppState &state, SettingsStore &store, const QSizeF &screenTwips, DefaultsToStore &toStore)
 {
-    for (const KeySpec &spec : SettingKeys()) {
-        if (spec.key == Key::OptLogo || spec.rule == StartRule::NotLoaded)
+    for (const KeySpec &entry : SettingKeys()) {
+        if (entry.key == Key::OptLogo || entry.rule == StartRule::NotLoaded)
             continue; // read before the splash / by its own window
-        if (spec.key == Key::Maing) {
+        if (entry.key == Key::Maing) {
             if (state.opt(Key::OptMColor) == QLatin1String("4"))
-                LoadKey(state, store, spec, toStore);
+                LoadKey(state, store, entry, toStore);
             continue;
         }
-        if (spec.rule == StartRule::Position) {
-            LoadPosition(state, store, spec, screenTwips);
+        if (entry.rule == StartRule::Position) {
+            LoadPosition(state, store, entry, screenTwips);
             continue;
         }
-        const QString v = LoadKey(state, store, spec, toStore);
+        const QString v = LoadKey(state, store, entry, toStore);
         for (int n = 0; n < int(state.Rireki.size()); ++n)
-            if (spec.key == Key::Rireki(n))
+            if (entry.key == Key::Rireki(n))
                 state.Rireki[n] = v;
-        if (spec.key == Key::OptMColor)
+        if (entry.key == Key::OptMColor)
             ApplyColourScheme(state, v);
     }
 }

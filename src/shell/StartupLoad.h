@@ -20,7 +20,7 @@ using DefaultsToStore = QList<SettingWrite>;
 
 // Reads one key, applies its start-up rule (adding the default to toStore
 // where the rule says to store it) and puts the result into state.options.
-QString LoadKey(AppState &state, SettingsStore &store, const KeySpec &spec, DefaultsToStore &toStore);
+QString LoadKey(AppState &state, SettingsStore &store, const KeySpec &entry, DefaultsToStore &toStore);
 
 // The centred defaults of the window positions for a screen of the given size
 // in twips: (width - 12000) / 2 and (height - 9000) / 2, fractions kept.
