@@ -46,6 +46,14 @@ QString InstalledStandIn(const QString &windowsName)
     return windowsName;
 }
 
+QFont WindowsFont(const QString &windowsName, qreal pointSize)
+{
+    QFont f(InstalledStandIn(windowsName));
+    if (pointSize > 0)
+        f.setPointSizeF(pointSize);
+    return f;
+}
+
 void InstallDefaultUiFont()
 {
     QGuiApplication::setFont(QFont(InstalledStandIn(QStringLiteral("MS UI Gothic")), 9));

@@ -1,5 +1,7 @@
 #include "printing/PageDrawing.h"
 
+#include "platform/Fonts.h"
+
 #include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 #include "state/AppState.h"
@@ -24,7 +26,7 @@ constexpr double TwipsPerMm = 56.7;
 // text the same size on every device whatever its resolution.
 QFont PageFont(const QString &family, double points)
 {
-    QFont f(family);
+    QFont f = WindowsFont(family);
     f.setPixelSize(std::max(1, int(std::lround(points * 20.0))));
     return f;
 }

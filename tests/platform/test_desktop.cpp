@@ -59,6 +59,37 @@ private slots:
         QFont::removeSubstitutions(QStringLiteral("Test Windows Face"));
     }
 
+    // A window's font of a Windows name is asked for by its stand-in's name
+    // (one family, so no fallback search), at the size given or none, and
+    // shows the same face as the Windows name does through the substitutions.
+    void windowsFontIsAskedForByItsStandIn_data()
+    {
+        QTest::addColumn<QString>("windowsName");
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<QString>("standIn");
+        QTest::newRow("ＭＳ ゴシック 11") << "ＭＳ ゴシック" << 11.0 << "IPAGothic";
+        QTest::newRow("ＭＳ ゴシック 11.25") << "ＭＳ ゴシック" << 11.25 << "IPAGothic";
+        QTest::newRow("ＭＳ 明朝, no size") << "ＭＳ 明朝" << 0.0 << "IPAMincho";
+        QTest::newRow("MS UI Gothic 9") << "MS UI Gothic" << 9.0 << "IPAPGothic";
+        QTest::newRow("no substitutes") << "No Such Family" << 10.0 << "No Such Family";
+    }
+    void windowsFontIsAskedForByItsStandIn()
+    {
+        QFETCH(QString, windowsName);
+        QFETCH(qreal, points);
+        QFETCH(QString, standIn);
+        const QFont f = WindowsFont(windowsName, points);
+        QCOMPARE(f.families(), QStringList{standIn});
+        if (points > 0)
+            QCOMPARE(f.pointSizeF(), points);
+        else
+            QVERIFY(!(f.resolveMask() & QFont::SizeResolved));
+        QFont byName(windowsName);
+        if (points > 0)
+            byName.setPointSizeF(points);
+        QCOMPARE(QFontInfo(f).family(), QFontInfo(byName).family());
+    }
+
     void defaultInterfaceFontIsTheStandInOfMsUiGothic()
     {
         const QFont before = QGuiApplication::font();

@@ -1,6 +1,7 @@
 #include "results/ui/ResultWindow.h"
 
 #include "about/ui/AboutCommands.h"
+#include "platform/Fonts.h"
 #include "platform/Cp932.h"
 #include "platform/OsVersion.h"
 #include "platform/Services.h"
@@ -269,8 +270,7 @@ void ResultWindow::buildControls()
     // The status bar carries the heading line: panel 1 holds the labels the
     // heading boxes stand between, and its text starts right at its frame.
     status_ = BuildStatusBar(area_, {.panels = {{}, DatePanel(0, 1), TimePanel(0, 1)}, .textMargin = 0});
-    QFont panelFont(QStringLiteral("ＭＳ ゴシック"));
-    panelFont.setPointSize(9);
+    const QFont panelFont = WindowsFont(QStringLiteral("ＭＳ ゴシック"), 9);
     for (QLabel *panel : status_.panels)
         panel->setFont(panelFont);
     clock_ = new StatusClock(ctx_, status_.panel(2), status_.panel(3), this);
@@ -282,14 +282,11 @@ void ResultWindow::buildControls()
     rulesPanel_->setFrameShadow(QFrame::Sunken);
     rulesPanel_->setAccessibleName(QStringLiteral("席替えルール"));
     rulesPanel_->setFixedWidth(Twips::ToPx(RulesPanelTwips));
-    QFont rulesFont(QStringLiteral("MS UI Gothic"));
-    rulesFont.setPointSize(9);
-    rulesPanel_->setFont(rulesFont);
+    rulesPanel_->setFont(WindowsFont(QStringLiteral("MS UI Gothic"), 9));
     rulesPanel_->setVisible(false);
     status_.bar->insertPermanentWidget(1, rulesPanel_);
 
-    QFont headingFont(QStringLiteral("ＭＳ ゴシック"));
-    headingFont.setPointSizeF(11.25);
+    const QFont headingFont = WindowsFont(QStringLiteral("ＭＳ ゴシック"), 11.25);
     const QString headingNames[4] = {QStringLiteral("学校"), QStringLiteral("年"), QStringLiteral("組"), QStringLiteral("担任")};
     for (int b = 0; b < 4; ++b) {
         const ResultLayout::HeadingBox &place = ResultLayout::HeadingBoxes()[b];
@@ -316,12 +313,12 @@ void ResultWindow::load()
             ctx_.main->setCommandEnabled(MainCommand::LastResult, true);
     }
 
-    const QString mincho = QStringLiteral("ＭＳ 明朝");
+    const QFont mincho = WindowsFont(QStringLiteral("ＭＳ 明朝"));
     for (int i = 0; i < 56; ++i) {
-        seats_[i]->setFont(QFont(mincho));
-        numbers_[i]->setFont(QFont(mincho));
+        seats_[i]->setFont(mincho);
+        numbers_[i]->setFont(mincho);
     }
-    desk_->setFont(QFont(mincho));
+    desk_->setFont(mincho);
     applyLayout();
 
     for (int b = 0; b < 4; ++b)
