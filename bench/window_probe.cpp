@@ -20,7 +20,8 @@
 // has been built, decoded or looked up before its first opening.
 //
 // Settings (environment; read by the probe only, never by the program):
-//   BENCH_MODE    describe | measure
+//   BENCH_MODE    describe | measure | memory (BENCH_CYCLES cycles of the
+//                 steps, the resident set after those in BENCH_MARKS)
 //   BENCH_SPEC    the yardstick file (written by describe, read by measure)
 //   BENCH_OUT     measure: the file the timings are appended to, one line each
 //   BENCH_STEPS   comma list of editor, conditions, result, preview, settings
@@ -814,6 +815,8 @@ public:
         prepareRoster();
         if (mode_ == QLatin1String("describe")) {
             describe();
+        } else if (mode_ == QLatin1String("memory")) {
+            memory();
         } else {
             loadSpec();
             measure();
@@ -974,6 +977,38 @@ private:
         QFile out(Env("BENCH_SPEC"));
         if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(spec).toJson()) < 0)
             Fail(QStringLiteral("cannot write %1").arg(out.fileName()));
+    }
+
+    // Opens, runs and closes: the roster editor, then a run and its result
+    // window, BENCH_CYCLES times, and writes the resident set after the
+    // cycles listed in BENCH_MARKS.
+    void memory()
+    {
+        const int cycles = Env("BENCH_CYCLES", "200").toInt();
+        QList<int> marks;
+        for (const QString &m : Env("BENCH_MARKS", "10,200").split(QLatin1Char(',')))
+            marks << m.toInt();
+        for (int cycle = 1; cycle <= cycles; ++cycle) {
+            for (const Step &step : steps_)
+                openWindow(step, {});
+            if (marks.contains(cycle)) {
+                QFile out(Env("BENCH_OUT"));
+                if (!out.open(QIODevice::Append | QIODevice::Text))
+                    Fail(QStringLiteral("cannot write %1").arg(out.fileName()));
+                QTextStream(&out) << "cycles=" << cycle << " rss_kb=" << ResidentKb() << '\n';
+            }
+        }
+    }
+
+    static long ResidentKb()
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+            return -1;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLong();
+        return -1;
     }
 
     void loadSpec()

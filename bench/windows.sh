@@ -62,9 +62,13 @@ measure() { # OUT ACCESSIBILITY
         BENCH_SPEC="$WORK/$1.spec" BENCH_OUT="$OUT" timeout 300 "$PROBE"
     }
     # The yardsticks are copied from the windows first; that start also seeds
-    # the data folder and the file caches.
-    one number describe window 1
-    one random describe window 1
+    # the data folder and the file caches, and leaves the settings file as it
+    # is after a day of use (with every key the windows store), which every
+    # measured start begins from.
+    for scenario in number random; do
+      one "$scenario" describe window 1
+      cp "$XDG_CONFIG_HOME/POTORAN/POTORAN.ini" "$WORK/$scenario.ini"
+    done
     : >"$OUT"
     for p in $(seq "$PROCESSES"); do
       first=window
