@@ -5,8 +5,6 @@
 #include <QGuiApplication>
 #include <QStringList>
 
-#include <dlfcn.h>
-
 void InstallFontSubstitutions()
 {
     struct Map {
@@ -57,19 +55,4 @@ QFont WindowsFont(const QString &windowsName, qreal pointSize)
 void InstallDefaultUiFont()
 {
     QGuiApplication::setFont(QFont(InstalledStandIn(QStringLiteral("MS UI Gothic")), 9));
-}
-
-void PreloadFontConfiguration()
-{
-    // Looked up rather than linked: Qt's font database brings fontconfig in
-    // on Linux, and where it does not there is nothing to load.
-    using FcInitFn = int (*)();
-    if (auto init = reinterpret_cast<FcInitFn>(dlsym(RTLD_DEFAULT, "FcInit")))
-        init();
-}
-
-void PreloadFontDatabase()
-{
-    if (qGuiApp)
-        (void)QFontDatabase::families();
 }

@@ -31,14 +31,3 @@ QFont WindowsFont(const QString &windowsName, qreal pointSize = 0);
 // looked for either. Call after InstallFontSubstitutions(), before any window
 // exists.
 void InstallDefaultUiFont();
-
-// Loads the system's font configuration (fontconfig's FcInit: its XML files
-// and font caches) ahead of Qt, which would otherwise do it on the first text
-// a window measures. Safe to call from any thread and before the application
-// object exists; does nothing where Qt does not use fontconfig.
-void PreloadFontConfiguration();
-
-// Fills Qt's process-wide list of installed fonts, which the first text any
-// window measures waits for. Call from any thread once the application object
-// exists.
-void PreloadFontDatabase();

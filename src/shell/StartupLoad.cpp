@@ -88,9 +88,10 @@ void LoadOptions(AppState &state, SettingsStore &store, const QSizeF &screenTwip
             continue;
         }
         const QString v = LoadKey(state, store, spec, toStore);
-        if (spec.key.startsWith(QLatin1String("Rireki(")))
-            state.Rireki[spec.key.mid(7, 1).toInt()] = v;
-        else if (spec.key == Key::OptMColor)
+        for (int n = 0; n < int(state.Rireki.size()); ++n)
+            if (spec.key == Key::Rireki(n))
+                state.Rireki[n] = v;
+        if (spec.key == Key::OptMColor)
             ApplyColourScheme(state, v);
     }
 }

@@ -11,13 +11,10 @@
 # or a leak report in the sanitizer build, fails the test).
 # E2E_SHOTS=folder keeps a screenshot of the screen where a step failed.
 set -u
-bin="$1"
-home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" BIN="$bin" SHOTS="${E2E_SHOTS:-}"
-export MAPKEYS="$(dirname "$0")/map_keys.py"
+export BIN="$1" MAPKEYS="$(dirname "$0")/map_keys.py"
 export X11_HELPERS="$(cd "$(dirname "$0")" && pwd)/x11_helpers.sh"
 . "$X11_HELPERS"
+fresh_home
 require dbus-run-session:dbus-daemon xvfb-run:xvfb xauth:xauth xdotool:xdotool openbox:openbox wmctrl:wmctrl \
   xprop:x11-utils python3:python3
 # The names are typed in kanji, with keys of their own (map_keys.py). HEX1
@@ -25,8 +22,6 @@ require dbus-run-session:dbus-daemon xvfb-run:xvfb xauth:xauth xdotool:xdotool o
 # roster file of the two.
 export NAME1="山田" NAME2="佐藤" HEX1="8e5293632c310d0a" HEX2="8db293a12c320d0a"
 export ROSTER="8e5293632c2031200d0a8db293a12c2032200d0a"
-unset QT_QPA_PLATFORM XDG_DOCUMENTS_DIR
-export LC_ALL=C.UTF-8
 
 # No splash, no countdown, number order first.
 mkdir -p "$XDG_CONFIG_HOME/POTORAN"
@@ -35,33 +30,14 @@ printf '[Config]\nOptLogo=0\nOptArr=1\nOptArr2=0\n\n[CountDown]\nOptWait=0\n' >"
 # Inside a D-Bus session, as on a desktop (see x11_helpers.sh). -noreset: the
 # server keeps the names' keys (map_keys.py) when its last client leaves,
 # instead of going back to its default map.
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
+dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
   docs="$HOME/Documents/POTORAN"
   ini="$XDG_CONFIG_HOME/POTORAN/POTORAN.ini"
   app=""
   . "$X11_HELPERS"
-  # A menu of the program has dropped down (a visible window without a title).
-  menu_open() { search --all --onlyvisible --pid "$app" --name "^\$" >/dev/null; }
-  keys() { local w="$1"; shift; activate "$w"; xdotool key --clearmodifiers --delay 60 "$@"; }
-  typein() { local w="$1"; shift; activate "$w"; xdotool type --delay 100 "$@"; }
-  # Expected bytes as hex; files compared byte for byte.
-  same() { [ "$(od -An -v -tx1 "$1" | tr -d " \n")" = "$2" ]; }
-  empties() { local n="$1" s=""; for ((k = 0; k < n; k++)); do s+="2c300d0a"; done; printf %s "$s"; }
   start() {
     python3 "$MAPKEYS" --check "$NAME1$NAME2" || fail "the names lost their keys"
-    "$BIN" >/dev/null 2>"$HOME/program.err" &
-    app=$!
-    main=$(window "ぽとらん君 for Windows" 60) || { ended "$app" && fail "the program ended at start-up"; fail "no main window"; }
-  }
-  quit() {
-    close_box "$main"
-    local q; q=$(window "終了確認") || fail "no quit question"
-    keys "$q" Return
-    until_true 60 ended "$app" || fail "the program did not end"
-    wait "$app"
-    local rc=$?
-    app=""
-    [ "$rc" = 0 ] || fail "the program ended with exit status $rc"
+    launch
   }
   # A new roster of 山田 (male) and 佐藤 (female), saved as $1.
   new_roster() {
@@ -74,9 +50,7 @@ exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -
     keys "$ed" --repeat 56 Tab
     keys "$ed" space
     keys "$ed" ctrl+n
-    local ch; ch=$(window "名前を付けて名簿の保存") || fail "no roster save chooser"
-    typein "$ch" "$1"
-    keys "$ch" Return
+    choose_file "名前を付けて名簿の保存" "$1"
     local done; done=$(window "作成確認 ") || fail "no roster saved message"
     keys "$done" Return
     # The editor is modal: until it has gone, keys for the main window are lost.
@@ -84,17 +58,6 @@ exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -
     same "$docs/$1" "$ROSTER" ||
       { od -c "$docs/$1" 2>&1 | head -3 >&2; fail "roster $1 does not hold 山田 (male) and 佐藤 (female)"; }
   }
-  # Saves the open result window under a new name $1 (typed without extension).
-  save_result_as() {
-    keys "$1" ctrl+n
-    local ch; ch=$(window "ぽとらん結果の保存") || fail "no result save chooser"
-    typein "$ch" "$2"
-    keys "$ch" Return
-    local ok; ok=$(window "保存確認") || fail "no result saved message"
-    keys "$ok" Return
-    until_true 30 no_window "ぽとらん結果" || fail "result window still open after saving"
-  }
-
   # The window manager is ready once it has announced itself on the root window.
   openbox >/dev/null 2>&1 &
   wm=$!
@@ -124,10 +87,7 @@ exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -
   # 2. Restart: the Log menu lists kekka1.RLT and reopens it; overwriting logs it again.
   sed -i "s/^OptArr=1/OptArr=0/" "$ini"
   start
-  keys "$main" alt+l
-  until_true 30 menu_open || fail "the Log menu did not open"
-  # The open menu holds the keyboard; activating the main window would close it.
-  xdotool key --clearmodifiers --delay 60 Down Return
+  menu_keys "$main" l Down Return
   res=$(window "ぽとらん結果") || fail "the Log menu entry did not reopen the result"
   keys "$res" ctrl+s
   ok=$(window "保存確認") || fail "no message after overwriting"

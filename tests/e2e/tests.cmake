@@ -1,8 +1,18 @@
-# The whole program under Xvfb, driven with xdotool inside openbox: a roster
-# typed and saved, a run in number order and one at random, the result saved,
-# the result log after a restart. Slow, so one test that runs alone. It is
-# always there: a tool it needs that is missing fails it by name.
+# The whole program under Xvfb, driven with xdotool inside openbox. Slow, so
+# each runs alone. They are always there: a tool one needs that is missing
+# fails it by name.
 if(TARGET potoran)
+  # A roster typed and saved, a run in number order and one at random, the
+  # result saved, the result log after a restart.
   add_test(NAME e2e_seat_change_cycle COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_cycle.sh $<TARGET_FILE:potoran>)
   set_tests_properties(e2e_seat_change_cycle PROPERTIES TIMEOUT 280 RUN_SERIAL TRUE)
+  # A member dragged onto a seat, the preview, printing through the print
+  # dialog to a PDF file, copy and delete with the result log pruned, the
+  # about box, a setting kept over a restart.
+  add_test(NAME e2e_print_and_data COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_print_and_data.sh $<TARGET_FILE:potoran>)
+  set_tests_properties(e2e_print_and_data PROPERTIES TIMEOUT 280 RUN_SERIAL TRUE)
+  # The seat rules set in the rules window of the conditions editor, the
+  # rules file, and six runs at random that meet them.
+  add_test(NAME e2e_seat_rules COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_rules.sh $<TARGET_FILE:potoran>)
+  set_tests_properties(e2e_seat_rules PROPERTIES TIMEOUT 280 RUN_SERIAL TRUE)
 endif()

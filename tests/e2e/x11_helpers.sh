@@ -1,7 +1,8 @@
 # Helpers of the whole-program tests, sourced inside their X session: they
 # find windows by title, wait on conditions with deadlines, and hand keys and
 # close requests to the program's windows. They read $app (the program's
-# pid), $wm (the window manager's pid), $HOME and $SHOTS when called.
+# pid), $wm (the window manager's pid), $HOME and $SHOTS when called; launch
+# reads $BIN and sets $app and $main.
 
 # The tests run the program inside a D-Bus session of its own
 # (dbus-run-session), as every desktop session has one. Without a session bus
@@ -22,6 +23,16 @@ require() {
     missing=1
   done
   [ "$missing" = 0 ] || exit 1
+}
+
+# A fresh HOME for one run of a test, with the settings and the data folder
+# under it (the XDG variables follow it), removed when the test ends; the
+# program finds no platform or documents folder of the caller's.
+fresh_home() {
+  home="$(mktemp -d)"
+  trap 'rm -rf "$home"' EXIT
+  export HOME="$home" XDG_CONFIG_HOME="$home/.config" SHOTS="${E2E_SHOTS:-}" LC_ALL=C.UTF-8
+  unset QT_QPA_PLATFORM XDG_DOCUMENTS_DIR
 }
 
 fail() {
@@ -86,4 +97,56 @@ wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window 
 activate() {
   timeout 10 xdotool windowactivate --sync "$1" >/dev/null 2>&1
   until_true 30 focused "$1" || fail "window $1 did not take the keyboard"
+}
+# A menu of the program has dropped down (a visible window without a title).
+menu_open() { search --all --onlyvisible --pid "$app" --name "^\$" >/dev/null; }
+# Keys $2... to window $1, once it holds the keyboard.
+keys() { local w="$1"; shift; activate "$w"; xdotool key --clearmodifiers --delay 60 "$@"; }
+# Text $2... typed into window $1, once it holds the keyboard.
+typein() { local w="$1"; shift; activate "$w"; xdotool type --delay 100 "$@"; }
+# Opens the menu Alt+$2 of window $1 and presses the keys $3... in it. The
+# open menu holds the keyboard; activating its window again would close it.
+menu_keys() {
+  local w="$1" letter="$2"; shift 2
+  keys "$w" "alt+$letter"
+  until_true 30 menu_open || fail "the menu Alt+$letter did not open"
+  xdotool key --clearmodifiers --delay 60 "$@"
+}
+# File $1 holds exactly the bytes $2 (written as hex).
+same() { [ "$(od -An -v -tx1 "$1" | tr -d " \n")" = "$2" ]; }
+# Starts the program and waits for its main window, whose id goes to $main.
+launch() {
+  "$BIN" >/dev/null 2>"$HOME/program.err" &
+  app=$!
+  main=$(window "ぽとらん君 for Windows" 60) || { ended "$app" && fail "the program ended at start-up"; fail "no main window"; }
+}
+# Closes the main window, answers the quit question with OK and waits for the
+# program to end, which it must do with exit status 0 (a crash at exit, or a
+# leak report in the sanitizer build, fails the test).
+quit() {
+  close_box "$main"
+  local q; q=$(window "終了確認") || fail "no quit question"
+  keys "$q" Return
+  until_true 60 ended "$app" || fail "the program did not end"
+  wait "$app"
+  local rc=$?
+  app=""
+  [ "$rc" = 0 ] || fail "the program ended with exit status $rc"
+}
+# The lines of $1 vacant seats in a result file, as hex (",0" CR LF each).
+empties() { local n="$1" s=""; for ((k = 0; k < n; k++)); do s+="2c300d0a"; done; printf %s "$s"; }
+# Types the file name $2 into the file chooser titled $1 and presses Enter.
+choose_file() {
+  local ch; ch=$(window "$1") || fail "no file chooser \"$1\""
+  typein "$ch" "$2"
+  keys "$ch" Return
+}
+# Saves the open result window $1 under the new name $2 (typed without its
+# extension); saving closes the window.
+save_result_as() {
+  keys "$1" ctrl+n
+  choose_file "ぽとらん結果の保存" "$2"
+  local ok; ok=$(window "保存確認") || fail "no result saved message"
+  keys "$ok" Return
+  until_true 30 no_window "ぽとらん結果" || fail "result window still open after saving"
 }

@@ -420,6 +420,20 @@ private slots:
             << QStringList{"M1", "F1", "M2", "F2", "M3", "F3", "M4", "F4", "M5", "F5"}
             << QList<int>{1, 2, 1, 2, 1, 2, 1, 2, 1, 2}
             << QStringList{"M1/1", "F1/2", "M2/1", "F2/2", "M3/1", "F3/2", "M4/1", "F4/2", "F5/2", "M5/1"};
+        // Seat 1 a female seat, seat 9 a male one (checker set B male, A
+        // female): each woman drawn onto a man's seat hands it down the row,
+        // so row 1 ends up reversed in pairs.
+        QTest::newRow("checkerboard: seat 1 female, row 2 male first")
+            << "1" << "1" << "0"
+            << QStringList{"M1", "F1", "M2", "F2", "M3", "F3", "M4", "F4", "M5", "F5"}
+            << QList<int>{1, 2, 1, 2, 1, 2, 1, 2, 1, 2}
+            << QStringList{"F5/2", "M5/1", "F4/2", "M4/1", "F3/2", "M3/1", "F2/2", "M2/1", "M1/1", "F1/2"};
+        // Five women, four men: stage 1 leaves F2 on the male seat 9, and
+        // stage 2 trades her with the vacant female seat 10.
+        QTest::newRow("checkerboard: seat 1 female, a woman too many")
+            << "1" << "1" << "0" << QStringList{"F1", "F2", "F3", "F4", "F5", "M1", "M2", "M3", "M4"}
+            << QList<int>{2, 2, 2, 2, 2, 1, 1, 1, 1}
+            << QStringList{"F1/2", "M4/1", "F3/2", "M3/1", "F5/2", "M2/1", "F4/2", "M1/1", "/0", "F2/2"};
         QTest::newRow("columns leave that row alone")
             << "1" << "0" << "0"
             << QStringList{"M1", "F1", "M2", "F2", "M3", "F3", "M4", "F4", "M5", "F5"}

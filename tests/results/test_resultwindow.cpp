@@ -168,10 +168,13 @@ private slots:
         QVERIFY(Panel(w, 4)->isVisible());
         QCOMPARE(Panel(w, 4)->text(), QStringLiteral("ルール：すべて満たしています"));
         QCOMPARE(Panel(w, 4)->accessibleName(), QStringLiteral("席替えルール"));
+        // A screen reader speaks the name, and the text as the description.
+        QCOMPARE(Panel(w, 4)->accessibleDescription(), QStringLiteral("ルール：すべて満たしています"));
         // The heading panel gives up the room the rules panel takes.
         QCOMPARE(Panel(w, 1)->width(), 491);
         Seat(w, 1)->setPlainText(QStringLiteral("鈴木"));
         QVERIFY(!Panel(w, 4)->isVisible());
+        QCOMPARE(Panel(w, 4)->accessibleDescription(), QString());
         QCOMPARE(Panel(w, 1)->width(), 645);
         Seat(w, 1)->setPlainText(QString());
         QVERIFY(Panel(w, 4)->isVisible());

@@ -20,7 +20,7 @@ require dbus-run-session:dbus-daemon xvfb-run:xvfb xauth:xauth xdotool:xdotool o
 unset QT_QPA_PLATFORM XDG_DOCUMENTS_DIR
 
 # Inside a D-Bus session, as on a desktop (see x11_helpers.sh).
-exec dbus-run-session -- xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
+dbus-run-session -- xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
   app=""
   . "$X11_HELPERS"
   # Sends keys $2... to window $1 once it holds the keyboard.
@@ -67,3 +67,5 @@ exec dbus-run-session -- xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" 
   kill "$wm" 2>/dev/null
   echo "ok"
 '
+status=$?
+exit $status

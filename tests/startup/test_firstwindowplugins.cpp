@@ -1,12 +1,13 @@
-// The main window opens without loading an image-format plugin (or the SVG
-// library those bring in): its pictures are read as PNG by name and the
-// style supplies the toolbar's extension arrow the same way. Its own process,
-// so that nothing else has loaded them first.
+// The splash and the main window open without loading an image-format plugin
+// (or the SVG library those bring in): their pictures are read as PNG by name
+// and the style draws the toolbar's extension arrow. Its own process, so that
+// nothing else has loaded them first.
 #include "FileBytes.h"
 #include "TestContext.h"
 #include "platform/Fonts.h"
 #include "platform/ui/ProgramStyle.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/SplashWindow.h"
 #include "state/StatusTexts.h"
 
 #include <QApplication>
@@ -17,12 +18,18 @@ static void InitResources() { Q_INIT_RESOURCE(potoran); }
 class TestFirstWindowPlugins : public QObject {
     Q_OBJECT
 private slots:
-    void mainWindowLoadsNoImagePlugin()
+    void firstWindowsLoadNoImagePlugin()
     {
         InitResources();
         QApplication::setStyle(new ProgramStyle);
         InstallFontSubstitutions();
         InstallDefaultUiFont();
+        {
+            SplashWindow splash;
+            splash.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&splash));
+            splash.finish();
+        }
         TestContext t;
         BuildStatusTexts(t.state, t.clock.now());
         MainWindow w(t.ctx);

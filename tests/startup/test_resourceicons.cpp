@@ -1,21 +1,15 @@
 // The program's pictures read as PNG without the image-format plugins: every
 // size is there, in the order the main window lists them, the pixels are
-// those a file-name icon gives, and a denser screen gets the @2x twins. The
-// same for the pictures start-up decodes ahead on its warm-up thread, and the
-// style's toolbar arrow.
-#include "FileBytes.h"
+// those a file-name icon gives, and a denser screen gets the @2x twins. And
+// the toolbar arrow the style draws.
 #include "platform/ResourceIcons.h"
 #include "platform/ui/ProgramStyle.h"
-#include "shell/ui/StartUp.h"
 
 #include <QDirIterator>
-#include <QMainWindow>
-#include <QToolBar>
-#include <thread>
-
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QStyleOption>
 #include <QtTest>
 
 static void InitResources() { Q_INIT_RESOURCE(potoran); }
@@ -32,24 +26,6 @@ private slots:
                  (QList<QSize>{QSize(32, 32), QSize(16, 16), QSize(48, 48)}));
     }
 
-    void pixelsMatchTheFile_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<int>("size");
-        QTest::newRow("program 256") << ":/icons/potoran-256.png" << 256;
-        QTest::newRow("program 16") << ":/icons/potoran-16.png" << 16;
-        QTest::newRow("toolbar new") << ":/icons/new.png" << 16;
-    }
-    void pixelsMatchTheFile()
-    {
-        QFETCH(QString, file);
-        QFETCH(int, size);
-        const QImage mine = IconFromPngFiles({file}).pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage file_ = QImage(file).convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(mine.size(), QSize(size, size));
-        QCOMPARE(mine, file_);
-    }
-
     void missingFileGivesNoPicture()
     {
         const QIcon icon = IconFromPngFiles({QStringLiteral(":/icons/no-such-picture.png"), QStringLiteral(":/icons/run.png")});
@@ -57,89 +33,89 @@ private slots:
         QVERIFY(IconFromPngFiles({QStringLiteral(":/icons/no-such-picture.png")}).isNull());
     }
 
-    // Every picture of the resources, decoded ahead with libpng, gives the
-    // very pixels Qt's own reader gives.
-    void preloadedPicturesMatchTheFiles()
+    // Every picture of the resources, read as PNG by name, gives the very
+    // pixels and size Qt's reader gives when it guesses the format itself.
+    void everyPictureMatchesTheFile()
     {
         QStringList files;
         QDirIterator it(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files);
         while (it.hasNext())
             files << it.next();
         QVERIFY(files.size() >= 20);
-        PngPreload preload(files);
-        QList<QImage> mine;
-        {
-            std::jthread helper([&preload] { preload.decode(); });
-            for (const QString &file : files)
-                mine << IconFromPngFiles({file}).pixmap(QImage(file).size(), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        for (const QString &file : files) {
+            const QImage reference = QImage(file).convertToFormat(QImage::Format_ARGB32);
+            const QIcon icon = IconFromPngFiles({file});
+            QCOMPARE(icon.availableSizes().value(0), reference.size());
+            QVERIFY2(icon.pixmap(reference.size(), 1.0).toImage().convertToFormat(QImage::Format_ARGB32) == reference,
+                     qPrintable(file));
         }
-        for (qsizetype i = 0; i < files.size(); ++i)
-            QVERIFY2(mine[i] == QImage(files[i]).convertToFormat(QImage::Format_ARGB32), qPrintable(files[i]));
     }
 
-    // A picture is handed over once: a second icon of the same file reads it
-    // itself, and so does every icon once the preload is gone.
-    void preloadHandsEachPictureOverOnce()
+    // The toolbar's extension arrow is drawn, pointing the way the bar runs on.
+    void styleDrawsTheToolbarArrow_data()
     {
-        const QString file = QStringLiteral(":/icons/run.png");
-        QImage reference(file);
-        {
-            PngPreload preload({file});
-            preload.decode();
-            QVERIFY(!PngPreload::take(file).isNull());
-            QVERIFY(PngPreload::take(file).isNull());
-            QCOMPARE(IconFromPngFiles({file}).pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
-                     reference.convertToFormat(QImage::Format_ARGB32));
-        }
-        QVERIFY(PngPreload::take(file).isNull());
+        QTest::addColumn<int>("pixmap");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("way"); // from the arrow's tail to its tip
+        QTest::newRow("horizontal") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << Qt::LeftToRight
+                                    << QSize(16, 10) << QPoint(1, 0);
+        QTest::newRow("horizontal, right to left") << int(QStyle::SP_ToolBarHorizontalExtensionButton)
+                                                   << Qt::RightToLeft << QSize(16, 10) << QPoint(-1, 0);
+        QTest::newRow("vertical") << int(QStyle::SP_ToolBarVerticalExtensionButton) << Qt::LeftToRight
+                                  << QSize(10, 16) << QPoint(0, 1);
     }
-
-    // Without the helper (it could not be started) nobody waits for it.
-    void cancelledPreloadDoesNotWait()
+    void styleDrawsTheToolbarArrow()
     {
-        const QString file = QStringLiteral(":/icons/new.png");
-        PngPreload preload({file});
-        preload.cancel();
-        QVERIFY(PngPreload::take(file).isNull());
-        QCOMPARE(IconFromPngFiles({file}).availableSizes().value(0), QSize(16, 16));
+        QFETCH(int, pixmap);
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, way);
+        ProgramStyle style;
+        QStyleOption option;
+        option.direction = direction;
+        const QIcon icon = style.standardIcon(QStyle::StandardPixmap(pixmap), &option);
+        QVERIFY(!icon.isNull());
+        // Its proportions are kept in a square button, at every size.
+        QCOMPARE(icon.actualSize(QSize(32, 32)), size * 2);
+        const QImage image = icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), size);
+        // The ink of the lines across the middle of the arrow lies further on
+        // the way than the ink of its edges: each chevron's tip is there.
+        const bool horizontal = way.x() != 0;
+        const int length = horizontal ? size.width() : size.height();
+        const int breadth = horizontal ? size.height() : size.width();
+        auto inkAlong = [&](int across) {
+            double sum = 0, weight = 0;
+            for (int i = 0; i < length; ++i) {
+                const QRgb p = horizontal ? image.pixel(i, across) : image.pixel(across, i);
+                sum += qAlpha(p) * i;
+                weight += qAlpha(p);
+            }
+            return weight > 0 ? sum / weight : -1.0;
+        };
+        const double middle = (inkAlong(breadth / 2 - 1) + inkAlong(breadth / 2)) / 2;
+        const double edge = (inkAlong(1) + inkAlong(breadth - 2)) / 2;
+        QVERIFY(middle > 0 && edge > 0);
+        const int sign = way.x() + way.y();
+        QVERIFY2((middle - edge) * sign > 1.5, qPrintable(QStringLiteral("middle %1, edge %2").arg(middle).arg(edge)));
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                QVERIFY2(qAlpha(image.pixel(x, y)) == 0 || qGray(image.pixel(x, y)) < 0x60, "the arrow is dark grey");
+        // Disabled, it is fainter.
+        const QImage disabled = icon.pixmap(size, 1.0, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+        int strongest = 0, strongestDisabled = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                strongest = qMax(strongest, qAlpha(image.pixel(x, y)));
+                strongestDisabled = qMax(strongestDisabled, qAlpha(disabled.pixel(x, y)));
+            }
+        QVERIFY(strongestDisabled > 0 && strongestDisabled < strongest / 2);
     }
 
-    void undecodableBytesGiveNoPicture()
-    {
-        QVERIFY(DecodePngPremultiplied(QByteArray()).isNull());
-        QVERIFY(DecodePngPremultiplied(QByteArray("\x89PNG\r\n\x1a\n not a picture")).isNull());
-        QByteArray whole;
-        QVERIFY(ReadBytes(QStringLiteral(":/icons/run.png"), whole));
-        QVERIFY(DecodePngPremultiplied(whole.left(whole.size() / 2)).isNull());
-        const QImage decoded = DecodePngPremultiplied(whole);
-        QCOMPARE(decoded.format(), QImage::Format_ARGB32_Premultiplied);
-        QCOMPARE(decoded.size(), QSize(16, 16));
-    }
-
-    // What start-up decodes ahead: the program icon and every toolbar picture.
-    void firstWindowPicturesAreTheIconAndTheToolbar()
-    {
-        QStringList toolbar;
-        QDirIterator it(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            if (!file.contains(QLatin1Char('@')) && !ProgramIconFiles().contains(file) && !file.contains(QLatin1String("potoran")))
-                toolbar << file;
-        }
-        toolbar.sort();
-        QCOMPARE(FirstWindowPictures(), ProgramIconFiles() + toolbar);
-    }
-
-    void styleDrawsTheToolbarArrowFromQtsPictures()
+    void styleLeavesTheOtherPicturesToTheBaseStyle()
     {
         ProgramStyle style;
-        // Qt's pictures at three sizes each (8, 16 and 32 pixels wide across the bar).
-        const QIcon horizontal = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-        QCOMPARE(horizontal.availableSizes().size(), 3);
-        QCOMPARE(horizontal.availableSizes().constFirst(),
-                 QImage(QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-8.png")).size());
-        QCOMPARE(style.standardIcon(QStyle::SP_ToolBarVerticalExtensionButton).availableSizes().size(), 3);
-        // Everything else is the base style's.
         QVERIFY(!style.standardIcon(QStyle::SP_MessageBoxWarning).isNull());
     }
 

@@ -1,30 +1,90 @@
 #include "platform/ui/ProgramStyle.h"
 
-#include "platform/ResourceIcons.h"
-
+#include <QIconEngine>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QStyleOption>
 #include <QWidget>
+
+namespace {
+
+enum class Way { Right, Left, Down };
+
+class ExtensionArrow : public QIconEngine {
+public:
+    explicit ExtensionArrow(Way way) : way_(way) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        // Drawn pointing right on a 16 × 10 grid, turned for the other ways,
+        // and scaled into the middle of rect with its proportions kept.
+        const QSizeF shape = way_ == Way::Down ? QSizeF(10, 16) : QSizeF(16, 10);
+        const qreal scale = shape.scaled(rect.size(), Qt::KeepAspectRatio).width() / shape.width();
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(QRectF(rect).center());
+        if (way_ == Way::Left)
+            painter->scale(-1, 1);
+        else if (way_ == Way::Down)
+            painter->rotate(90);
+        painter->scale(scale, scale);
+        painter->translate(-8, -5);
+        QPainterPath chevrons;
+        for (qreal x : {3.8, 9.8}) {
+            chevrons.moveTo(x, 0.9);
+            chevrons.lineTo(x + 3.6, 5);
+            chevrons.lineTo(x, 9.1);
+        }
+        QColor ink(0x35, 0x35, 0x35);
+        if (mode == QIcon::Disabled)
+            ink.setAlpha(0x60);
+        painter->setPen(QPen(ink, 1.8, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(chevrons);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            paint(&painter, image.rect(), mode, state);
+        }
+        return QPixmap::fromImage(std::move(image));
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return (way_ == Way::Down ? QSize(10, 16) : QSize(16, 10)).scaled(size, Qt::KeepAspectRatio);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {way_ == Way::Down ? QSize(10, 16) : QSize(16, 10)};
+    }
+
+    QIconEngine *clone() const override { return new ExtensionArrow(way_); }
+    QString key() const override { return QStringLiteral("ProgramStyle.ExtensionArrow"); }
+
+private:
+    Way way_;
+};
+
+} // namespace
 
 QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
                                  const QWidget *widget) const
 {
-    QStringList files;
-    const bool rtl = (option ? option->direction : (widget ? widget->layoutDirection() : Qt::LeftToRight))
-                     == Qt::RightToLeft;
-    const QString folder = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
     if (standardIcon == SP_ToolBarHorizontalExtensionButton) {
-        const QString stem = rtl ? QStringLiteral("toolbar-ext-h-rtl-") : QStringLiteral("toolbar-ext-h-");
-        for (int px : {8, 16, 32})
-            files << folder + stem + QString::number(px) + QStringLiteral(".png");
-    } else if (standardIcon == SP_ToolBarVerticalExtensionButton) {
-        for (int px : {5, 10, 20})
-            files << folder + QStringLiteral("toolbar-ext-v-") + QString::number(px) + QStringLiteral(".png");
+        const bool rtl = (option ? option->direction : (widget ? widget->layoutDirection() : Qt::LeftToRight))
+                         == Qt::RightToLeft;
+        return QIcon(new ExtensionArrow(rtl ? Way::Left : Way::Right));
     }
-    if (!files.isEmpty()) {
-        const QIcon icon = IconFromPngFiles(files);
-        if (!icon.isNull())
-            return icon;
-    }
-    // Pictures this Qt does not have, and every other standard icon: the base style's.
+    if (standardIcon == SP_ToolBarVerticalExtensionButton)
+        return QIcon(new ExtensionArrow(Way::Down));
     return QProxyStyle::standardIcon(standardIcon, option, widget);
 }

@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/ui/DragCursor.h"
+#include "platform/ui/SpokenText.h"
 #include "printing/ui/PrintCommands.h"
 #include "results/ResultEditing.h"
 #include "results/ResultHeading.h"
@@ -368,7 +369,8 @@ void ResultWindow::showRulesStatus()
     if (!rulesPanel_)
         return;
     const QString text = runRules_ && !isChanged() ? ctx_.state.RulesStatus : QString();
-    rulesPanel_->setText(text);
+    // Its spoken name only says what the panel is; the reader gets the text too.
+    SetShownText(rulesPanel_, text);
     if (rulesPanel_->isVisibleTo(status_.bar) == text.isEmpty()) {
         rulesPanel_->setVisible(!text.isEmpty());
         status_.panel(1)->setFixedWidth(Twips::ToPx(layout_.panel1Width - (text.isEmpty() ? 0 : RulesPanelTwips)));

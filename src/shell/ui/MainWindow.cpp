@@ -345,6 +345,9 @@ void MainWindow::buildTitle()
         QFont f(QString::fromUtf8(l.font));
         f.setPointSizeF(l.points);
         f.setBold(l.bold);
+        // Unhinted: at these sizes hinting changes nothing to be seen, and
+        // FreeType's auto-hinter would first read 2 MB of the Mincho face.
+        f.setHintingPreference(QFont::PreferNoHinting);
         label->setFont(f);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setAttribute(Qt::WA_TranslucentBackground);

@@ -1,6 +1,7 @@
 #include "shell/ui/SplashWindow.h"
 
 #include "platform/Colours.h"
+#include "platform/ResourceIcons.h"
 #include "platform/Twips.h"
 #include "state/ui/WindowFrame.h"
 
@@ -43,6 +44,8 @@ QLabel *MakeLabel(QWidget *parent, const QString &name, const LabelSpec &s, doub
     QFont f(QString::fromUtf16(s.font));
     f.setPointSizeF(s.points);
     f.setBold(s.bold);
+    // Unhinted, as the main window's title (MainWindow::buildTitle).
+    f.setHintingPreference(QFont::PreferNoHinting);
     l->setFont(f);
     l->setAttribute(Qt::WA_TranslucentBackground);
     l->setAutoFillBackground(false);
@@ -71,9 +74,8 @@ SplashWindow::SplashWindow(QWidget *parent)
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("Image1"));
     // The larger drawings give a sharp picture on a high-density screen.
-    QIcon programIcon(QStringLiteral(":/icons/potoran.png"));
-    for (const char *file : {":/icons/potoran-48.png", ":/icons/potoran-256.png"})
-        programIcon.addFile(QLatin1String(file));
+    const QIcon programIcon = IconFromPngFiles({QStringLiteral(":/icons/potoran.png"), QStringLiteral(":/icons/potoran-48.png"),
+                                                QStringLiteral(":/icons/potoran-256.png")});
     icon->setPixmap(programIcon.pixmap(32, 32));
     icon->setGeometry(Twips::ToPx(1170), Twips::ToPx(690), 32, 32);
     icon->setAccessibleName(QStringLiteral("ぽとらん君のアイコン"));

@@ -1,6 +1,5 @@
 #pragma once
 #include <QSizeF>
-#include <QStringList>
 
 struct AppContext;
 
@@ -20,8 +19,3 @@ void PrepareProgramFolder(AppContext &ctx);
 // Start-up steps 2 to 8: fills the state from the settings store, showing the
 // splash INITDISP modally (through ShowModal) when OptLogo is "1".
 void RunStartup(AppContext &ctx, const QSizeF &screenTwips);
-
-// The pictures the main window shows as it opens, which start-up decodes
-// ahead on its warm-up thread: the program icon and the toolbar's pictures
-// (every picture of the icons folder drawn for a density of 1).
-QStringList FirstWindowPictures();
