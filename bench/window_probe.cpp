@@ -30,6 +30,8 @@
 //                 the order then alternates round by round
 //   BENCH_TAG     added to every line (the run's scenario)
 //   BENCH_ONLY    window or yardstick: only those (to profile one side alone)
+//   BENCH_PAINT_TIMEOUT_MS  how long a window may take to be painted (10000;
+//                 longer under a profiler)
 //   BENCH_ROSTER  the 56-member roster the recent-list item 1 opens; written
 //                 here before the first command when it is missing
 #include "roster/RosterFile.h"
@@ -857,7 +859,7 @@ private:
         QTimer watchdog;
         watchdog.setSingleShot(true);
         QObject::connect(&watchdog, &QTimer::timeout, [&step] { Fail(QStringLiteral("%1 was not painted").arg(step.name)); });
-        watchdog.start(10000);
+        watchdog.start(Env("BENCH_PAINT_TIMEOUT_MS", "10000").toInt());
         const double t0 = NowMs();
         Watch()->arm(step.windows, [&, t0](double end) {
             watchdog.stop();

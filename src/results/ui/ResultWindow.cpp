@@ -263,11 +263,15 @@ void ResultWindow::buildControls()
         numbers_[i] = number;
 
         connect(box, &QPlainTextEdit::textChanged, this, [this, i] {
+            if (settingSeats_)
+                return;
             recolour(i);
             updateSeatToolTip(i);
             showRulesStatus();
         });
         connect(check, &QCheckBox::toggled, this, [this, i] {
+            if (settingSeats_)
+                return;
             recolour(i);
             showRulesStatus();
         });
@@ -389,14 +393,18 @@ ResultSeats ResultWindow::workingCopy() const
 
 void ResultWindow::setWorkingCopy(const ResultSeats &seats)
 {
+    // Each seat is coloured and the rules panel brought up to date once,
+    // when the whole seating has arrived, rather than at every box's change
+    // (the panel compares all 56 seats with the run's).
+    settingSeats_ = true;
     for (int i = 0; i < 56; ++i) {
-        // The flag first: the box is coloured by it when its text arrives.
         checks_[i]->setChecked(seats[i].flag != 0);
         if (seats_[i]->toPlainText() != seats[i].name)
             seats_[i]->setPlainText(seats[i].name);
         recolour(i);
         updateSeatToolTip(i);
     }
+    settingSeats_ = false;
     showRulesStatus();
 }
 

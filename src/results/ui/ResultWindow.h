@@ -116,6 +116,7 @@ private:
     qint64 layoutPalette_ = 0;
     bool laidOut_ = false;
     bool built_ = false;
+    bool settingSeats_ = false; // setWorkingCopy() is filling the seats
     bool placed_ = false;
     bool placedLarge_ = false;
     int variant_ = 0;
