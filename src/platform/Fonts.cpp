@@ -36,8 +36,11 @@ QString InstalledStandIn(const QString &windowsName)
 {
     // Qt keeps the substitutes in lower case; the family is named as the
     // font database spells it.
+    const QStringList substitutes = QFont::substitutes(windowsName);
+    if (substitutes.isEmpty())
+        return windowsName;
     const QStringList installed = QFontDatabase::families();
-    for (const QString &substitute : QFont::substitutes(windowsName))
+    for (const QString &substitute : substitutes)
         for (const QString &family : installed)
             if (family.compare(substitute, Qt::CaseInsensitive) == 0)
                 return family;

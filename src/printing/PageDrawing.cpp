@@ -241,8 +241,12 @@ QString HeadingLine(const QString &variant, const std::array<QString, 4> &t, con
     return date + QStringLiteral("　　") + time;
 }
 
-void DrawPage(QPainter &painter, const PageParams &params, const PageSwitches &switches, const PageData &page)
+void DrawPage(QPainter &painter, const PageParams &pageParams, const PageSwitches &switches, const PageData &page)
 {
+    // Every text of the page is in the one face: its installed stand-in is
+    // looked up once, not for each of the hundred-odd texts.
+    PageParams params = pageParams;
+    params.OptF = InstalledStandIn(pageParams.OptF);
     painter.save();
     for (int i = 0; i < 56; ++i) {
         if (params.leftOff[i + 1])

@@ -43,6 +43,7 @@ private slots:
         QTest::newRow("ＭＳ 明朝") << "ＭＳ 明朝" << "IPAMincho";
         QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
         QTest::newRow("no substitutes") << "No Such Family" << "No Such Family";
+        QTest::newRow("a stand-in itself") << "IPAMincho" << "IPAMincho";
     }
     void installedStandIn()
     {
