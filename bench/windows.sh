@@ -124,4 +124,26 @@ for path, access in ((sys.argv[1], "off"), (sys.argv[2], "on")):
             title, fw, fy, fr, " " if fr <= limits[access] else "!", aw, ay, ar, " " if ar <= 1.0 else "!", rp))
     print("  targets: first opening <= %.1fx, again <= 1.0x its yardstick; ! marks a figure over its target"
           % limits[access])
+    # Where the time goes: from the command to the start of the first paint
+    # (building, laying out and showing the window), and that first paint.
+    print("  split, ms (median): build = command to the first paint's start, paint = the first paint")
+    print("  %-40s %15s %15s   %15s %15s" % ("", "first build", "first paint", "again build", "again paint"))
+    for step, tag, title in names:
+        sel = [r for r in rows if r["step"] == step and (tag is None or r["tag"] == tag)]
+        def split(who, first):
+            if first:
+                rs = [r for r in sel if r["round"] == "0" and r["who"] == who and r["first"] == who]
+            else:
+                rs = [r for r in sel if r["round"] != "0" and r["who"] == who]
+            if not rs:
+                return float("nan"), float("nan")
+            return (statistics.median(float(r["paint_ms"]) for r in rs),
+                    statistics.median(float(r["first_ms"]) - float(r["paint_ms"]) for r in rs))
+        fwb, fwp = split("window", True)
+        fyb, fyp = split("yardstick", True)
+        awb, awp = split("window", False)
+        ayb, ayp = split("yardstick", False)
+        print("  %-40s %6.1f / %6.1f %6.1f / %6.1f   %6.1f / %6.1f %6.1f / %6.1f" % (
+            title, fwb, fyb, fwp, fyp, awb, ayb, awp, ayp))
+    print("  (window / yardstick)")
 EOF
