@@ -34,6 +34,6 @@ for line in open(sys.argv[1]):
 n = int(sys.argv[2])
 print()
 print("Memory over result windows (open the roster editor, run, close the result window):")
-print("  RSS after 10 cycles %.1f MB, after %d cycles %.1f MB: %+.1f MB (target: within 3 MB)"
+print("  RSS after 10 cycles %.1f MiB, after %d cycles %.1f MiB: %+.1f MiB (target: within 3 MB)"
       % (rss[10], n, rss[n], rss[n] - rss[10]))
 PY
