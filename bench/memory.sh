@@ -10,13 +10,7 @@ set -euo pipefail
 probe=$(realpath "$1")
 cycles=${2:-200}
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8
-unset XDG_DOCUMENTS_DIR QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-mkdir -p "$XDG_CONFIG_HOME/POTORAN" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-export BENCH_ROSTER="$HOME/Documents/POTORAN/BENCH56.MEM"
+source "$(dirname "${BASH_SOURCE[0]}")/probe_home.sh"
 printf '[Config]\nOptLogo=0\nOptArr=1\n\n[CountDown]\nOptWait=0\n\n[FilesHistory]\nRireki(0)=%s\n' \
   "$BENCH_ROSTER" >"$XDG_CONFIG_HOME/POTORAN/POTORAN.ini"
 

@@ -849,19 +849,20 @@ private:
             Fail(QStringLiteral("cannot write the roster %1").arg(path));
     }
 
-    // Opens the windows of a step through the program and waits for all of
-    // them to be painted; then calls whilePainted (which may open further
-    // windows) and closes them.
-    Timing openWindow(const Step &step, const std::function<void()> &whilePainted)
+    // Arms the paint watch for the windows named, opens them by open(), and
+    // waits until they have been painted, left to settle and closed again
+    // (whilePainted, which may open further windows, runs just before).
+    Timing timeOpening(const QStringList &names, const QString &what, const std::function<void()> &open,
+                       const std::function<void()> &whilePainted)
     {
         Timing t;
         bool painted = false;
         QTimer watchdog;
         watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [&step] { Fail(QStringLiteral("%1 was not painted").arg(step.name)); });
+        QObject::connect(&watchdog, &QTimer::timeout, [&what] { Fail(QStringLiteral("%1 was not painted").arg(what)); });
         watchdog.start(Env("BENCH_PAINT_TIMEOUT_MS", "10000").toInt());
         const double t0 = NowMs();
-        Watch()->arm(step.windows, [&, t0](double end) {
+        Watch()->arm(names, [&, t0](double end) {
             watchdog.stop();
             t.ms = t.firstMs = end - t0;
             t.paintMs = Watch()->firstPaintStart() - t0;
@@ -873,45 +874,38 @@ private:
                 Watch()->disarm();
                 if (whilePainted)
                     whilePainted();
-                CloseWindows(step.windows);
+                CloseWindows(names);
             });
         });
-        ProbeCommand(step);
+        open();
         // A window that is not modal is open now; wait until it has closed.
-        while (!painted || std::any_of(step.windows.begin(), step.windows.end(), [](const QString &n) { return TopLevel(n); }))
+        while (!painted || std::any_of(names.begin(), names.end(), [](const QString &n) { return TopLevel(n); }))
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return t;
+    }
+
+    // Opens the windows of a step through the program and times them; then
+    // calls whilePainted and closes them.
+    Timing openWindow(const Step &step, const std::function<void()> &whilePainted)
+    {
+        const Timing t = timeOpening(step.windows, step.name, [&step] { ProbeCommand(step); }, whilePainted);
         settle();
         return t;
     }
 
     Timing openYardstick(const Step &step)
     {
-        Timing t;
         QWidget *parent = TopLevel(step.parent);
         if (!parent)
             Fail(QStringLiteral("no %1 for the yardstick of %2").arg(step.parent, step.name));
         QStringList names;
         for (const QString &w : step.windows)
             names << QStringLiteral("YARDSTICK ") + w;
-        bool painted = false;
-        const double t0 = NowMs();
-        Watch()->arm(names, [&, t0](double end) {
-            t.ms = t.firstMs = end - t0;
-            t.paintMs = Watch()->firstPaintStart() - t0;
-            painted = true;
-            QTimer::singleShot(settleMs_, qApp, [&, t0] {
-                t.repaints = Watch()->repaints();
-                if (Watch()->lastRepaintEnd() >= 0)
-                    t.ms = Watch()->lastRepaintEnd() - t0;
-                Watch()->disarm();
-                CloseWindows(names);
-            });
-        });
         std::vector<std::unique_ptr<QWidget>> made;
-        ProbeBuildYardstick(spec_, step.windows, parent, made);
-        ProbeShowYardstick(plain_.ctx, made, step.modal);
-        while (!painted || std::any_of(names.begin(), names.end(), [](const QString &n) { return TopLevel(n); }))
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const Timing t = timeOpening(names, QStringLiteral("the yardstick of ") + step.name, [&] {
+            ProbeBuildYardstick(spec_, step.windows, parent, made);
+            ProbeShowYardstick(plain_.ctx, made, step.modal);
+        }, {});
         for (auto it = made.rbegin(); it != made.rend(); ++it)
             it->reset();
         settle();

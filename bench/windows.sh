@@ -24,14 +24,8 @@ probe=$(realpath "$1")
 processes=${2:-6}
 rounds=${3:-5}
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8
-unset XDG_DOCUMENTS_DIR QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-mkdir -p "$XDG_CONFIG_HOME/POTORAN" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-export PROBE="$probe" WORK="$work" PROCESSES="$processes" ROUNDS="$rounds"
-export BENCH_ROSTER="$HOME/Documents/POTORAN/BENCH56.MEM"
+source "$(dirname "${BASH_SOURCE[0]}")/probe_home.sh"
+export PROBE="$probe" PROCESSES="$processes" ROUNDS="$rounds"
 
 # The settings of a scenario: no splash, no countdown, the roster in the
 # recent list; number order, or random order with the pattern in columns.
