@@ -36,12 +36,23 @@ QString InstalledStandIn(const QString &windowsName)
 {
     // Qt keeps the substitutes in lower case; the family is named as the
     // font database spells it.
+    const QStringList substitutes = QFont::substitutes(windowsName);
+    if (substitutes.isEmpty())
+        return windowsName;
     const QStringList installed = QFontDatabase::families();
-    for (const QString &substitute : QFont::substitutes(windowsName))
+    for (const QString &substitute : substitutes)
         for (const QString &family : installed)
             if (family.compare(substitute, Qt::CaseInsensitive) == 0)
                 return family;
     return windowsName;
+}
+
+QFont WindowsFont(const QString &windowsName, qreal pointSize)
+{
+    QFont f(InstalledStandIn(windowsName));
+    if (pointSize > 0)
+        f.setPointSizeF(pointSize);
+    return f;
 }
 
 void InstallDefaultUiFont()

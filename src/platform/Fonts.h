@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QStringList>
 
 // Maps the Windows font names the windows ask for ("ＭＳ Ｐ明朝", "ＭＳ ゴシック",
@@ -11,6 +12,14 @@ void InstallFontSubstitutions();
 // substitutes in the order InstallFontSubstitutions() lists them), or the name
 // itself when none of them is installed (or it has no substitutes).
 QString InstalledStandIn(const QString &windowsName);
+
+// The font of a Windows family ("ＭＳ ゴシック", "ＭＳ 明朝", "MS UI Gothic",
+// ...) asked for by the name of its installed stand-in: the face the
+// substitutions lead to, without the search through every installed font
+// that Qt makes for a family it does not find (once per script of the texts,
+// when the first text in that font is laid out). A pointSize of 0 leaves the
+// size unset, as QFont(family) does.
+QFont WindowsFont(const QString &windowsName, qreal pointSize = 0);
 
 // Makes "MS UI Gothic" 9 pt, the interface font of Japanese Windows, the
 // default of every window, menu and dialog, asked for by the name of its

@@ -1,6 +1,7 @@
 #include "platform/ResourceIcons.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
@@ -61,9 +62,27 @@ QStringList ProgramIconFiles()
             QStringLiteral(":/icons/potoran-48.png")};
 }
 
-QIcon ProgramIcon() { return IconFromPngFiles(ProgramIconFiles()); }
+namespace {
+
+// The program's pictures are made once per run and shared by every window
+// that shows them. An icon made afresh for each window would also give Qt's
+// pixmap cache new entries for its sizes and states at each opening (the
+// cache knows an icon by its identity), which only stop when the cache is
+// full.
+QIcon MadeOnce(const QString &key, const QStringList &files)
+{
+    static QHash<QString, QIcon> made;
+    auto it = made.constFind(key);
+    if (it == made.constEnd())
+        it = made.insert(key, IconFromPngFiles(files));
+    return *it;
+}
+
+} // namespace
+
+QIcon ProgramIcon() { return MadeOnce(QString(), ProgramIconFiles()); }
 
 QStringList ToolbarPictureFiles(const QString &name) { return {QStringLiteral(":/icons/%1.png").arg(name)}; }
 
-QIcon ToolbarPicture(const QString &name) { return IconFromPngFiles(ToolbarPictureFiles(name)); }
+QIcon ToolbarPicture(const QString &name) { return MadeOnce(name, ToolbarPictureFiles(name)); }
 

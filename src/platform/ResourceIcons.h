@@ -15,7 +15,8 @@ QIcon IconFromPngFiles(const QStringList &files);
 // The files of the program icon, in the order it lists them.
 QStringList ProgramIconFiles();
 
-// The program icon of every window, at 32, 16 and 48 pixels (in that order).
+// The program icon of every window, at 32, 16 and 48 pixels (in that order);
+// made once per run, as are the toolbar pictures.
 QIcon ProgramIcon();
 
 // The files of the toolbar picture `name` ("new", "roster/save", "result/left", ...),

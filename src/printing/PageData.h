@@ -19,6 +19,8 @@ struct PageSeat {
     QString number;       // its caption
     double numberFontPt = 11;
     QSizeF flagSize{190, 190}; // its female-flag box Check1(i): the sex mark has this size
+
+    bool operator==(const PageSeat &) const = default;
 };
 
 struct PageData {
@@ -29,6 +31,8 @@ struct PageData {
     QString deskCaption = QStringLiteral("教   卓");
     QRectF headingBox0;                   // heading box Text2(0)
     std::array<QString, 4> heading;       // Text2(0)..Text2(3)
+
+    bool operator==(const PageData &) const = default;
 };
 
 // Gives the page contents as the result window shows them right now.

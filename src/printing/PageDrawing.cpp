@@ -1,5 +1,7 @@
 #include "printing/PageDrawing.h"
 
+#include "platform/Fonts.h"
+
 #include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 #include "state/AppState.h"
@@ -24,7 +26,7 @@ constexpr double TwipsPerMm = 56.7;
 // text the same size on every device whatever its resolution.
 QFont PageFont(const QString &family, double points)
 {
-    QFont f(family);
+    QFont f = WindowsFont(family);
     f.setPixelSize(std::max(1, int(std::lround(points * 20.0))));
     return f;
 }
@@ -239,8 +241,12 @@ QString HeadingLine(const QString &variant, const std::array<QString, 4> &t, con
     return date + QStringLiteral("　　") + time;
 }
 
-void DrawPage(QPainter &painter, const PageParams &params, const PageSwitches &switches, const PageData &page)
+void DrawPage(QPainter &painter, const PageParams &pageParams, const PageSwitches &switches, const PageData &page)
 {
+    // Every text of the page is in the one face: its installed stand-in is
+    // looked up once, not for each of the hundred-odd texts.
+    PageParams params = pageParams;
+    params.OptF = InstalledStandIn(pageParams.OptF);
     painter.save();
     for (int i = 0; i < 56; ++i) {
         if (params.leftOff[i + 1])

@@ -43,6 +43,8 @@ struct PageSwitches {
     QString variant = QStringLiteral("0"); // StInfo(4)
     QString date;                          // StatusDate
     QString time;                          // StatusTime
+
+    bool operator==(const PageSwitches &) const = default;
 };
 
 PageParams LoadPageParams(const AppState &state);

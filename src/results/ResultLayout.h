@@ -28,6 +28,8 @@ struct Layout {
     double deskFontPt = 14;
     bool deskVisible = true;
     double headingTop = 8055;
+
+    bool operator==(const Layout &) const = default;
 };
 
 // options: the in-memory option texts; xpExtra: the system is "Windows XP".

@@ -1,5 +1,6 @@
 #include "settingsdialog/SettingsDialogModel.h"
 
+#include "platform/Fonts.h"
 #include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 #include "state/AppContext.h"
@@ -97,7 +98,7 @@ QImage SchemeThumbnail(int scheme, QSize size)
         const int blue = std::min(look.GradBlue - (look.GradBlue * y) / std::max(h, 1), 255);
         p.fillRect(0, y, size.width(), 1, QColor(red, green, std::max(blue, 0)));
     }
-    QFont f(QStringLiteral("ＭＳ Ｐ明朝"));
+    QFont f = WindowsFont(QStringLiteral("ＭＳ Ｐ明朝"));
     f.setPixelSize(std::max(size.height() / 4, 6));
     f.setBold(true);
     p.setFont(f);

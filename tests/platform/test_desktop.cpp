@@ -43,6 +43,7 @@ private slots:
         QTest::newRow("ＭＳ 明朝") << "ＭＳ 明朝" << "IPAMincho";
         QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
         QTest::newRow("no substitutes") << "No Such Family" << "No Such Family";
+        QTest::newRow("a stand-in itself") << "IPAMincho" << "IPAMincho";
     }
     void installedStandIn()
     {
@@ -57,6 +58,37 @@ private slots:
                                    {QStringLiteral("No Such Family"), QStringLiteral("IPAGothic")});
         QCOMPARE(InstalledStandIn(QStringLiteral("Test Windows Face")), QStringLiteral("IPAGothic"));
         QFont::removeSubstitutions(QStringLiteral("Test Windows Face"));
+    }
+
+    // A window's font of a Windows name is asked for by its stand-in's name
+    // (one family, so no fallback search), at the size given or none, and
+    // shows the same face as the Windows name does through the substitutions.
+    void windowsFontIsAskedForByItsStandIn_data()
+    {
+        QTest::addColumn<QString>("windowsName");
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<QString>("standIn");
+        QTest::newRow("ＭＳ ゴシック 11") << "ＭＳ ゴシック" << 11.0 << "IPAGothic";
+        QTest::newRow("ＭＳ ゴシック 11.25") << "ＭＳ ゴシック" << 11.25 << "IPAGothic";
+        QTest::newRow("ＭＳ 明朝, no size") << "ＭＳ 明朝" << 0.0 << "IPAMincho";
+        QTest::newRow("MS UI Gothic 9") << "MS UI Gothic" << 9.0 << "IPAPGothic";
+        QTest::newRow("no substitutes") << "No Such Family" << 10.0 << "No Such Family";
+    }
+    void windowsFontIsAskedForByItsStandIn()
+    {
+        QFETCH(QString, windowsName);
+        QFETCH(qreal, points);
+        QFETCH(QString, standIn);
+        const QFont f = WindowsFont(windowsName, points);
+        QCOMPARE(f.families(), QStringList{standIn});
+        if (points > 0)
+            QCOMPARE(f.pointSizeF(), points);
+        else
+            QVERIFY(!(f.resolveMask() & QFont::SizeResolved));
+        QFont byName(windowsName);
+        if (points > 0)
+            byName.setPointSizeF(points);
+        QCOMPARE(QFontInfo(f).family(), QFontInfo(byName).family());
     }
 
     void defaultInterfaceFontIsTheStandInOfMsUiGothic()

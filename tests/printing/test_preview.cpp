@@ -66,6 +66,7 @@ private slots:
     void menus_data();
     void menus();
     void drawsOnEveryActivationWithoutClearing();
+    void pageIsOnTheCanvasWhenTheWindowIsShown();
     void refreshClosesAndAsksForAFreshPreview();
     void position_data();
     void position();
@@ -204,6 +205,26 @@ void TestPreview::drawsOnEveryActivationWithoutClearing()
     QCOMPARE(CanvasAt(fresh, inSeat3.x(), inSeat3.y()), QColor(Qt::white));
     // Seat 1's black frame: its top edge.
     QCOMPARE(CanvasAt(fresh, 10482 + 600, 6477), QColor(Qt::black));
+}
+
+// The first picture of the window shows the page: it is drawn as the window
+// is shown, and the activation that follows draws nothing new over it.
+void TestPreview::pageIsOnTheCanvasWhenTheWindowIsShown()
+{
+    TestContext t;
+    DefaultPageOptions(t.state);
+    const QStringList names = Names();
+    int drawings = 0;
+    PreviewWindow w(t.ctx, [&] { ++drawings; return SamplePage(t.state, names, {2}); }, A4Landscape);
+    QCOMPARE(CanvasAt(w, 10482 + 1100, 6477 + 600), QColor(Qt::white));
+    w.show();
+    QCOMPARE(drawings, 1);
+    QCOMPARE(CanvasAt(w, 10482 + 1100, 6477 + 600), QColor(0xC0, 0xFF, 0xFF));
+    QCOMPARE(CanvasAt(w, 9192 + 1100, 6477 + 600), QColor(0xFF, 0xC0, 0x80));
+    const QImage shown = w.canvasImage().copy();
+    Activate(w);
+    QCOMPARE(drawings, 2);
+    QVERIFY(w.canvasImage() == shown);
 }
 
 void TestPreview::refreshClosesAndAsksForAFreshPreview()

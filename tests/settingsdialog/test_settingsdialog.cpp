@@ -6,8 +6,10 @@
 #include "settings/KeyTable.h"
 #include "settingsdialog/ui/SettingsCommands.h"
 #include "settingsdialog/ui/SettingsDialog.h"
+#include "settingsdialog/ui/SettingsWidgets.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -133,6 +135,54 @@ private slots:
         QCOMPARE(o.get<QCheckBox>(QStringLiteral("Check1(0)"))->mapTo(o.tabs(), QPoint(0, 0)), QPoint(163, 30));
         o.tabs()->setCurrentIndex(3);
         QCOMPARE(o.get<QGroupBox>(QStringLiteral("Frame1(9)"))->mapTo(o.tabs(), QPoint(0, 0)), QPoint(426, 58));
+    }
+
+    // The frames draw their caption into their top line themselves; each
+    // must look exactly as a frame did under the style sheet the dialog used
+    // to carry, pixel for pixel, for every caption of the dialog.
+    void framesLookAsUnderTheirFormerStyleSheet()
+    {
+        TestContext t;
+        SeedDefaults(t.state);
+        Open o(t);
+        QWidget sheet;
+        sheet.setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 7px; }"
+                                           "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                                           " left: 6px; padding: 0px 1px; }"));
+        const QList<QGroupBox *> frames = o.dialog.findChildren<QGroupBox *>();
+        QCOMPARE(frames.size(), 15);
+        for (QGroupBox *frame : frames) {
+            QVERIFY(qobject_cast<CaptionFrame *>(frame));
+            // The frame alone, without the controls inside it.
+            CaptionFrame own(frame->title());
+            QGroupBox styled(frame->title(), &sheet);
+            for (QGroupBox *box : {static_cast<QGroupBox *>(&own), &styled}) {
+                box->setFont(frame->font());
+                box->setPalette(frame->palette());
+                box->resize(frame->size());
+            }
+            const auto picture = [](QWidget &w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+            QVERIFY2(picture(own) == picture(styled), qPrintable(frame->title()));
+        }
+    }
+
+    // The grey is the dialog's own background; the tab control and the
+    // buttons on it keep the desktop's colours.
+    void controlsKeepTheDesktopColours()
+    {
+        TestContext t;
+        SeedDefaults(t.state);
+        Open o(t);
+        QCOMPARE(Back(&o.dialog), QColor(0x80, 0x80, 0x80));
+        const QPalette desktop = QGuiApplication::palette();
+        QList<QWidget *> controls{o.tabs(), o.get<QCheckBox>(QStringLiteral("Check1(0)")),
+                                  o.get<QGroupBox>(QStringLiteral("Frame1(0)"))};
+        for (int i = 0; i < 4; ++i)
+            controls << o.get<QPushButton>(QStringLiteral("Command1(%1)").arg(i));
+        for (QWidget *w : controls) {
+            for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::WindowText, QPalette::Mid})
+                QCOMPARE(w->palette().color(role), desktop.color(role));
+        }
     }
 
     void captionsAndTips_data()

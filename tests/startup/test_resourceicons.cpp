@@ -26,6 +26,20 @@ private slots:
                  (QList<QSize>{QSize(32, 32), QSize(16, 16), QSize(48, 48)}));
     }
 
+    // Every window gets the very same pictures: made once per run, so that
+    // Qt's pixmap cache does not take new copies at each opening.
+    void picturesAreMadeOncePerRun()
+    {
+        QCOMPARE(ProgramIcon().cacheKey(), ProgramIcon().cacheKey());
+        const QIcon save = ToolbarPicture(QStringLiteral("roster/save"));
+        QVERIFY(!save.isNull());
+        QCOMPARE(ToolbarPicture(QStringLiteral("roster/save")).cacheKey(), save.cacheKey());
+        QVERIFY(ToolbarPicture(QStringLiteral("new")).cacheKey() != save.cacheKey());
+        QVERIFY(ToolbarPicture(QStringLiteral("new")).cacheKey() != ProgramIcon().cacheKey());
+        QCOMPARE(ToolbarPicture(QStringLiteral("new")).availableSizes(),
+                 IconFromPngFiles(ToolbarPictureFiles(QStringLiteral("new"))).availableSizes());
+    }
+
     void missingFileGivesNoPicture()
     {
         const QIcon icon = IconFromPngFiles({QStringLiteral(":/icons/no-such-picture.png"), QStringLiteral(":/icons/run.png")});

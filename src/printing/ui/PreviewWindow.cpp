@@ -15,7 +15,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPicture>
 #include <QScrollBar>
 
 namespace {
@@ -181,16 +180,12 @@ void PreviewWindow::drawPage()
     const PageData page = page_();
     const PageSwitches switches = ReadPageSwitches(ctx_.state);
     // Drawing the very same page again would only thicken the smoothed edges
-    // of the text a little more on every activation; such a drawing is left out.
-    QPicture picture;
-    {
-        QPainter record(&picture);
-        DrawPage(record, params_, switches, page);
-    }
-    const QByteArray drawing(picture.data(), qsizetype(picture.size()));
-    if (drawing == lastDrawing_)
+    // of the text a little more on every activation; such a drawing is left
+    // out. The margins and the font are the window's own and never change.
+    if (drawnPage_ && *drawnPage_ == page && drawnSwitches_ == switches)
         return;
-    lastDrawing_ = drawing;
+    drawnPage_ = page;
+    drawnSwitches_ = switches;
 
     QPainter p(&canvas_);
     if (!p.isActive())
@@ -205,7 +200,7 @@ void PreviewWindow::drawPage()
 
 bool PreviewWindow::event(QEvent *e)
 {
-    if (e->type() == QEvent::WindowActivate)
+    if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)
         drawPage();
     return QMainWindow::event(e);
 }

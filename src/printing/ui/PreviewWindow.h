@@ -4,10 +4,11 @@
 
 #include "printing/PageDrawing.h"
 
-#include <QByteArray>
 #include <QImage>
 #include <QMainWindow>
 #include <QPageLayout>
+
+#include <optional>
 
 struct AppContext;
 class QScrollBar;
@@ -24,7 +25,8 @@ public:
     // Set by "最新表示に更新(&S)": the opener shows a fresh preview.
     bool refreshRequested() const { return refresh_; }
 
-    // Draws the page onto the canvas over what is already there; done on
+    // Draws the page onto the canvas over what is already there; done when
+    // the window is shown (so that its first picture shows the page) and on
     // every activation, so a drawing after a settings change lands on top.
     void drawPage();
 
@@ -46,7 +48,9 @@ private:
     PageParams params_;
     CanvasGeometry geometry_;
     QImage canvas_;
-    QByteArray lastDrawing_; // the drawing last put on the canvas, as recorded
+    // What the drawing last put on the canvas showed.
+    std::optional<PageData> drawnPage_;
+    PageSwitches drawnSwitches_;
     bool refresh_ = false;
     QWidget *frame_ = nullptr;
     QWidget *draw_ = nullptr;

@@ -1,6 +1,7 @@
 #include "results/ui/ResultWindow.h"
 
 #include "about/ui/AboutCommands.h"
+#include "platform/Fonts.h"
 #include "platform/Cp932.h"
 #include "platform/OsVersion.h"
 #include "platform/Services.h"
@@ -50,7 +51,26 @@ QString MainHint()
     return QStringLiteral("ﾌｧｲﾙ(F) から「名簿の新規作成(N)」又は「名簿を開く(O)...」を選択して下さい");
 }
 
-QString Css(quint32 bgr) { return Colours::ToQColor(bgr).name(); }
+// A flag is a small dark square round its tick; a seat number is black on
+// whatever lies below it. Palettes rather than style sheets: a style sheet
+// has Qt restyle each of the 112 controls when the window opens.
+void ShowAsFlag(QCheckBox *check)
+{
+    QPalette pal = check->palette();
+    const QColor dark = Colours::ToQColor(0x00404040);
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        pal.setColor(role, dark);
+    check->setPalette(pal);
+    check->setAutoFillBackground(true);
+}
+
+void ShowAsSeatNumber(QLabel *number)
+{
+    QPalette pal = number->palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        pal.setColor(role, Qt::black);
+    number->setPalette(pal);
+}
 
 } // namespace
 
@@ -231,23 +251,27 @@ void ResultWindow::buildControls()
         check->setObjectName(QStringLiteral("Check1(%1)").arg(i));
         check->setToolTip(QStringLiteral(" M/F "));
         check->setAccessibleName(QStringLiteral("座席 %1 女").arg(seat));
-        check->setStyleSheet(QStringLiteral("QCheckBox { background: %1; }").arg(Css(0x00404040)));
+        ShowAsFlag(check);
         check->setFocusPolicy(Qt::ClickFocus);
         checks_[i] = check;
 
         auto *number = new QLabel(QString::number(seat), area_);
         number->setObjectName(QStringLiteral("Label1(%1)").arg(i));
         number->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        number->setStyleSheet(QStringLiteral("QLabel { color: black; background: transparent; }"));
+        ShowAsSeatNumber(number);
         number->installEventFilter(this);
         numbers_[i] = number;
 
         connect(box, &QPlainTextEdit::textChanged, this, [this, i] {
+            if (settingSeats_)
+                return;
             recolour(i);
             updateSeatToolTip(i);
             showRulesStatus();
         });
         connect(check, &QCheckBox::toggled, this, [this, i] {
+            if (settingSeats_)
+                return;
             recolour(i);
             showRulesStatus();
         });
@@ -270,8 +294,7 @@ void ResultWindow::buildControls()
     // The status bar carries the heading line: panel 1 holds the labels the
     // heading boxes stand between, and its text starts right at its frame.
     status_ = BuildStatusBar(area_, {.panels = {{}, DatePanel(0, 1), TimePanel(0, 1)}, .textMargin = 0});
-    QFont panelFont(QStringLiteral("ＭＳ ゴシック"));
-    panelFont.setPointSize(9);
+    const QFont panelFont = WindowsFont(QStringLiteral("ＭＳ ゴシック"), 9);
     for (QLabel *panel : status_.panels)
         panel->setFont(panelFont);
     clock_ = new StatusClock(ctx_, status_.panel(2), status_.panel(3), this);
@@ -283,14 +306,11 @@ void ResultWindow::buildControls()
     rulesPanel_->setFrameShadow(QFrame::Sunken);
     rulesPanel_->setAccessibleName(QStringLiteral("席替えルール"));
     rulesPanel_->setFixedWidth(Twips::ToPx(RulesPanelTwips));
-    QFont rulesFont(QStringLiteral("MS UI Gothic"));
-    rulesFont.setPointSize(9);
-    rulesPanel_->setFont(rulesFont);
+    rulesPanel_->setFont(WindowsFont(QStringLiteral("MS UI Gothic"), 9));
     rulesPanel_->setVisible(false);
     status_.bar->insertPermanentWidget(1, rulesPanel_);
 
-    QFont headingFont(QStringLiteral("ＭＳ ゴシック"));
-    headingFont.setPointSizeF(11.25);
+    const QFont headingFont = WindowsFont(QStringLiteral("ＭＳ ゴシック"), 11.25);
     const QString headingNames[4] = {QStringLiteral("学校"), QStringLiteral("年"), QStringLiteral("組"), QStringLiteral("担任")};
     for (int b = 0; b < 4; ++b) {
         const ResultLayout::HeadingBox &place = ResultLayout::HeadingBoxes()[b];
@@ -317,12 +337,6 @@ void ResultWindow::load()
             ctx_.main->setCommandEnabled(MainCommand::LastResult, true);
     }
 
-    const QString mincho = QStringLiteral("ＭＳ 明朝");
-    for (int i = 0; i < 56; ++i) {
-        seats_[i]->setFont(QFont(mincho));
-        numbers_[i]->setFont(QFont(mincho));
-    }
-    desk_->setFont(QFont(mincho));
     applyLayout();
 
     for (int b = 0; b < 4; ++b)
@@ -379,14 +393,18 @@ ResultSeats ResultWindow::workingCopy() const
 
 void ResultWindow::setWorkingCopy(const ResultSeats &seats)
 {
+    // Each seat is coloured and the rules panel brought up to date once,
+    // when the whole seating has arrived, rather than at every box's change
+    // (the panel compares all 56 seats with the run's).
+    settingSeats_ = true;
     for (int i = 0; i < 56; ++i) {
-        // The flag first: the box is coloured by it when its text arrives.
         checks_[i]->setChecked(seats[i].flag != 0);
         if (seats_[i]->toPlainText() != seats[i].name)
             seats_[i]->setPlainText(seats[i].name);
         recolour(i);
         updateSeatToolTip(i);
     }
+    settingSeats_ = false;
     showRulesStatus();
 }
 
@@ -427,16 +445,34 @@ void ResultWindow::updateHeadingToolTips()
 
 void ResultWindow::applyLayout()
 {
+    const ResultLayout::Layout computed =
+        ResultLayout::Compute(ctx_.state.options, SystemVersionName() == QLatin1String("Windows XP"));
+    std::array<QString, 4> colours;
+    for (int n = 0; n < 4; ++n)
+        colours[n] = NameColourSetting(ctx_.state.options, n);
+    const qint64 palette = QApplication::palette().cacheKey();
+    // Every activation applies the layout; when nothing it follows has changed
+    // since (the options, the name colours, the desk where the layout put it),
+    // the window already stands as it would be laid out.
+    if (laidOut_ && computed == layout_ && deskLeft_ == computed.desk.left() && colours == layoutColours_
+        && palette == layoutPalette_)
+        return;
+    laidOut_ = true;
+    layoutColours_ = colours;
+    layoutPalette_ = palette;
+
     const bool wasLarge = layout_.large;
-    layout_ = ResultLayout::Compute(ctx_.state.options, SystemVersionName() == QLatin1String("Windows XP"));
+    layout_ = computed;
     const ResultLayout::Layout &l = layout_;
 
     SetOuterSize(*this, Twips::Size(l.windowWidth, l.windowHeight));
     layout()->activate();
 
-    QFont seatFont = seats_[0]->font();
+    // The seats, their numbers and the desk are written in Mincho.
+    const QFont mincho = WindowsFont(QStringLiteral("ＭＳ 明朝"));
+    QFont seatFont = mincho;
     seatFont.setPointSizeF(l.seatFontPt);
-    QFont numberFont = numbers_[0]->font();
+    QFont numberFont = mincho;
     numberFont.setPointSizeF(l.numberFontPt);
     for (int i = 0; i < 56; ++i) {
         seats_[i]->setGeometry(Twips::Rect(l.seatBox[i].x(), l.seatBox[i].y(), l.seatBox[i].width(), l.seatBox[i].height()));
@@ -447,7 +483,7 @@ void ResultWindow::applyLayout()
         recolour(i);
     }
 
-    QFont deskFont = desk_->font();
+    QFont deskFont = mincho;
     deskFont.setPointSizeF(l.deskFontPt);
     desk_->setFont(deskFont);
     deskLeft_ = l.desk.left();

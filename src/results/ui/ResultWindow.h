@@ -110,7 +110,13 @@ private:
     QSet<QKeySequence> menuKeys_;
 
     ResultLayout::Layout layout_;
+    // The name colours (and the desktop palette they may name) the seats
+    // were last coloured with by the layout.
+    std::array<QString, 4> layoutColours_;
+    qint64 layoutPalette_ = 0;
+    bool laidOut_ = false;
     bool built_ = false;
+    bool settingSeats_ = false; // setWorkingCopy() is filling the seats
     bool placed_ = false;
     bool placedLarge_ = false;
     int variant_ = 0;

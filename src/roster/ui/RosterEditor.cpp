@@ -1,6 +1,7 @@
 #include "roster/ui/RosterEditor.h"
 
 #include "about/ui/AboutCommands.h"
+#include "platform/Fonts.h"
 #include "platform/OsVersion.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
@@ -220,7 +221,7 @@ void RosterEditor::buildEntries()
         }
     }
 
-    QFont nameFont(QStringLiteral("ＭＳ ゴシック"));
+    QFont nameFont = WindowsFont(QStringLiteral("ＭＳ ゴシック"));
     int keta = ReadInt(ctx_.state.opt(Key::OptKeta));
     if (keta < 0 || keta > 2)
         keta = 0;

@@ -2,6 +2,7 @@
 
 #include "about/ui/AboutCommands.h"
 #include "rules/ui/RulesCommands.h"
+#include "platform/Fonts.h"
 #include "platform/Colours.h"
 #include "platform/OsVersion.h"
 #include "platform/Services.h"
@@ -185,7 +186,7 @@ void ConditionsEditor::buildPlan()
 
     const int keta = ReadInt(ctx_.state.opt(Key::OptKeta));
     const int size = ctx_.state.NameFontSize[(keta >= 0 && keta <= 2) ? keta : 0];
-    QFont nameFont(QStringLiteral("ＭＳ ゴシック"));
+    QFont nameFont = WindowsFont(QStringLiteral("ＭＳ ゴシック"));
     nameFont.setPointSize(size);
     QFont numberFont = font();
     numberFont.setPointSize(11);

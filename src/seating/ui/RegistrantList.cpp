@@ -1,5 +1,6 @@
 #include "seating/ui/RegistrantList.h"
 
+#include "platform/Fonts.h"
 #include "platform/Colours.h"
 #include "platform/OsVersion.h"
 #include "platform/Twips.h"
@@ -106,7 +107,7 @@ RegistrantList::RegistrantList(AppContext &ctx, RegistrantDropTarget *target, QW
 
     const int keta = ReadInt(ctx_.state.opt(Key::OptKeta));
     const int size = ctx_.state.NameFontSize[(keta >= 0 && keta <= 2) ? keta : 0];
-    QFont font(QStringLiteral("ＭＳ ゴシック"));
+    QFont font = WindowsFont(QStringLiteral("ＭＳ ゴシック"));
     font.setPointSize(size);
 
     for (int j = 0; j < RegistrantPages::CellCount; ++j) {

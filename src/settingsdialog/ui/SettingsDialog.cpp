@@ -1,5 +1,6 @@
 #include "settingsdialog/ui/SettingsDialog.h"
 
+#include "platform/Fonts.h"
 #include "platform/ResourceIcons.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
@@ -53,7 +54,8 @@ W *Make(QWidget *parent, const QString &name, const QString &caption = QString()
 
 QGroupBox *Frame(QWidget *parent, int index, const QString &caption, int left, int top, int width, int height)
 {
-    auto *f = new QGroupBox(caption, parent);
+    // Its caption is set into the top line, so the controls inside start just below it.
+    auto *f = new CaptionFrame(caption, parent);
     f->setObjectName(Indexed("Frame1", index));
     Place(f, left, top, width, height);
     return f;
@@ -104,22 +106,22 @@ SettingsDialog::SettingsDialog(AppContext &ctx, QWidget *parent)
     setObjectName(QStringLiteral("SETTEI"));
     setWindowTitle(QStringLiteral("各種設定"));
     InitSettingsResources();
-    setFont(QFont(QStringLiteral("MS UI Gothic"), 9));
+    setFont(WindowsFont(QStringLiteral("MS UI Gothic"), 9));
     setFixedSize(Twips::Size(8775, 5565));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Colours::ToQColor(0x00808080));
     setPalette(pal);
     setAutoFillBackground(true);
-    // Frames with their caption set into the top line, so that the controls
-    // inside start just below it.
-    setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 7px; }"
-                                 "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-                                 " left: 6px; padding: 0px 1px; }"));
+    // The grey is the dialog's background only: the controls on it keep the
+    // desktop's colours (every role counts as set, so none comes from the
+    // dialog).
+    QPalette desktop = QGuiApplication::palette();
+    desktop.setResolveMask(~QPalette::ResolveMask(0));
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     tabs_->setToolTip(QStringLiteral(" 各種設定 "));
-    tabs_->setPalette(QGuiApplication::palette());
+    tabs_->setPalette(desktop);
     Place(tabs_, 120, 120, 8550, 4905);
     buildGeneralTab(addTab(QStringLiteral("環境設定１")));
     buildDisplayTab(addTab(QStringLiteral("環境設定２")));
@@ -132,6 +134,7 @@ SettingsDialog::SettingsDialog(AppContext &ctx, QWidget *parent)
     for (int i = 0; i < 4; ++i) {
         buttons[i] = Make<QPushButton>(this, Indexed("Command1", i), QString::fromUtf8(captions[i]));
         buttons[i]->setAutoDefault(false);
+        buttons[i]->setPalette(desktop);
         Place(buttons[i], lefts[i], 5145, 1300, 300);
     }
     buttons[0]->setDefault(true);

@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+
 ArrowScrollBar::ArrowScrollBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent)
 {
     // A plain scroll bar lowers its value towards the top; these count up there.
@@ -90,4 +92,32 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
     pressed_ = false;
     if (click)
         emit clicked();
+}
+
+void CaptionFrame::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QString caption = title();
+    // The caption is centred in a box as wide as its text and one blank more
+    // (the room a frame's caption is given), and the line leaves a pixel free
+    // on either side of that box.
+    const QFontMetrics fm = fontMetrics();
+    const int textWidth = std::max(fm.horizontalAdvance(caption),
+                                   fm.size(Qt::TextShowMnemonic, caption + QLatin1Char(' ')).width());
+    const QRect label(7, 0, textWidth, fm.height());
+    const QRect box = label.adjusted(-1, 0, 1, 0);
+    const QRect line(0, 7, width(), height() - 7);
+    p.setClipRegion(QRegion(rect()) - (caption.isEmpty() ? QRect() : box));
+    const QColor mid = palette().color(QPalette::Mid);
+    p.fillRect(line.left(), line.top(), line.width(), 1, mid);
+    p.fillRect(line.left(), line.bottom(), line.width(), 1, mid);
+    p.fillRect(line.left(), line.top(), 1, line.height(), mid);
+    p.fillRect(line.right(), line.top(), 1, line.height(), mid);
+    p.setClipping(false);
+    if (caption.isEmpty())
+        return;
+    int align = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this))
+        align |= Qt::TextHideMnemonic;
+    style()->drawItemText(&p, label, align, palette(), isEnabled(), caption, QPalette::WindowText);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Two small controls of the settings dialog.
+// Small controls of the settings dialog.
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -40,4 +41,18 @@ protected:
 
 private:
     bool pressed_ = false;
+};
+
+// A frame with its caption set into its top line (the controls inside are
+// placed by the dialog): a line of the palette's mid colour 7 pixels below
+// the top, broken for the caption, which stands 7 pixels in. Drawn here rather
+// by a style sheet, which would have Qt restyle every control of the dialog
+// as it opens.
+class CaptionFrame : public QGroupBox {
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
