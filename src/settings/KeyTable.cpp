@@ -31,10 +31,7 @@ QString Top(char prefix) { return QLatin1Char(prefix) + QStringLiteral("_Top"); 
 
 namespace {
 
-QString Idx(const char *stem, int i)
-{
-    return QLatin1String(stem) + QLatin1Char('(') + QString::number(i) + QLatin1Char(')');
-}
+QString Idx(const char *stem, int i) { return Key::Indexed(stem, i); }
 
 void Add(QList<KeySpec> &t, const QString &section, const QString &key, KeyForm form, StartRule rule,
          const QString &def = QString(), const QString &replaceFrom = QString())
