@@ -4,16 +4,14 @@
 # session as on a desktop (see tests/e2e/x11_helpers.sh). A tool that is
 # missing fails the test by name.
 set -u
-bin="$1"
-home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" BIN="$bin" SHOTS=""
+export BIN="$1"
 export X11_HELPERS="$(cd "$(dirname "$0")/../e2e" && pwd)/x11_helpers.sh"
 . "$X11_HELPERS"
+fresh_home
 require dbus-run-session:dbus-daemon xvfb-run:xvfb xauth:xauth openbox:openbox xprop:x11-utils
-unset XDG_DOCUMENTS_DIR
 
-exec dbus-run-session -- xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
+# Not exec'd: the temporary home is removed when this script ends.
+dbus-run-session -- xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
   app=""
   . "$X11_HELPERS"
   openbox >/dev/null 2>&1 &

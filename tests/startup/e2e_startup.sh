@@ -8,23 +8,18 @@
 # setting, the program's end) with a generous deadline instead of sleeping, so
 # a busy machine makes the test slower, never wrong.
 set -u
-bin="$1"
-home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
 # E2E_SHOTS=folder keeps a screenshot of the screen where a step failed.
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" BIN="$bin" SHOTS="${E2E_SHOTS:-}"
+export BIN="$1"
 export X11_HELPERS="$(cd "$(dirname "$0")/../e2e" && pwd)/x11_helpers.sh"
 . "$X11_HELPERS"
+fresh_home
 require dbus-run-session:dbus-daemon xvfb-run:xvfb xauth:xauth xdotool:xdotool openbox:openbox wmctrl:wmctrl \
   xprop:x11-utils
-unset QT_QPA_PLATFORM XDG_DOCUMENTS_DIR
 
 # Inside a D-Bus session, as on a desktop (see x11_helpers.sh).
 dbus-run-session -- xvfb-run -a -e /dev/stderr -s "-screen 0 1280x1024x24" bash -c '
   app=""
   . "$X11_HELPERS"
-  # Sends keys $2... to window $1 once it holds the keyboard.
-  keys() { local w="$1"; shift; activate "$w"; xdotool key --clearmodifiers "$@"; }
 
   openbox >/dev/null 2>&1 &
   wm=$!
