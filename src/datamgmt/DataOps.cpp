@@ -87,7 +87,8 @@ Result PutRulesCopy(const QString &path, const RulesCopy &copy)
         return {};
     QFile f(path);
     if (!f.remove())
-        return Fail(QStringLiteral("席替えルールのﾌｧｲﾙ「%1」: %2").arg(fi.fileName(), Reason(f.error(), f.errorString())));
+        return Fail(
+            QStringLiteral("席替えルールのﾌｧｲﾙ「%1」: %2").arg(fi.fileName(), Reason(f.error(), f.errorString())));
     return {};
 }
 
@@ -161,7 +162,8 @@ Result RenameDataFileWithRules(const QString &source, const QString &target)
         return renamed;
     QFile f(sourceRules);
     if (!f.rename(targetRules)) {
-        const Result failed = Fail(QStringLiteral("席替えルールのﾌｧｲﾙ「%1」: %2").arg(sr.fileName(), Reason(f.error(), f.errorString())));
+        const Result failed = Fail(
+            QStringLiteral("席替えルールのﾌｧｲﾙ「%1」: %2").arg(sr.fileName(), Reason(f.error(), f.errorString())));
         QFile::rename(target, source);
         return failed;
     }

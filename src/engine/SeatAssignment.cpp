@@ -100,10 +100,7 @@ AssignOptions AssignOptions::FromState(const AppState &state)
     return o;
 }
 
-bool AssignOptions::patternRuns() const
-{
-    return clm1 == QLatin1String("1") && ZeroOrOne(clm2) && ZeroOrOne(clm22);
-}
+bool AssignOptions::patternRuns() const { return clm1 == QLatin1String("1") && ZeroOrOne(clm2) && ZeroOrOne(clm22); }
 
 ConditionProblem CheckConditionsAgainstRoster(const Roster &roster, const Conditions &conditions)
 {
@@ -162,14 +159,13 @@ QString ConditionProblemMessage(const ConditionProblem &p)
 {
     const QString again = QStringLiteral("ぽとらん条件を設定し直して下さい。") + Blank;
     switch (p.kind) {
-    case ConditionProblemKind::None:
-        return QString();
+    case ConditionProblemKind::None: return QString();
     case ConditionProblemKind::UnknownName:
         return QStringLiteral("座席 %1 に設定した「%2」は名簿に登録されていません。").arg(p.seat).arg(p.name) + Blank
                + again;
     case ConditionProblemKind::SeveralMembers:
-        return QStringLiteral("座席 %1 に設定した「%2」は名簿に複数登録されています。").arg(p.seat).arg(p.name)
-               + Blank + QStringLiteral("名簿の氏名を区別してから、") + again;
+        return QStringLiteral("座席 %1 に設定した「%2」は名簿に複数登録されています。").arg(p.seat).arg(p.name) + Blank
+               + QStringLiteral("名簿の氏名を区別してから、") + again;
     case ConditionProblemKind::SexDiffers:
         return QStringLiteral("座席 %1 に設定した「%2」の性別が名簿と異なります。").arg(p.seat).arg(p.name) + Blank
                + again;
@@ -389,8 +385,8 @@ AssignResult AssignSeats(const Roster &roster, const Conditions &conditions, con
     Rules::RulePlan plan;
     plan.condName = conditions.name;
     plan.bySex = options.patternRuns();
-    const Rules::MeetOutcome met =
-        Rules::MeetRules(rules, plan, result.seating.name, result.seating.sex, source, limits);
+    const Rules::MeetOutcome met = Rules::MeetRules(rules, plan, result.seating.name, result.seating.sex, source,
+                                                    limits);
     result.rulesMethod = met.method;
     if (met.problem) {
         result.ok = false;

@@ -70,8 +70,8 @@ struct ConditionProblem {
     int seat = 0;      // the seat concerned (the first of two for FixedTwice)
     int otherSeat = 0; // FixedTwice: the second seat
     QString name;
-    int members = 0;     // TooFewSeats: the number of members
-    int emptySeats = 0;  // TooFewSeats: the number of empty seats
+    int members = 0;    // TooFewSeats: the number of members
+    int emptySeats = 0; // TooFewSeats: the number of empty seats
     explicit operator bool() const { return kind != ConditionProblemKind::None; }
 };
 
@@ -82,15 +82,15 @@ QString ConditionProblemMessage(const ConditionProblem &problem);
 QString ConditionProblemTitle();
 
 struct AssignResult {
-    bool ok = false;            // false: refused, nothing else is set
-    ConditionProblem problem;   // why it was refused
+    bool ok = false;                  // false: refused, nothing else is set
+    ConditionProblem problem;         // why it was refused
     Rules::RulesProblem rulesProblem; // or why the rules could not be met
-    bool rulesSet = false;      // random mode with a rule set: the seating meets them
+    bool rulesSet = false;            // random mode with a rule set: the seating meets them
     Rules::MeetMethod rulesMethod = Rules::MeetMethod::Kept;
     Seating seating;
-    Roster roster;              // the roster in drawn order (random mode) or as given
-    int placementRounds = 0;    // random mode: rounds of the placement loop (56 + F)
-    int seatCursor = 0;         // random mode: the seat cursor when the loop ended (56)
+    Roster roster;           // the roster in drawn order (random mode) or as given
+    int placementRounds = 0; // random mode: rounds of the placement loop (56 + F)
+    int seatCursor = 0;      // random mode: the seat cursor when the loop ended (56)
 };
 
 AssignResult AssignSeats(const Roster &roster, const Conditions &conditions, const AssignOptions &options,
@@ -99,8 +99,7 @@ AssignResult AssignSeats(const Roster &roster, const Conditions &conditions, con
 // ignores them): the seating is drawn as above and the rules are then met
 // (rules/RuleDraw.h). With no rule set the draw is the one above, draw for draw.
 AssignResult AssignSeats(const Roster &roster, const Conditions &conditions, const AssignOptions &options,
-                         UniformSource &source, const Rules::SeatRules &rules,
-                         const Rules::MeetLimits &limits = {});
+                         UniformSource &source, const Rules::SeatRules &rules, const Rules::MeetLimits &limits = {});
 
 // Whether the rules can be met with this roster and these conditions, asked
 // before a run so that a run that cannot be made shows no countdown and

@@ -1,8 +1,8 @@
 #include "platform/Cp932.h"
 
+#include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QList>
 
 namespace Cp932 {
 
@@ -220,16 +220,14 @@ QString Decode(const QByteArray &bytes)
     return DecodeCp932(bytes);
 }
 
-QByteArray WithoutEndOfFileMark(const QByteArray &bytes)
-{
-    return bytes.endsWith('\x1A') ? bytes.chopped(1) : bytes;
-}
+QByteArray WithoutEndOfFileMark(const QByteArray &bytes) { return bytes.endsWith('\x1A') ? bytes.chopped(1) : bytes; }
 
 QString UnsupportedCharMessage(const QString &ch, const QString &where)
 {
     QString code;
     for (const char32_t cp : ch.toUcs4())
-        code += QStringLiteral("U+%1").arg(QString::number(quint32(cp), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        code += QStringLiteral("U+%1").arg(
+            QString::number(quint32(cp), 16).toUpper().rightJustified(4, QLatin1Char('0')));
     return QStringLiteral("%1 の「%2」（%3）は保存できない文字です。　別の文字に直して下さい。　")
         .arg(where, ch, code);
 }

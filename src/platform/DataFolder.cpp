@@ -1,5 +1,6 @@
 #include "platform/DataFolder.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -7,7 +8,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStandardPaths>
-#include <QBuffer>
 
 #include "platform/SafeWrite.h"
 
@@ -15,7 +15,7 @@ namespace DataFolder {
 
 namespace {
 
-const char *const kPictureNames[] = {"ONE.BMP", "TWO.BMP", "THREE.BMP", "FOUR.BMP", "FIVE.BMP",
+const char *const kPictureNames[] = {"ONE.BMP", "TWO.BMP",   "THREE.BMP", "FOUR.BMP", "FIVE.BMP",
                                      "SIX.BMP", "SEVEN.BMP", "EIGHT.BMP", "NINE.BMP", "TEN.BMP"};
 
 bool WriteImage(const QString &path, const QImage &image, const char *format)
@@ -100,7 +100,8 @@ QString CannotCreateMessage(const QString &folder)
 
 QString CannotWriteMessage(const QString &folder, const QString &file)
 {
-    return QStringLiteral("データフォルダ「%1」に「%2」を作成できません。　フォルダの書き込みの権限を確かめて下さい。　")
+    return QStringLiteral(
+               "データフォルダ「%1」に「%2」を作成できません。　フォルダの書き込みの権限を確かめて下さい。　")
         .arg(QDir::toNativeSeparators(folder), file);
 }
 

@@ -13,10 +13,10 @@ namespace DataFolder {
 QString DefaultPath();
 
 struct Prepared {
-    bool ok = true;      // the folder exists and every missing first-run file was written
-    bool usable = true;  // the folder exists and is the current directory (files can be kept there)
-    QString message;     // when !ok: the one message to show the user
-    QStringList seeded;  // the files written this time
+    bool ok = true;     // the folder exists and every missing first-run file was written
+    bool usable = true; // the folder exists and is the current directory (files can be kept there)
+    QString message;    // when !ok: the one message to show the user
+    QStringList seeded; // the files written this time
 };
 
 // Creates the folder when it is missing, puts into it whatever first-run file

@@ -37,8 +37,8 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    virtual MsgResult message(QWidget *parent, const QString &text, const QString &title,
-                              MsgIcon icon, MsgButtons buttons = MsgButtons::Ok) = 0;
+    virtual MsgResult message(QWidget *parent, const QString &text, const QString &title, MsgIcon icon,
+                              MsgButtons buttons = MsgButtons::Ok) = 0;
 
     // Both choosers leave the chosen file name in chooser.fileName on OK and
     // never change the current directory.

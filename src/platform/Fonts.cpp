@@ -55,7 +55,4 @@ QFont WindowsFont(const QString &windowsName, qreal pointSize)
     return f;
 }
 
-void InstallDefaultUiFont()
-{
-    QGuiApplication::setFont(QFont(InstalledStandIn(QStringLiteral("MS UI Gothic")), 9));
-}
+void InstallDefaultUiFont() { QGuiApplication::setFont(QFont(InstalledStandIn(QStringLiteral("MS UI Gothic")), 9)); }

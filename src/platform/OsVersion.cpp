@@ -17,8 +17,7 @@ QString SystemVersionName(OsPlatform platform, int major, int minor)
         if (major == 6)
             return minor == 0 ? QStringLiteral("Windows Vista") : QString();
         return minor == 0 ? QStringLiteral("Windows 2000") : QStringLiteral("Windows XP");
-    case OsPlatform::Other:
-        break;
+    case OsPlatform::Other: break;
     }
     return QString();
 }

@@ -17,7 +17,8 @@ OutsideRead ReadOutsideFile(const QString &path, qint64 maxBytes)
     if (::stat(native.constData(), &st) != 0) {
         // lstat tells a dangling link (or a loop) from a missing file.
         struct stat link {};
-        r.status = ::lstat(native.constData(), &link) == 0 ? OutsideReadStatus::NotPlainFile : OutsideReadStatus::Missing;
+        r.status = ::lstat(native.constData(), &link) == 0 ? OutsideReadStatus::NotPlainFile
+                                                           : OutsideReadStatus::Missing;
         return r;
     }
     if (!S_ISREG(st.st_mode)) {

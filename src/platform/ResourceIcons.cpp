@@ -1,8 +1,8 @@
 #include "platform/ResourceIcons.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImageReader>
 #include <QPixmap>
 #include <QtMath>
@@ -85,4 +85,3 @@ QIcon ProgramIcon() { return MadeOnce(QString(), ProgramIconFiles()); }
 QStringList ToolbarPictureFiles(const QString &name) { return {QStringLiteral(":/icons/%1.png").arg(name)}; }
 
 QIcon ToolbarPicture(const QString &name) { return MadeOnce(name, ToolbarPictureFiles(name)); }
-

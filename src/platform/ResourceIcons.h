@@ -23,4 +23,3 @@ QIcon ProgramIcon();
 // as resources/icons/draw-icons.cpp draws them; and the picture as an icon.
 QStringList ToolbarPictureFiles(const QString &name);
 QIcon ToolbarPicture(const QString &name);
-

@@ -42,7 +42,8 @@ bool MayRewriteOwnFile(const QString &path, const QString &folder)
     const auto inside = [&home](const QString &canonical) {
         if (canonical.isEmpty())
             return false;
-        return canonical == home || canonical.startsWith(home.endsWith(QLatin1Char('/')) ? home : home + QLatin1Char('/'));
+        return canonical == home
+               || canonical.startsWith(home.endsWith(QLatin1Char('/')) ? home : home + QLatin1Char('/'));
     };
     const QByteArray native = QFile::encodeName(path);
     struct stat entry {};

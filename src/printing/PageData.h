@@ -10,13 +10,13 @@
 #include <functional>
 
 struct PageSeat {
-    QRectF box;           // seat box Text1(i): Left, Top, Width, Height
-    QString name;         // its text
-    QColor back;          // its background colour
-    bool female = false;  // its female-flag box
-    double fontPt = 14;   // its font size
-    QRectF numberLabel;   // seat-number label Label1(i)
-    QString number;       // its caption
+    QRectF box;          // seat box Text1(i): Left, Top, Width, Height
+    QString name;        // its text
+    QColor back;         // its background colour
+    bool female = false; // its female-flag box
+    double fontPt = 14;  // its font size
+    QRectF numberLabel;  // seat-number label Label1(i)
+    QString number;      // its caption
     double numberFontPt = 11;
     QSizeF flagSize{190, 190}; // its female-flag box Check1(i): the sex mark has this size
 
@@ -25,12 +25,12 @@ struct PageSeat {
 
 struct PageData {
     std::array<PageSeat, 56> seats;
-    QRectF desk;                          // teacher's desk Label4
+    QRectF desk; // teacher's desk Label4
     QColor deskBack = QColor(0xE0, 0xE0, 0xE0);
     double deskFontPt = 14;
     QString deskCaption = QStringLiteral("教   卓");
-    QRectF headingBox0;                   // heading box Text2(0)
-    std::array<QString, 4> heading;       // Text2(0)..Text2(3)
+    QRectF headingBox0;             // heading box Text2(0)
+    std::array<QString, 4> heading; // Text2(0)..Text2(3)
 
     bool operator==(const PageData &) const = default;
 };

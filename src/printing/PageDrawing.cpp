@@ -179,8 +179,7 @@ PageParams LoadPageParams(const AppState &state)
     if (state.opt(Key::OptLay) == One)
         p.Xm -= large ? 130 : 80;
     p.Ym = large ? 710 : 750;
-    p.OptF = state.opt(Key::OptNewPrn(6)) != Zero ? QStringLiteral("ＭＳ 明朝")
-                                                               : QStringLiteral("ＭＳ ゴシック");
+    p.OptF = state.opt(Key::OptNewPrn(6)) != Zero ? QStringLiteral("ＭＳ 明朝") : QStringLiteral("ＭＳ ゴシック");
     p.leftOff = SeatsLeftOff(state);
     return p;
 }
@@ -223,8 +222,7 @@ QStringList NameLines(const QString &name, const QString &keta)
     return lines;
 }
 
-QString HeadingLine(const QString &variant, const std::array<QString, 4> &t, const QString &date,
-                    const QString &time)
+QString HeadingLine(const QString &variant, const std::array<QString, 4> &t, const QString &date, const QString &time)
 {
     const QString tail = QStringLiteral("　　") + date + QStringLiteral("　　") + time;
     if (variant == QStringLiteral("0"))

@@ -21,10 +21,10 @@ int RoundHalfEven(double value);
 // The values fixed when a preview opens or a print starts: the margins, the
 // offsets that bring the window's plan to them, the font and the seats left off.
 struct PageParams {
-    int Xyoh = 567;  // left margin, twips
-    int Yyoh = 567;  // top margin, twips
-    int Xm = 360;    // window Left that lands on the left margin
-    int Ym = 750;    // window Top that lands on the top margin
+    int Xyoh = 567; // left margin, twips
+    int Yyoh = 567; // top margin, twips
+    int Xm = 360;   // window Left that lands on the left margin
+    int Ym = 750;   // window Top that lands on the top margin
     QString OptF = QStringLiteral("ＭＳ 明朝");
     std::array<bool, 57> leftOff{}; // by seat number, 1..56 used
 };
@@ -63,8 +63,7 @@ QString HeadingLine(const QString &variant, const std::array<QString, 4> &texts,
 
 // Draws the page. The painter's unit must be the twip, origin at the
 // printable area's top-left; pens are the thinnest the device has.
-void DrawPage(QPainter &painter, const PageParams &params, const PageSwitches &switches,
-              const PageData &page);
+void DrawPage(QPainter &painter, const PageParams &params, const PageSwitches &switches, const PageData &page);
 
 // The preview canvas: the paper's size, and the printable width and height
 // that the canvas coordinates span, all in twips.

@@ -54,7 +54,10 @@ QString BoxToolTip(int variant, int box, const QString &text)
         switch (box) {
         case 0: return QStringLiteral(" 学校 ");
         case 1: return QStringLiteral(" 年 ");
-        case 2: return variant == 0 ? QStringLiteral(" 組 ") : variant == 1 ? QStringLiteral(" 科 ") : QStringLiteral(" 学科 ");
+        case 2:
+            return variant == 0   ? QStringLiteral(" 組 ")
+                   : variant == 1 ? QStringLiteral(" 科 ")
+                                  : QStringLiteral(" 学科 ");
         default: return QStringLiteral(" 担任 ");
         }
     }

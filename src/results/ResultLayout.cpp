@@ -20,8 +20,7 @@ Layout Compute(const QHash<QString, QString> &options, bool xpExtra)
 {
     Layout l;
     l.large = options.value(Key::OptRsize) == QLatin1String("2");
-    l.deskAtBottom = options.value(Key::OptView) == QLatin1String("0")
-                     || !options.contains(Key::OptView);
+    l.deskAtBottom = options.value(Key::OptView) == QLatin1String("0") || !options.contains(Key::OptView);
     const bool big = l.large;
     l.windowWidth = big ? 15375 : 12000;
     l.windowHeight = (big ? 11520 : 9000) + (xpExtra ? 120 : 0);
@@ -62,8 +61,7 @@ Layout Compute(const QHash<QString, QString> &options, bool xpExtra)
 
     l.deskFontPt = big ? 18 : 14;
     l.deskVisible = options.value(Key::OptKyo) == QLatin1String("1");
-    const double deskLeft = DeskLeft(options.value(Key::OptKyo2),
-                                     options.value(Key::KyoPosX), big);
+    const double deskLeft = DeskLeft(options.value(Key::OptKyo2), options.value(Key::KyoPosX), big);
     l.desk = big ? QRectF(deskLeft, t.deskTop, 1590, 420) : QRectF(deskLeft, t.deskTop, 1245, 345);
     l.headingTop = big ? 10575 : 8055;
     return l;

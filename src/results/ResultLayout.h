@@ -19,12 +19,12 @@ struct Layout {
     double windowWidth = 12000;
     double windowHeight = 9000;
     double panel1Width = 9670;
-    std::array<QRectF, 56> seatBox;  // Text1(i)
-    std::array<QRectF, 56> check;    // Check1(i)
-    std::array<QRectF, 56> number;   // Label1(i)
+    std::array<QRectF, 56> seatBox; // Text1(i)
+    std::array<QRectF, 56> check;   // Check1(i)
+    std::array<QRectF, 56> number;  // Label1(i)
     double seatFontPt = 14;
     double numberFontPt = 11;
-    QRectF desk;                     // Label4, Left from deskLeft
+    QRectF desk; // Label4, Left from deskLeft
     double deskFontPt = 14;
     bool deskVisible = true;
     double headingTop = 8055;

@@ -29,9 +29,10 @@ ResultSaveOutcome WriteResult(AppContext &ctx, ResultSaveHost &host, const QStri
         return ResultSaveOutcome::NotEncodable;
     }
     if (!WriteWholeFile(path, encoded.bytes)) {
-        ctx.dialogs.message(host.dialogParent(),
-                            QStringLiteral("結果ﾌｧｲﾙ「%1」に書き込めませんでした。　保存先を確認して下さい。　").arg(name),
-                            SaveTitle, MsgIcon::Error);
+        ctx.dialogs.message(
+            host.dialogParent(),
+            QStringLiteral("結果ﾌｧｲﾙ「%1」に書き込めませんでした。　保存先を確認して下さい。　").arg(name), SaveTitle,
+            MsgIcon::Error);
         return ResultSaveOutcome::WriteFailed;
     }
     const QString list = QDir(ctx.programFolder).filePath(ListFileName());
@@ -89,8 +90,9 @@ ResultSaveOutcome SaveResult(AppContext &ctx, ResultSaveHost &host, bool overwri
     if (written != ResultSaveOutcome::Saved)
         return written;
 
-    ctx.dialogs.message(host.dialogParent(), QStringLiteral("ぽとらん結果を保存しました。　") + ctx.savedFolderNote(path),
-                        SaveTitle, MsgIcon::Information);
+    ctx.dialogs.message(host.dialogParent(),
+                        QStringLiteral("ぽとらん結果を保存しました。　") + ctx.savedFolderNote(path), SaveTitle,
+                        MsgIcon::Information);
     host.closeWindow();
     return ResultSaveOutcome::Saved;
 }

@@ -173,8 +173,8 @@ QString NameProblem(const QString &name, const QString &where)
     return QString();
 }
 
-std::optional<QByteArray> RosterFileBytes(const AppState::TextArray &names, const AppState::IntArray &sexes,
-                                          int count, QString *problem)
+std::optional<QByteArray> RosterFileBytes(const AppState::TextArray &names, const AppState::IntArray &sexes, int count,
+                                          QString *problem)
 {
     QByteArray out;
     for (int i = 1; i <= count && i <= MaxMembers; ++i) {
@@ -196,7 +196,8 @@ RosterWriteResult WriteRosterFile(const QString &path, const AppState &state)
 {
     RosterWriteResult r;
     QString problem;
-    const std::optional<QByteArray> bytes = RosterFileBytes(state.MemberName, state.MemberSex, state.MemberCount, &problem);
+    const std::optional<QByteArray> bytes = RosterFileBytes(state.MemberName, state.MemberSex, state.MemberCount,
+                                                            &problem);
     if (!bytes) {
         r.message = problem;
         return r;

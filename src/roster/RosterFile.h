@@ -29,8 +29,8 @@ enum class RosterReadStatus {
 
 struct RosterReadResult {
     RosterReadStatus status = RosterReadStatus::Ok;
-    qint16 count = 0;        // records read completely
-    AppState::TextArray names; // 1..count used
+    qint16 count = 0;           // records read completely
+    AppState::TextArray names;  // 1..count used
     AppState::IntArray sexes{}; // 1..count used
     bool ok() const { return status == RosterReadStatus::Ok; }
 };
@@ -42,8 +42,8 @@ RosterReadResult ReadRosterFile(const QString &path);
 
 // The bytes of a roster of members 1..count, or no value when a name cannot
 // be written so that it reads back unchanged; *problem then says why.
-std::optional<QByteArray> RosterFileBytes(const AppState::TextArray &names, const AppState::IntArray &sexes,
-                                          int count, QString *problem = nullptr);
+std::optional<QByteArray> RosterFileBytes(const AppState::TextArray &names, const AppState::IntArray &sexes, int count,
+                                          QString *problem = nullptr);
 
 struct RosterWriteResult {
     bool ok = false;

@@ -12,11 +12,12 @@ const QString PasteTitle = QStringLiteral("貼り付け確認");
 enum class Sex { Male, Female, Unknown };
 Sex ReadSex(const QString &field)
 {
-    static const QStringList female{QStringLiteral("女"), QStringLiteral("F"), QStringLiteral("f"),
-                                    QStringLiteral("2"), QStringLiteral("Ｆ"), QStringLiteral("ｆ"),
+    static const QStringList female{QStringLiteral("女"), QStringLiteral("F"),  QStringLiteral("f"),
+                                    QStringLiteral("2"),  QStringLiteral("Ｆ"), QStringLiteral("ｆ"),
                                     QStringLiteral("２")};
-    static const QStringList male{QString(), QStringLiteral("男"), QStringLiteral("M"), QStringLiteral("m"),
-                                  QStringLiteral("1"), QStringLiteral("Ｍ"), QStringLiteral("ｍ"), QStringLiteral("１")};
+    static const QStringList male{
+        QString(),           QStringLiteral("男"), QStringLiteral("M"),  QStringLiteral("m"),
+        QStringLiteral("1"), QStringLiteral("Ｍ"), QStringLiteral("ｍ"), QStringLiteral("１")};
     if (female.contains(field))
         return Sex::Female;
     if (male.contains(field))

@@ -14,7 +14,7 @@
 bool IsClassListPaste(const QString &text);
 
 struct ClassListPaste {
-    bool pasted = false;   // false: refused, entries unchanged; the message says why
+    bool pasted = false; // false: refused, entries unchanged; the message says why
     QString message;
     QString title;
     RosterEntries entries; // the editor's entries after the paste

@@ -36,7 +36,8 @@ RosterSaveOutcome mnuNewFile(AppContext &ctx, RosterEditorHost &host, bool overw
 
     if (s.RosterEmpty == 1) {
         const MsgResult r = ctx.dialogs.message(host.dialogParent(),
-                                                QStringLiteral("新規にメンバーが登録されていません。　登録しますか？　"),
+                                                QStringLiteral(
+                                                    "新規にメンバーが登録されていません。　登録しますか？　"),
                                                 QStringLiteral("登録確認"), MsgIcon::Question, MsgButtons::OkCancel);
         restore();
         if (r == MsgResult::Ok) {
@@ -97,7 +98,8 @@ RosterSaveOutcome mnuNewFile(AppContext &ctx, RosterEditorHost &host, bool overw
                             MsgButtons::Ok);
 
     if (s.RosterModified != 0) {
-        ctx.dialogs.message(host.dialogParent(), QStringLiteral("名簿を修正しました。　") + ctx.savedFolderNote(s.RosterPath),
+        ctx.dialogs.message(host.dialogParent(),
+                            QStringLiteral("名簿を修正しました。　") + ctx.savedFolderNote(s.RosterPath),
                             QStringLiteral("修正確認"), MsgIcon::Information, MsgButtons::Ok);
         s.RosterModified = 0;
     } else {

@@ -50,7 +50,7 @@ void Shuffle(std::vector<int> &v, UniformSource &source)
 struct Group {
     std::vector<int> frontMembers; // movable members who must sit in front
     std::vector<int> otherMembers;
-    std::vector<int> frontSeats;   // the group's seats in the front rows
+    std::vector<int> frontSeats; // the group's seats in the front rows
     std::vector<int> backSeats;
     std::vector<int> members() const
     {
@@ -504,8 +504,7 @@ QString RulesProblemMessage(const RulesProblem &p, const QList<Member> &roster)
     const Member a = p.members.value(0);
     const Member b = p.members.value(1);
     switch (p.kind) {
-    case ProblemKind::None:
-        return QString();
+    case ProblemKind::None: return QString();
     case ProblemKind::SeveralMembers:
         return QStringLiteral("席替えルールの%1は名簿に複数登録されています。").arg(q(a)) + Blank
                + QStringLiteral("名簿の氏名を区別して下さい。") + Blank;
@@ -530,7 +529,8 @@ QString RulesProblemMessage(const RulesProblem &p, const QList<Member> &roster)
                         p.apart == Apart::Desk ? QStringLiteral("隣の席") : QStringLiteral("周りの席"))
                + Blank + review;
     case ProblemKind::FixedSamePartner:
-        return QStringLiteral("%1（座席 %2）と%3（座席 %4）はどちらも座席が指定されていて、前回と同じ隣の席になります。")
+        return QStringLiteral(
+                   "%1（座席 %2）と%3（座席 %4）はどちらも座席が指定されていて、前回と同じ隣の席になります。")
                    .arg(q(a), num(p.seats.value(0)), q(b), num(p.seats.value(1)))
                + Blank + review;
     case ProblemKind::NoSeating: {
@@ -541,9 +541,7 @@ QString RulesProblemMessage(const RulesProblem &p, const QList<Member> &roster)
         for (const RuleRef &r : p.rules.mid(0, Listed)) {
             text += QStringLiteral("\n・");
             switch (r.kind) {
-            case RuleRef::ApartRule:
-                text += ApartPairText({r.a, r.b, r.apart}, roster);
-                break;
+            case RuleRef::ApartRule: text += ApartPairText({r.a, r.b, r.apart}, roster); break;
             case RuleRef::FrontRule:
                 text += QStringLiteral("%1：前から %2 列目までに座る").arg(q(r.a), num(p.rows));
                 break;

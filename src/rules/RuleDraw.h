@@ -36,9 +36,9 @@ struct RulePlan {
 };
 
 struct MeetLimits {
-    int tries = 2000;         // fresh seatings drawn (step 2)
-    int searchNodes = 20000;  // seats tried by one search (step 3)
-    int chainSteps = -1;      // exchanges tried (step 3); -1: 400 for each member who can move
+    int tries = 2000;        // fresh seatings drawn (step 2)
+    int searchNodes = 20000; // seats tried by one search (step 3)
+    int chainSteps = -1;     // exchanges tried (step 3); -1: 400 for each member who can move
 };
 
 enum class ProblemKind {
@@ -64,13 +64,13 @@ struct RuleRef {
 
 struct RulesProblem {
     ProblemKind kind = ProblemKind::None;
-    QList<Member> members; // who stands in the way
-    QList<int> seats;      // their fixed seats (FrontFixedBehind, FixedTooClose, FixedSamePartner)
-    int rows = 0;          // the number of front rows
-    int frontSeats = 0;    // TooManyFront: the front-row seats there are for them
-    qint16 sex = 0;        // TooManyFront with the pattern on: whose seats
+    QList<Member> members;     // who stands in the way
+    QList<int> seats;          // their fixed seats (FrontFixedBehind, FixedTooClose, FixedSamePartner)
+    int rows = 0;              // the number of front rows
+    int frontSeats = 0;        // TooManyFront: the front-row seats there are for them
+    qint16 sex = 0;            // TooManyFront with the pattern on: whose seats
     Apart apart = Apart::Desk; // FixedTooClose
-    QList<RuleRef> rules;  // NoSeating: rules that cannot all be met together, none of them to spare
+    QList<RuleRef> rules;      // NoSeating: rules that cannot all be met together, none of them to spare
     explicit operator bool() const { return kind != ProblemKind::None; }
 };
 

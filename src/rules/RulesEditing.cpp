@@ -9,13 +9,13 @@ constexpr QChar Blank(0x3000); // the ideographic blank that ends the program's 
 QString AddApartPair(SeatRules &rules, const Member &a, const Member &b, Apart kind, const QList<Member> &roster)
 {
     if (a == b)
-        return QStringLiteral("１人目と２人目に同じ人を選んでいます。") + Blank + QStringLiteral("別の人を選んで下さい。")
-               + Blank;
+        return QStringLiteral("１人目と２人目に同じ人を選んでいます。") + Blank
+               + QStringLiteral("別の人を選んで下さい。") + Blank;
     for (ApartPair &p : rules.apart) {
         if ((p.a == a && p.b == b) || (p.a == b && p.b == a)) {
             if (p.kind == kind)
-                return QStringLiteral("「%1」と「%2」は既に%3二人です。").arg(MemberLabel(a, roster), MemberLabel(b, roster),
-                                                                          ApartCaption(kind))
+                return QStringLiteral("「%1」と「%2」は既に%3二人です。")
+                           .arg(MemberLabel(a, roster), MemberLabel(b, roster), ApartCaption(kind))
                        + Blank;
             p.kind = kind;
             return QString();

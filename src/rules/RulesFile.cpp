@@ -126,8 +126,9 @@ QString FileNameOf(const QString &path) { return QFileInfo(path).fileName(); }
 
 RulesWriteResult WriteFailure(const QString &path, const QString &why)
 {
-    return {false, QStringLiteral("席替えルールのﾌｧｲﾙ「%1」を保存できませんでした。　保存先を確認して下さい。　\n（%2）")
-                       .arg(FileNameOf(path), why)};
+    return {false,
+            QStringLiteral("席替えルールのﾌｧｲﾙ「%1」を保存できませんでした。　保存先を確認して下さい。　\n（%2）")
+                .arg(FileNameOf(path), why)};
 }
 
 } // namespace
@@ -220,18 +221,11 @@ RulesRead ReadRulesFile(const QString &path)
     RulesRead r;
     const OutsideRead read = ReadOutsideFile(path, MaxRulesFileBytes);
     switch (read.status) {
-    case OutsideReadStatus::Ok:
-        break;
-    case OutsideReadStatus::Missing:
-        r.status = RulesReadStatus::Missing;
-        return r;
-    case OutsideReadStatus::TooLarge:
-        r.status = RulesReadStatus::TooLarge;
-        return r;
+    case OutsideReadStatus::Ok: break;
+    case OutsideReadStatus::Missing: r.status = RulesReadStatus::Missing; return r;
+    case OutsideReadStatus::TooLarge: r.status = RulesReadStatus::TooLarge; return r;
     case OutsideReadStatus::NotPlainFile:
-    case OutsideReadStatus::CannotRead:
-        r.status = RulesReadStatus::CannotRead;
-        return r;
+    case OutsideReadStatus::CannotRead: r.status = RulesReadStatus::CannotRead; return r;
     }
     const QString text = Cp932::Decode(read.bytes);
     if (text.contains(QChar::ReplacementCharacter) || text.contains(QChar(0))) {
@@ -300,8 +294,8 @@ RulesWriteResult SaveRules(const QString &rosterPath, SeatRules rules)
     return {true, QString()};
 }
 
-RulesWriteResult RememberPartners(const QString &rosterPath, const RulesRead &read, const AppState::TextArray &seatName,
-                                  const AppState::IntArray &seatSex)
+RulesWriteResult RememberPartners(const QString &rosterPath, const RulesRead &read,
+                                  const AppState::TextArray &seatName, const AppState::IntArray &seatSex)
 {
     if (rosterPath.isEmpty() || !read.ok() || !HasRules(read.rules))
         return {true, QString()};
@@ -331,12 +325,8 @@ QString UnreadableRulesText(const QString &path, const RulesRead &read)
     case RulesReadStatus::NotRules:
         why = QStringLiteral("%1 行目が席替えルールとして読み取れません").arg(read.line);
         break;
-    case RulesReadStatus::TooLarge:
-        why = QStringLiteral("席替えルールのﾌｧｲﾙとしては大きすぎます");
-        break;
-    default:
-        why = QStringLiteral("ﾌｧｲﾙを開けません");
-        break;
+    case RulesReadStatus::TooLarge: why = QStringLiteral("席替えルールのﾌｧｲﾙとしては大きすぎます"); break;
+    default: why = QStringLiteral("ﾌｧｲﾙを開けません"); break;
     }
     return QStringLiteral("席替えルールのﾌｧｲﾙ「%1」を読み込めません（%2）。　").arg(FileNameOf(path), why);
 }

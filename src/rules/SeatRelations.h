@@ -26,7 +26,10 @@ constexpr int AcrossAisle(int seat)
 constexpr int InFront(int seat) { return SeatGrid::Row(seat) > 1 ? seat - SeatGrid::SeatsPerRow : 0; }
 constexpr int Behind(int seat) { return SeatGrid::Row(seat) < SeatGrid::RowCount ? seat + SeatGrid::SeatsPerRow : 0; }
 
-constexpr bool AreDeskPartners(int a, int b) { return SeatGrid::IsSeat(a) && SeatGrid::IsSeat(b) && DeskPartner(a) == b; }
+constexpr bool AreDeskPartners(int a, int b)
+{
+    return SeatGrid::IsSeat(a) && SeatGrid::IsSeat(b) && DeskPartner(a) == b;
+}
 
 // Neighbours: desk partners, across the aisle, or one directly in front of the other.
 constexpr bool AreNeighbours(int a, int b)

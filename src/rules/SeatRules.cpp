@@ -49,7 +49,10 @@ QList<Member> MembersOf(int count, const AppState::TextArray &names, const AppSt
     return list;
 }
 
-QList<Member> MembersOf(const AppState &state) { return MembersOf(state.MemberCount, state.MemberName, state.MemberSex); }
+QList<Member> MembersOf(const AppState &state)
+{
+    return MembersOf(state.MemberCount, state.MemberName, state.MemberSex);
+}
 
 bool HasRules(const SeatRules &rules) { return !rules.apart.isEmpty() || !rules.front.isEmpty() || rules.newPartners; }
 

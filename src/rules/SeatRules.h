@@ -44,9 +44,9 @@ constexpr int MaxFrontRows = 3;
 
 struct SeatRules {
     QList<ApartPair> apart;
-    QList<Member> front;        // members who sit in the first frontRows rows
+    QList<Member> front; // members who sit in the first frontRows rows
     int frontRows = MinFrontRows;
-    bool newPartners = false;   // nobody gets the desk partner of the previous run again
+    bool newPartners = false;     // nobody gets the desk partner of the previous run again
     QList<Partners> lastPartners; // the desk partners of this roster's previous run
     // What a change of the roster took out of the rules, in words, shown by
     // the rules window until the teacher confirms the rules there.
@@ -81,7 +81,7 @@ struct BrokenRule {
     enum Kind { Apart, Front, SamePartner };
     Kind kind = Apart;
     Member a;
-    Member b;     // Apart and SamePartner
+    Member b; // Apart and SamePartner
     int seatA = 0;
     int seatB = 0;
     bool operator==(const BrokenRule &) const = default;
@@ -94,6 +94,7 @@ QList<BrokenRule> BrokenRules(const SeatRules &rules, const AppState::TextArray 
 
 // What the result window's status panel says about the seating: "" when no
 // rule is set, "ルール：すべて満たしています" when every rule holds.
-QString RulesStatusText(const SeatRules &rules, const AppState::TextArray &seatName, const AppState::IntArray &seatSex);
+QString RulesStatusText(const SeatRules &rules, const AppState::TextArray &seatName,
+                        const AppState::IntArray &seatSex);
 
 } // namespace Rules

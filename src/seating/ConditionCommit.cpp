@@ -12,8 +12,8 @@ const QString TitleCheck = QStringLiteral("設定確認");
 
 CommitMessage NotAMember()
 {
-    return {QStringLiteral("登録者以外の氏名か、登録者に不整合な性別を条件として設定しようとしました。　"), TitleMember,
-            MsgIcon::Error};
+    return {QStringLiteral("登録者以外の氏名か、登録者に不整合な性別を条件として設定しようとしました。　"),
+            TitleMember, MsgIcon::Error};
 }
 CommitMessage Duplicate()
 {
@@ -32,10 +32,7 @@ CommitMessage NoRoom()
     return {QStringLiteral("登録者数と空座席数の関係に矛盾があるか、\r\r指定座席に空座席を設定しようとしました。　"),
             TitleCheck, MsgIcon::Error};
 }
-CommitMessage Done()
-{
-    return {QStringLiteral("ぽとらん条件を設定しました。　"), TitleCheck, MsgIcon::Information};
-}
+CommitMessage Done() { return {QStringLiteral("ぽとらん条件を設定しました。　"), TitleCheck, MsgIcon::Information}; }
 
 // The first fixed seat of a desk pair that breaks the pattern, as its message.
 // The pattern is judged on what the boxes show, not on CondName.

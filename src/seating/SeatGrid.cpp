@@ -26,10 +26,7 @@ bool InSet(int seat, const std::array<int, RowCount> &starts)
 
 bool DeskAtBottom(const QString &optView) { return optView == QLatin1String("0"); }
 
-int PairAnchor(int pair, bool deskAtBottom)
-{
-    return (deskAtBottom ? AnchorsDeskBottom : AnchorsDeskTop)[pair - 1];
-}
+int PairAnchor(int pair, bool deskAtBottom) { return (deskAtBottom ? AnchorsDeskBottom : AnchorsDeskTop)[pair - 1]; }
 
 int RowTop(int row, bool deskAtBottom) { return (deskAtBottom ? TopsDeskBottom : TopsDeskTop)[row - 1]; }
 

@@ -5,10 +5,7 @@
 
 namespace Colours {
 
-QColor FromSetting(const QString &text, const QPalette &palette)
-{
-    return ToQColor(quint32(ReadInt(text)), palette);
-}
+QColor FromSetting(const QString &text, const QPalette &palette) { return ToQColor(quint32(ReadInt(text)), palette); }
 
 } // namespace Colours
 

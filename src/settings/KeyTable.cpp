@@ -100,7 +100,7 @@ QList<KeySpec> BuildTable()
     AddStored(t, cd, "OptWait", F::Switch, "1");
     AddStored(t, cd, "WaitTime", F::Count, "10");
     AddStored(t, cd, "OptWsize", F::Choice, "0");
-    const char *koma[] = {"ONE.BMP", "TWO.BMP", "THREE.BMP", "FOUR.BMP", "FIVE.BMP",
+    const char *koma[] = {"ONE.BMP", "TWO.BMP",   "THREE.BMP", "FOUR.BMP", "FIVE.BMP",
                           "SIX.BMP", "SEVEN.BMP", "EIGHT.BMP", "NINE.BMP", "TEN.BMP"};
     for (int i = 0; i < 10; ++i)
         Add(t, cd, Idx("Koma", i), F::File, R::StoredDefault, QLatin1String(koma[i]));

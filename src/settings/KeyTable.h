@@ -89,7 +89,7 @@ enum class StartRule {
 
 struct KeySpec {
     QString section;
-    QString key;          // exact key text, indexed keys as stem(index)
+    QString key; // exact key text, indexed keys as stem(index)
     KeyForm form;
     StartRule rule;
     QString defaultValue; // for StoredDefault and InMemoryDefault

@@ -9,7 +9,8 @@ double ReadNumber(const QString &text)
     const int n = text.size();
     while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
         ++i;
-    if (i + 1 < n && text[i] == QLatin1Char('&') && (text[i + 1] == QLatin1Char('H') || text[i + 1] == QLatin1Char('h'))) {
+    if (i + 1 < n && text[i] == QLatin1Char('&')
+        && (text[i + 1] == QLatin1Char('H') || text[i + 1] == QLatin1Char('h'))) {
         quint32 v = 0;
         int j = i + 2;
         int digits = 0;

@@ -43,10 +43,7 @@ quint32 MarginColour(int millimetres) { return millimetres >= 0 ? 0x00FFFF80u : 
 
 int PairPartner(int colourIndex) { return colourIndex ^ 1; }
 
-bool SameColour(quint32 chosen, const QString &otherStored)
-{
-    return chosen == quint32(ReadInt(otherStored));
-}
+bool SameColour(quint32 chosen, const QString &otherStored) { return chosen == quint32(ReadInt(otherStored)); }
 
 QString ClmShown(const QString &stored)
 {
@@ -145,8 +142,8 @@ bool SaveDisplayTab(AppContext &ctx, const DisplayTabValues &v, QWidget *parent,
     ctx.state.setOpt(Key::OptEdit, QString::number(v.editChoice));
     ctx.state.setOpt(Key::OptEdit2, v.editPath);
     if (v.editPath.isEmpty()) {
-        ctx.dialogs.message(parent, QStringLiteral("起動する編集ソフトは設定されていません。"), QStringLiteral("終了確認"),
-                            MsgIcon::Error, MsgButtons::Ok);
+        ctx.dialogs.message(parent, QStringLiteral("起動する編集ソフトは設定されていません。"),
+                            QStringLiteral("終了確認"), MsgIcon::Error, MsgButtons::Ok);
         return false;
     }
     write(Key::OptEdit, QString::number(v.editChoice));

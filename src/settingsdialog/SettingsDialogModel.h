@@ -69,13 +69,13 @@ void SaveGeneralTab(const GeneralTabValues &v, int currentTab, const OptionWrite
 
 // Tab "環境設定２".
 struct DisplayTabValues {
-    QString scheme;       // WorkScheme
-    int keta = 0;         // WorkKeta
-    int editChoice = 0;   // WorkEditChoice
-    QString editPath;     // WorkEditPath
-    bool wait = false;    // Check2
-    QString waitTimeText; // the count label
-    int wsize = 0;        // WorkWsize
+    QString scheme;               // WorkScheme
+    int keta = 0;                 // WorkKeta
+    int editChoice = 0;           // WorkEditChoice
+    QString editPath;             // WorkEditPath
+    bool wait = false;            // Check2
+    QString waitTimeText;         // the count label
+    int wsize = 0;                // WorkWsize
     std::array<QString, 10> koma; // WorkKoma
 };
 // Applies the scheme or the picture to the main window at once and stores
@@ -99,11 +99,11 @@ void SaveSeatingTab(const SeatingTabValues &v, const OptionWriter &write);
 
 // Tab "印刷詳細設定".
 struct PrintTabValues {
-    std::array<bool, 9> newPrn{}; // Check6(0..8)
-    int topMargin = 0;            // VScroll1(0)
-    int leftMargin = 0;           // VScroll1(1)
-    std::array<bool, 7> noLine{}; // Check7
-    std::array<bool, 8> noRow{};  // Check8
+    std::array<bool, 9> newPrn{};   // Check6(0..8)
+    int topMargin = 0;              // VScroll1(0)
+    int leftMargin = 0;             // VScroll1(1)
+    std::array<bool, 7> noLine{};   // Check7
+    std::array<bool, 8> noRow{};    // Check8
     std::array<int, 12> noZaseki{}; // VScroll2
 };
 void SavePrintTab(const PrintTabValues &v, const OptionWriter &write);

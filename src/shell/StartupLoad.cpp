@@ -57,8 +57,7 @@ QString LoadKey(AppState &state, SettingsStore &store, const KeySpec &entry, Def
         break;
     case StartRule::Position:
     case StartRule::None:
-    case StartRule::NotLoaded:
-        break;
+    case StartRule::NotLoaded: break;
     }
     state.setOpt(entry.key, v);
     return v;
@@ -96,8 +95,8 @@ void LoadOptions(AppState &state, SettingsStore &store, const QSizeF &screenTwip
     }
 }
 
-void RunStartupSteps(AppState &state, SettingsStore &store, const QString &programFolder,
-                     const QSizeF &screenTwips, const Clock &clock, const std::function<void()> &showSplash)
+void RunStartupSteps(AppState &state, SettingsStore &store, const QString &programFolder, const QSizeF &screenTwips,
+                     const Clock &clock, const std::function<void()> &showSplash)
 {
     state.AppTitle = QStringLiteral("POTORAN");
     // Linux paths use "/"; the help file sits in the program folder either way.

@@ -39,5 +39,5 @@ void LoadOptions(AppState &state, SettingsStore &store, const QSizeF &screenTwip
 // the status texts and the fixed sizes. The defaults the loading supplies are
 // stored with one rewrite of the settings file (a failure to write is
 // dropped; the state holds them all the same).
-void RunStartupSteps(AppState &state, SettingsStore &store, const QString &programFolder,
-                     const QSizeF &screenTwips, const Clock &clock, const std::function<void()> &showSplash);
+void RunStartupSteps(AppState &state, SettingsStore &store, const QString &programFolder, const QSizeF &screenTwips,
+                     const Clock &clock, const std::function<void()> &showSplash);

@@ -41,10 +41,9 @@ struct AppContext {
 
     // The main window's one open-file chooser, which keeps its title, filter
     // and file name between the commands that use it.
-    FileChooser mainChooser{
-        QStringLiteral("名簿を開く"),
-        QStringLiteral("名簿ﾌｧｲﾙ(*.MEM)|*.MEM|結果ﾌｧｲﾙ(*.RLT)|*.RLT|すべてのﾌｧｲﾙ(*.*)|*.*"),
-        QString(), QString()};
+    FileChooser mainChooser{QStringLiteral("名簿を開く"),
+                            QStringLiteral("名簿ﾌｧｲﾙ(*.MEM)|*.MEM|結果ﾌｧｲﾙ(*.RLT)|*.RLT|すべてのﾌｧｲﾙ(*.*)|*.*"),
+                            QString(), QString()};
 
     // When set, windows shown modally are handed to this instead of entering
     // a modal loop: a test drives the window and closes it, then returns.

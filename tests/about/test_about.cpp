@@ -7,8 +7,8 @@
 #include "about/ui/AboutCommands.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -54,10 +54,12 @@ private slots:
         QTest::addColumn<double>("points");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("ぽとらん") << 1 << "ぽとらん" << QRect(116, 20, 219, 57) << "ＭＳ Ｐ明朝" << 42.0 << true << QColor(255, 255, 0);
-        QTest::newRow("ぽとらん shadow") << 0 << "ぽとらん" << QRect(124, 28, 219, 57) << "ＭＳ Ｐ明朝" << 42.0 << true
-                                       << QColor(0, 0, 0);
-        QTest::newRow("君") << 3 << "君" << QRect(336, 58, 19, 19) << "ＭＳ Ｐ明朝" << 12.0 << true << QColor(255, 255, 0);
+        QTest::newRow("ぽとらん") << 1 << "ぽとらん" << QRect(116, 20, 219, 57) << "ＭＳ Ｐ明朝" << 42.0 << true
+                                  << QColor(255, 255, 0);
+        QTest::newRow("ぽとらん shadow")
+            << 0 << "ぽとらん" << QRect(124, 28, 219, 57) << "ＭＳ Ｐ明朝" << 42.0 << true << QColor(0, 0, 0);
+        QTest::newRow("君") << 3 << "君" << QRect(336, 58, 19, 19) << "ＭＳ Ｐ明朝" << 12.0 << true
+                            << QColor(255, 255, 0);
         QTest::newRow("version") << 5 << "Ver.5.9.0" << QRect(34, 60, 73, 21) << "Times New Roman" << 14.25 << false
                                  << QColor(0xFF, 0xFF, 0xC0);
         QTest::newRow("version shadow") << 4 << "Ver.5.9.0" << QRect(40, 66, 73, 21) << "Times New Roman" << 14.25
@@ -66,8 +68,8 @@ private slots:
                              << 14.25 << false << QColor(255, 255, 0);
         QTest::newRow("mail caption") << 10 << "E-Mail Address：" << QRect(28, 155, 111, 17) << "ＭＳ Ｐ明朝" << 11.25
                                       << false << Link;
-        QTest::newRow("url caption") << 12 << "URL Address：" << QRect(28, 198, 95, 17) << "ＭＳ Ｐ明朝" << 11.25 << false
-                                     << Link;
+        QTest::newRow("url caption") << 12 << "URL Address：" << QRect(28, 198, 95, 17) << "ＭＳ Ｐ明朝" << 11.25
+                                     << false << Link;
     }
     void lettering()
     {
@@ -156,14 +158,24 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("warning");
         QTest::addColumn<QString>("title");
-        QTest::newRow("mail address") << 11 << true << "mailto:potoran@example.jp" << "" << "";
-        QTest::newRow("mail caption") << 10 << true << "mailto:potoran@example.jp" << "" << "";
-        QTest::newRow("home page") << 13 << true << "https://www.example.jp/potoran/" << "" << "";
-        QTest::newRow("home page second half") << 14 << true << "https://www.example.jp/potoran/" << "" << "";
+        QTest::newRow("mail address") << 11 << true << "mailto:potoran@example.jp"
+                                      << ""
+                                      << "";
+        QTest::newRow("mail caption") << 10 << true << "mailto:potoran@example.jp"
+                                      << ""
+                                      << "";
+        QTest::newRow("home page") << 13 << true << "https://www.example.jp/potoran/"
+                                   << ""
+                                   << "";
+        QTest::newRow("home page second half") << 14 << true << "https://www.example.jp/potoran/"
+                                               << ""
+                                               << "";
         QTest::newRow("no mail program") << 11 << false << "mailto:potoran@example.jp"
-                                         << "「Outlook Express」 が ｲﾝｽﾄｰﾙ されていません。" << "OE ｲﾝｽﾄｰﾙ 確認";
+                                         << "「Outlook Express」 が ｲﾝｽﾄｰﾙ されていません。"
+                                         << "OE ｲﾝｽﾄｰﾙ 確認";
         QTest::newRow("no browser") << 12 << false << "https://www.example.jp/potoran/"
-                                    << "「Internet Explorer」 が ｲﾝｽﾄｰﾙ されていません。" << "IE ｲﾝｽﾄｰﾙ 確認";
+                                    << "「Internet Explorer」 が ｲﾝｽﾄｰﾙ されていません。"
+                                    << "IE ｲﾝｽﾄｰﾙ 確認";
     }
     void links()
     {

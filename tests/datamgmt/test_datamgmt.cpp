@@ -129,8 +129,10 @@ private slots:
         const QString notes = t.dir.filePath(QStringLiteral("notes.txt"));
         const QByteArray notesBytes("A.RLT\r\nmy notes\r\n");
         QVERIFY(WriteBytes(notes, notesBytes));
-        const QMap<QString, Hostile> kinds{{"pipe", Hostile::Pipe}, {"device", Hostile::DeviceLink},
-                                           {"folder", Hostile::Folder}, {"sparse", Hostile::SparseGiant}};
+        const QMap<QString, Hostile> kinds{{"pipe", Hostile::Pipe},
+                                           {"device", Hostile::DeviceLink},
+                                           {"folder", Hostile::Folder},
+                                           {"sparse", Hostile::SparseGiant}};
         if (kinds.contains(list))
             QVERIFY(MakeHostile(kinds[list], listFile));
         else if (list == QLatin1String("dangling"))
@@ -141,9 +143,7 @@ private slots:
 
         t.dialogs.chooseFile(t.path(QStringLiteral("A.RLT")));
         t.dialogs.answerOk(3);
-        const bool atOnce = DoneAtOnce({listFile}, [&] {
-            mnuFilesDelete(t.ctx);
-        });
+        const bool atOnce = DoneAtOnce({listFile}, [&] { mnuFilesDelete(t.ctx); });
         QVERIFY2(atOnce, "the list file is refused at once");
 
         QVERIFY(!QFile::exists(t.path(QStringLiteral("A.RLT"))));
@@ -170,9 +170,8 @@ private slots:
         const QString source = t.path(QStringLiteral("SRC.RLT"));
         QVERIFY(MakeHostile(hostile, source));
         DataOps::Result r;
-        const bool atOnce = DoneAtOnce({source}, [&] {
-            r = DataOps::CopyDataFile(source, t.path(QStringLiteral("COPY.RLT")));
-        });
+        const bool atOnce = DoneAtOnce({source},
+                                       [&] { r = DataOps::CopyDataFile(source, t.path(QStringLiteral("COPY.RLT"))); });
         QVERIFY2(atOnce, "the source is refused at once");
         QVERIFY(!r.ok);
         QCOMPARE(r.error, QStringLiteral("コピー元のファイルを読めません。"));
@@ -243,18 +242,22 @@ private slots:
         QTest::addColumn<bool>("error");
         QTest::newRow("copy, empty name") << false << QString() << QStringLiteral("コピー先が入力されていません。　")
                                           << QStringLiteral("入力確認") << false;
-        QTest::newRow("rename, empty name") << true << QString() << QStringLiteral("新しい名前が入力されていません。　")
-                                            << QStringLiteral("ﾌｧｲﾙ名入力確認") << false;
-        QTest::newRow("copy onto itself") << false << QStringLiteral("SRC.MEM")
-                                          << QStringLiteral("ファイルをコピーできませんでした。　コピー元と同じファイルです。　")
-                                          << QStringLiteral("複写確認") << true;
-        QTest::newRow("copy into a missing folder") << false << QStringLiteral("nofolder/X.MEM") << QString()
-                                                    << QStringLiteral("複写確認") << true;
-        QTest::newRow("rename onto an existing file") << true << QStringLiteral("OTHER.MEM")
-                                                      << QStringLiteral("ファイル名を変更できませんでした。　「OTHER.MEM」という名前のファイルが既にあります。　")
-                                                      << QStringLiteral("変更確認") << true;
-        QTest::newRow("rename into a missing folder") << true << QStringLiteral("nofolder/X.MEM") << QString()
-                                                      << QStringLiteral("変更確認") << true;
+        QTest::newRow("rename, empty name")
+            << true << QString() << QStringLiteral("新しい名前が入力されていません。　")
+            << QStringLiteral("ﾌｧｲﾙ名入力確認") << false;
+        QTest::newRow("copy onto itself")
+            << false << QStringLiteral("SRC.MEM")
+            << QStringLiteral("ファイルをコピーできませんでした。　コピー元と同じファイルです。　")
+            << QStringLiteral("複写確認") << true;
+        QTest::newRow("copy into a missing folder")
+            << false << QStringLiteral("nofolder/X.MEM") << QString() << QStringLiteral("複写確認") << true;
+        QTest::newRow("rename onto an existing file")
+            << true << QStringLiteral("OTHER.MEM")
+            << QStringLiteral(
+                   "ファイル名を変更できませんでした。　「OTHER.MEM」という名前のファイルが既にあります。　")
+            << QStringLiteral("変更確認") << true;
+        QTest::newRow("rename into a missing folder")
+            << true << QStringLiteral("nofolder/X.MEM") << QString() << QStringLiteral("変更確認") << true;
     }
     void copyAndRenameRefusals()
     {
@@ -373,13 +376,12 @@ private slots:
         mnuFilesBackup(t.ctx);
         QStringList copied = QDir(dest).entryList(QDir::Files);
         copied.sort();
-        QCOMPARE(copied,
-                 QStringList({QStringLiteral("B.MEM"), QStringLiteral("R.RLT"), QStringLiteral("a.mem"),
-                              QStringLiteral("ぽとらん.ini")}));
+        QCOMPARE(copied, QStringList({QStringLiteral("B.MEM"), QStringLiteral("R.RLT"), QStringLiteral("a.mem"),
+                                      QStringLiteral("ぽとらん.ini")}));
         QCOMPARE(FileBytes(dest + QStringLiteral("/B.MEM")), QByteArray("B.MEM"));
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("Config"), QStringLiteral("BackDT(3)")), QStringLiteral("0"));
-        QCOMPARE(t.dialogs.messages[0].text, QStringLiteral("データのバックアップをとります。　保存先は「") + dest
-                                                 + QStringLiteral("」です。　"));
+        QCOMPARE(t.dialogs.messages[0].text,
+                 QStringLiteral("データのバックアップをとります。　保存先は「") + dest + QStringLiteral("」です。　"));
         QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"));
         QCOMPARE(t.dialogs.messages[0].icon, MsgIcon::Question);
         QCOMPARE(t.dialogs.messages[0].buttons, MsgButtons::OkCancel);
@@ -456,9 +458,10 @@ private slots:
         };
         mnuFilesBackup(t.ctx);
         QCOMPARE(retries, 2);
-        QCOMPARE(t.dialogs.messages[1].text, QStringLiteral("バックアップ先のフォルダ「") + dest
-                                                 + QStringLiteral("」にバックアップできません。　同じ名前のファイルがあります。"
-                                                                  "\r\r処理を続ける場合は原因を取り除いて、OKﾎﾞﾀﾝを押して下さい。　"));
+        QCOMPARE(t.dialogs.messages[1].text,
+                 QStringLiteral("バックアップ先のフォルダ「") + dest
+                     + QStringLiteral("」にバックアップできません。　同じ名前のファイルがあります。"
+                                      "\r\r処理を続ける場合は原因を取り除いて、OKﾎﾞﾀﾝを押して下さい。　"));
         QCOMPARE(t.dialogs.messages[1].title, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"));
         QCOMPARE(t.dialogs.messages[1].icon, MsgIcon::Question);
         QCOMPARE(t.dialogs.messages[1].buttons, MsgButtons::OkCancel);
@@ -492,9 +495,8 @@ private slots:
         QTest::newRow("copy with rules that cannot be read")
             << "copy A.MEM B.MEM" << QStringList{"A.MEM=a", "A.MEM.RUL/"}
             << QStringLiteral("席替えルールのﾌｧｲﾙ「A.MEM.RUL」を読めません。") << QStringList{"A.MEM=a", "A.MEM.RUL/"};
-        QTest::newRow("rename takes the rules along")
-            << "rename A.MEM C.MEM" << QStringList{"A.MEM=a", ruleA} << QString()
-            << QStringList{"C.MEM=a", "C.MEM.RUL=rules of A"};
+        QTest::newRow("rename takes the rules along") << "rename A.MEM C.MEM" << QStringList{"A.MEM=a", ruleA}
+                                                      << QString() << QStringList{"C.MEM=a", "C.MEM.RUL=rules of A"};
         QTest::newRow("rename into another folder")
             << "rename A.MEM sub/A.MEM" << QStringList{"A.MEM=a", ruleA, "sub/"} << QString()
             << QStringList{"sub/", "sub/A.MEM=a", "sub/A.MEM.RUL=rules of A"};
@@ -522,7 +524,8 @@ private slots:
             if (e.endsWith(QLatin1Char('/')))
                 QVERIFY(dir.mkpath(e));
             else
-                QVERIFY(WriteBytes(dir.absoluteFilePath(e.section(QLatin1Char('='), 0, 0)), e.section(QLatin1Char('='), 1).toUtf8()));
+                QVERIFY(WriteBytes(dir.absoluteFilePath(e.section(QLatin1Char('='), 0, 0)),
+                                   e.section(QLatin1Char('='), 1).toUtf8()));
         }
         const QStringList w = op.split(QLatin1Char(' '));
         DataOps::Result r;
@@ -541,7 +544,8 @@ private slots:
         while (it.hasNext()) {
             const QString path = it.next();
             const QString rel = dir.relativeFilePath(path);
-            found << (QFileInfo(path).isDir() ? rel + QLatin1Char('/') : rel + QLatin1Char('=') + QString::fromUtf8(FileBytes(path)));
+            found << (QFileInfo(path).isDir() ? rel + QLatin1Char('/')
+                                              : rel + QLatin1Char('=') + QString::fromUtf8(FileBytes(path)));
         }
         found.sort();
         after.sort();
@@ -582,11 +586,13 @@ private slots:
     {
         QTest::addColumn<QString>("inTheWay"); // what stands in dest: "file" or a folder named like the roster
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a file where the folder should be") << "file" << "同じ名前のファイルがあります。";
+        QTest::newRow("a file where the folder should be") << "file"
+                                                           << "同じ名前のファイルがあります。";
         QTest::newRow("a folder where the roster should go")
-            << "A.MEM" << "「A.MEM」をコピーできません。「A.MEM」はフォルダです。";
-        QTest::newRow("a file where a folder above it should be")
-            << "parent" << "同じ名前のファイルがあります。";
+            << "A.MEM"
+            << "「A.MEM」をコピーできません。「A.MEM」はフォルダです。";
+        QTest::newRow("a file where a folder above it should be") << "parent"
+                                                                  << "同じ名前のファイルがあります。";
     }
     void backupFailureNamesFolderAndReason()
     {
@@ -612,9 +618,9 @@ private slots:
         mnuFilesBackup(t.ctx);
         QVERIFY(stayedOpen);
         QCOMPARE(t.dialogs.messages.size(), 2);
-        QCOMPARE(t.dialogs.messages[1].text, QStringLiteral("バックアップ先のフォルダ「") + dest
-                                                 + QStringLiteral("」にバックアップできません。　") + reason
-                                                 + QStringLiteral("\r\r処理を続ける場合は原因を取り除いて、OKﾎﾞﾀﾝを押して下さい。　"));
+        QCOMPARE(t.dialogs.messages[1].text,
+                 QStringLiteral("バックアップ先のフォルダ「") + dest + QStringLiteral("」にバックアップできません。　")
+                     + reason + QStringLiteral("\r\r処理を続ける場合は原因を取り除いて、OKﾎﾞﾀﾝを押して下さい。　"));
         QCOMPARE(t.dialogs.messages[1].title, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"));
         for (const ShownMessage &m : t.dialogs.messages)
             QVERIFY2(!m.text.contains(QStringLiteral("フロッピー")) && !m.text.contains(QStringLiteral("ドライブ")),
@@ -624,7 +630,7 @@ private slots:
     // A folder picked with 参照... is remembered only once a backup starts with it.
     void backupFolderIsRememberedWhenTheBackupStarts_data()
     {
-        QTest::addColumn<QString>("then");         // what the user does after picking
+        QTest::addColumn<QString>("then"); // what the user does after picking
         QTest::addColumn<bool>("stored");
         QTest::newRow("dialog cancelled") << "cancel" << false;
         QTest::newRow("question cancelled") << "question cancelled" << false;
@@ -666,7 +672,8 @@ private slots:
     {
         TestContext t;
         QVERIFY(WriteBytes(t.path(QStringLiteral("A.MEM")), "a"));
-        const QString refusal = QStringLiteral("データのフォルダにはバックアップできません。　別のフォルダを選択して下さい。　");
+        const QString refusal = QStringLiteral(
+            "データのフォルダにはバックアップできません。　別のフォルダを選択して下さい。　");
         t.dialogs.chooseFolderAnswer(t.dataPath());
         t.dialogs.answerOk();
         {

@@ -21,8 +21,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -66,7 +66,8 @@ bool InsideCompound(const QWidget *w)
     const QString pn = p->objectName();
     if (pn == QLatin1String("qt_scrollarea_vcontainer") || pn == QLatin1String("qt_scrollarea_hcontainer"))
         return true;
-    if (qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QTabBar *>(p))
+    if (qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p)
+        || qobject_cast<const QTabBar *>(p))
         return true;
     return w->objectName() == QLatin1String("qt_toolbar_ext_button");
 }
@@ -392,7 +393,8 @@ private slots:
         described->setAccessibleName(QStringLiteral("登録者 3"));
         described->setAccessibleDescription(QStringLiteral("鈴木"));
         add(new QLabel(QStringLiteral("<b>太字</b>の見出し")), "Label5");
-        add(new QLabel(QStringLiteral("2007/01/05")), "StatusBar1.Panels(2)")->setAccessibleName(QStringLiteral("日付"));
+        add(new QLabel(QStringLiteral("2007/01/05")), "StatusBar1.Panels(2)")
+            ->setAccessibleName(QStringLiteral("日付"));
         add(new QLineEdit(QStringLiteral("東高校")), "Text1(0)")->setAccessibleName(QStringLiteral("学校名"));
         auto *seat = static_cast<QPlainTextEdit *>(add(new QPlainTextEdit(QStringLiteral("高橋\n美咲")), "Text2(0)"));
         seat->setAccessibleName(QStringLiteral("座席 1"));

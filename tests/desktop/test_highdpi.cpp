@@ -7,10 +7,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QProcess>
-#include <QTextStream>
 #include <QCheckBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -18,6 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextStream>
 #include <QToolButton>
 
 namespace {
@@ -26,8 +26,8 @@ using namespace AllWindows;
 
 QString Where(const QWidget *w)
 {
-    return w->objectName() + QStringLiteral(" (") + QLatin1String(w->metaObject()->className()) + QStringLiteral(") in ")
-           + w->window()->objectName();
+    return w->objectName() + QStringLiteral(" (") + QLatin1String(w->metaObject()->className())
+           + QStringLiteral(") in ") + w->window()->objectName();
 }
 
 QString PlainCaption(QString text)
@@ -54,13 +54,19 @@ QStringList BlurryPictures(QWidget *window, qreal dpr)
             // The countdown shows picture files the teacher may replace with
             // their own, stretched to the chosen area like any photo; the
             // pictures the program puts there are a fixed 640 × 480.
-            if (label->window()->objectName() == QLatin1String("WAIT") && label->objectName() == QLatin1String("Image1"))
+            if (label->window()->objectName() == QLatin1String("WAIT")
+                && label->objectName() == QLatin1String("Image1"))
                 continue;
-            const QSize shown = label->hasScaledContents() ? label->contentsRect().size() : pm.deviceIndependentSize().toSize();
+            const QSize shown = label->hasScaledContents() ? label->contentsRect().size()
+                                                           : pm.deviceIndependentSize().toSize();
             const QSize needed = shown * dpr;
             if (pm.width() < needed.width() || pm.height() < needed.height())
                 faults << QStringLiteral("%1: a %2×%3 picture shown on %4×%5 pixels")
-                              .arg(Where(w)).arg(pm.width()).arg(pm.height()).arg(needed.width()).arg(needed.height());
+                              .arg(Where(w))
+                              .arg(pm.width())
+                              .arg(pm.height())
+                              .arg(needed.width())
+                              .arg(needed.height());
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             if (button->icon().isNull())
                 continue;
@@ -68,7 +74,11 @@ QStringList BlurryPictures(QWidget *window, qreal dpr)
             const QPixmap pm = button->icon().pixmap(size, dpr);
             if (pm.width() < size.width() * dpr || pm.height() < size.height() * dpr)
                 faults << QStringLiteral("%1: its icon has %2×%3 pixels for %4×%5")
-                              .arg(Where(w)).arg(pm.width()).arg(pm.height()).arg(size.width() * dpr).arg(size.height() * dpr);
+                              .arg(Where(w))
+                              .arg(pm.width())
+                              .arg(pm.height())
+                              .arg(size.width() * dpr)
+                              .arg(size.height() * dpr);
         }
     }
     return faults;

@@ -65,7 +65,8 @@ QString Compose(QWidget *window, QWidget *box)
     else if (auto *e = qobject_cast<QTextEdit *>(box))
         e->clear();
     const QString before = TextOf(box);
-    QInputMethodEvent preedit(QStringLiteral("やまだ"), {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, 3, 1)});
+    QInputMethodEvent preedit(QStringLiteral("やまだ"),
+                              {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, 3, 1)});
     QApplication::sendEvent(QApplication::focusObject(), &preedit);
     if (TextOf(box) != before)
         return who + QStringLiteral(": took the reading being composed into its text: ") + TextOf(box);

@@ -22,7 +22,8 @@ struct Run {
     QString err;
 };
 
-Run RunTool(const QString &program, const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+Run RunTool(const QString &program, const QStringList &args,
+            const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
     p.setProcessEnvironment(env);
@@ -82,7 +83,8 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DESTDIR"), destDir.path());
         const Run install = RunTool(QStringLiteral(POTORAN_CMAKE),
-                                    {QStringLiteral("--install"), QStringLiteral(POTORAN_BUILD_DIR), QStringLiteral("--prefix"), QStringLiteral("/usr")},
+                                    {QStringLiteral("--install"), QStringLiteral(POTORAN_BUILD_DIR),
+                                     QStringLiteral("--prefix"), QStringLiteral("/usr")},
                                     env);
         QVERIFY2(install.code == 0, qPrintable(install.out + install.err));
     }
@@ -98,7 +100,8 @@ private slots:
     void desktopEntryIsValid()
     {
         const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
-        QVERIFY2(!validate.isEmpty(), "desktop-file-validate (desktop-file-utils) is needed to check the desktop entry");
+        QVERIFY2(!validate.isEmpty(),
+                 "desktop-file-validate (desktop-file-utils) is needed to check the desktop entry");
         const Run r = RunTool(validate, {desktopFile()});
         QCOMPARE(r.code, 0);
         // It also prints hints and warnings without failing; a clean entry has none.
@@ -109,16 +112,25 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("Type") << "Type" << "Application";
-        QTest::newRow("Name") << "Name" << "ぽとらん君";
-        QTest::newRow("Name[ja]") << "Name[ja]" << "ぽとらん君";
-        QTest::newRow("Comment[ja]") << "Comment[ja]" << "クラスの席替えをして座席表を作り、保存・印刷します";
-        QTest::newRow("Exec") << "Exec" << "potoran";
-        QTest::newRow("Icon") << "Icon" << "potoran";
-        QTest::newRow("Terminal") << "Terminal" << "false";
-        QTest::newRow("Categories") << "Categories" << "Education;Qt;";
+        QTest::newRow("Type") << "Type"
+                              << "Application";
+        QTest::newRow("Name") << "Name"
+                              << "ぽとらん君";
+        QTest::newRow("Name[ja]") << "Name[ja]"
+                                  << "ぽとらん君";
+        QTest::newRow("Comment[ja]") << "Comment[ja]"
+                                     << "クラスの席替えをして座席表を作り、保存・印刷します";
+        QTest::newRow("Exec") << "Exec"
+                              << "potoran";
+        QTest::newRow("Icon") << "Icon"
+                              << "potoran";
+        QTest::newRow("Terminal") << "Terminal"
+                                  << "false";
+        QTest::newRow("Categories") << "Categories"
+                                    << "Education;Qt;";
         // The window's class, by which the desktop ties the window to this entry.
-        QTest::newRow("StartupWMClass") << "StartupWMClass" << "POTORAN";
+        QTest::newRow("StartupWMClass") << "StartupWMClass"
+                                        << "POTORAN";
     }
     void desktopEntryFields()
     {
@@ -139,7 +151,8 @@ private slots:
     void iconsAreDrawnAtTheirFolderSize()
     {
         for (int px : {16, 22, 24, 32, 48, 64, 128, 256}) {
-            const QString file = destDir.filePath(QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/potoran.png").arg(px));
+            const QString file = destDir.filePath(
+                QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/potoran.png").arg(px));
             QImageReader reader(file);
             QCOMPARE(reader.format(), QByteArray("png"));
             const QImage img = reader.read();
@@ -187,10 +200,14 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
-        QTest::newRow("Package") << "Package" << "potoran";
-        QTest::newRow("Version") << "Version" << "5.9.0";
-        QTest::newRow("Section") << "Section" << "education";
-        QTest::newRow("Suggests") << "Suggests" << "fcitx5-frontend-qt6, fcitx5-mozc | ibus-mozc";
+        QTest::newRow("Package") << "Package"
+                                 << "potoran";
+        QTest::newRow("Version") << "Version"
+                                 << "5.9.0";
+        QTest::newRow("Section") << "Section"
+                                 << "education";
+        QTest::newRow("Suggests") << "Suggests"
+                                  << "fcitx5-frontend-qt6, fcitx5-mozc | ibus-mozc";
     }
     void packageControlFields()
     {

@@ -3,8 +3,8 @@
 #include "seating/SeatGrid.h"
 
 #include <QRandomGenerator>
-#include <QTimeZone>
 #include <QTest>
+#include <QTimeZone>
 #include <map>
 
 namespace {
@@ -48,7 +48,8 @@ QStringList Expect(const std::map<int, M> &seats)
     QStringList out;
     for (int i = 1; i <= 56; ++i) {
         const auto it = seats.find(i);
-        out << (it == seats.end() ? QStringLiteral("/0") : it->second.name + QLatin1Char('/') + QString::number(it->second.sex));
+        out << (it == seats.end() ? QStringLiteral("/0")
+                                  : it->second.name + QLatin1Char('/') + QString::number(it->second.sex));
     }
     return out;
 }
@@ -85,7 +86,11 @@ QList<int> Ascending(int n)
 class SeatTable {
 public:
     SeatTable(int members, int seats) : seats_(seats), counts_(members * seats, 0) {}
-    void add(int member, int seat) { ++counts_[member * seats_ + seat]; ++total_; }
+    void add(int member, int seat)
+    {
+        ++counts_[member * seats_ + seat];
+        ++total_;
+    }
     double whole() const
     {
         double x = 0;
@@ -134,12 +139,12 @@ private slots:
                           34, 33, 48, 47, 46, 45, 44, 43, 42, 41, 56, 55, 54, 53, 52, 51, 50, 49};
         QTest::newRow("2 columns from seat 1's")
             << QStringLiteral("2")
-            << QList<int>{1, 9,  17, 25, 33, 41, 49, 2, 10, 18, 26, 34, 42, 50, 3, 11, 19, 27, 35,
-                          43, 51, 4, 12, 20, 28, 36, 44, 52, 5, 13, 21, 29, 37, 45, 53, 6, 14, 22,
-                          30, 38, 46, 54, 7, 15, 23, 31, 39, 47, 55, 8, 16, 24, 32, 40, 48, 56};
-        const QList<int> fromEight{8, 16, 24, 32, 40, 48, 56, 7, 15, 23, 31, 39, 47, 55, 6, 14, 22, 30, 38,
-                                   46, 54, 5, 13, 21, 29, 37, 45, 53, 4, 12, 20, 28, 36, 44, 52, 3, 11, 19,
-                                   27, 35, 43, 51, 2, 10, 18, 26, 34, 42, 50, 1, 9,  17, 25, 33, 41, 49};
+            << QList<int>{1,  9,  17, 25, 33, 41, 49, 2,  10, 18, 26, 34, 42, 50, 3,  11, 19, 27, 35,
+                          43, 51, 4,  12, 20, 28, 36, 44, 52, 5,  13, 21, 29, 37, 45, 53, 6,  14, 22,
+                          30, 38, 46, 54, 7,  15, 23, 31, 39, 47, 55, 8,  16, 24, 32, 40, 48, 56};
+        const QList<int> fromEight{8,  16, 24, 32, 40, 48, 56, 7,  15, 23, 31, 39, 47, 55, 6,  14, 22, 30, 38,
+                                   46, 54, 5,  13, 21, 29, 37, 45, 53, 4,  12, 20, 28, 36, 44, 52, 3,  11, 19,
+                                   27, 35, 43, 51, 2,  10, 18, 26, 34, 42, 50, 1,  9,  17, 25, 33, 41, 49};
         QTest::newRow("3 columns from seat 8's") << QStringLiteral("3") << fromEight;
         QTest::newRow("empty text") << QString() << fromEight;
         QTest::newRow(" 0 with a blank") << QStringLiteral(" 0") << fromEight;
@@ -221,19 +226,19 @@ private slots:
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QList<double>>("tieDraws");
         QTest::addColumn<QStringList>("drawn");
-        QTest::newRow("two equal, the tie draw keeps them") << QList<int>{7, 7} << QList<double>{0.75}
-                                                            << QStringList{"A", "B"};
-        QTest::newRow("two equal, the tie draw turns them") << QList<int>{7, 7} << QList<double>{0.25}
-                                                            << QStringList{"B", "A"};
+        QTest::newRow("two equal, the tie draw keeps them")
+            << QList<int>{7, 7} << QList<double>{0.75} << QStringList{"A", "B"};
+        QTest::newRow("two equal, the tie draw turns them")
+            << QList<int>{7, 7} << QList<double>{0.25} << QStringList{"B", "A"};
         QTest::newRow("equal then larger") << QList<int>{5, 5, 9} << QList<double>{0.1} << QStringList{"B", "A", "C"};
-        QTest::newRow("a smaller third jumps the first") << QList<int>{5, 5, 3} << QList<double>{0.9}
-                                                         << QStringList{"C", "B", "A"};
-        QTest::newRow("the later equal pair") << QList<int>{2, 9, 9, 1} << QList<double>{0.0}
-                                              << QStringList{"D", "A", "B", "C"};
-        QTest::newRow("two runs, lower keys first") << QList<int>{8, 3, 8, 3} << QList<double>{0.2, 0.7}
-                                                    << QStringList{"D", "B", "C", "A"};
-        QTest::newRow("descending, no tie, no further draw") << QList<int>{4, 3, 2, 1} << QList<double>{}
-                                                             << QStringList{"D", "C", "B", "A"};
+        QTest::newRow("a smaller third jumps the first")
+            << QList<int>{5, 5, 3} << QList<double>{0.9} << QStringList{"C", "B", "A"};
+        QTest::newRow("the later equal pair")
+            << QList<int>{2, 9, 9, 1} << QList<double>{0.0} << QStringList{"D", "A", "B", "C"};
+        QTest::newRow("two runs, lower keys first")
+            << QList<int>{8, 3, 8, 3} << QList<double>{0.2, 0.7} << QStringList{"D", "B", "C", "A"};
+        QTest::newRow("descending, no tie, no further draw")
+            << QList<int>{4, 3, 2, 1} << QList<double>{} << QStringList{"D", "C", "B", "A"};
         // A B C D: place 4 <-> place 1 (0.1 * 4) gives D B C A, place 3 stays
         // (0.9 * 3), place 2 <-> place 1 (0.3 * 2) gives B D C A.
         QTest::newRow("all equal") << QList<int>{500, 500, 500, 500} << QList<double>{0.1, 0.9, 0.3}
@@ -308,8 +313,10 @@ private slots:
     {
         QTest::addColumn<QString>("clm2");
         QTest::addColumn<QString>("clm22");
-        QTest::newRow("columns") << "0" << "0";
-        QTest::newRow("checkerboard") << "0" << "1";
+        QTest::newRow("columns") << "0"
+                                 << "0";
+        QTest::newRow("checkerboard") << "0"
+                                      << "1";
     }
     void fairDrawWithThePattern()
     {
@@ -408,51 +415,65 @@ private slots:
         QTest::addColumn<QStringList>("expected"); // seats 1.. as "name/sex"; the rest vacant
 
         QTest::newRow("F M1 M2: stage 1 passes on")
-            << "1" << "0" << "0" << QStringList{"F", "M1", "M2"} << QList<int>{2, 1, 1}
-            << QStringList{"M2/1", "F/2", "M1/1"};
+            << "1"
+            << "0"
+            << "0" << QStringList{"F", "M1", "M2"} << QList<int>{2, 1, 1} << QStringList{"M2/1", "F/2", "M1/1"};
         QTest::newRow("F1 F2 M1: stage 2 moves F1 to a vacancy")
-            << "1" << "0" << "0" << QStringList{"F1", "F2", "M1"} << QList<int>{2, 2, 1}
+            << "1"
+            << "0"
+            << "0" << QStringList{"F1", "F2", "M1"} << QList<int>{2, 2, 1}
             << QStringList{"M1/1", "F2/2", "/0", "F1/2"};
         QTest::newRow("odd seats female")
-            << "1" << "1" << "1" << QStringList{"M1", "F1"} << QList<int>{1, 2} << QStringList{"F1/2", "M1/1"};
+            << "1"
+            << "1"
+            << "1" << QStringList{"M1", "F1"} << QList<int>{1, 2} << QStringList{"F1/2", "M1/1"};
         QTest::newRow("checkerboard: row 2 starts with a female seat")
-            << "1" << "0" << "1"
-            << QStringList{"M1", "F1", "M2", "F2", "M3", "F3", "M4", "F4", "M5", "F5"}
+            << "1"
+            << "0"
+            << "1" << QStringList{"M1", "F1", "M2", "F2", "M3", "F3", "M4", "F4", "M5", "F5"}
             << QList<int>{1, 2, 1, 2, 1, 2, 1, 2, 1, 2}
             << QStringList{"M1/1", "F1/2", "M2/1", "F2/2", "M3/1", "F3/2", "M4/1", "F4/2", "F5/2", "M5/1"};
         // Seat 1 a female seat, seat 9 a male one (checker set B male, A
         // female): each woman drawn onto a man's seat hands it down the row,
         // so row 1 ends up reversed in pairs.
         QTest::newRow("checkerboard: seat 1 female, row 2 male first")
-            << "1" << "1" << "0"
-            << QStringList{"M1", "F1", "M2", "F2", "M3", "F3", "M4", "F4", "M5", "F5"}
+            << "1"
+            << "1"
+            << "0" << QStringList{"M1", "F1", "M2", "F2", "M3", "F3", "M4", "F4", "M5", "F5"}
             << QList<int>{1, 2, 1, 2, 1, 2, 1, 2, 1, 2}
             << QStringList{"F5/2", "M5/1", "F4/2", "M4/1", "F3/2", "M3/1", "F2/2", "M2/1", "M1/1", "F1/2"};
         // Five women, four men: stage 1 leaves F2 on the male seat 9, and
         // stage 2 trades her with the vacant female seat 10.
         QTest::newRow("checkerboard: seat 1 female, a woman too many")
-            << "1" << "1" << "0" << QStringList{"F1", "F2", "F3", "F4", "F5", "M1", "M2", "M3", "M4"}
+            << "1"
+            << "1"
+            << "0" << QStringList{"F1", "F2", "F3", "F4", "F5", "M1", "M2", "M3", "M4"}
             << QList<int>{2, 2, 2, 2, 2, 1, 1, 1, 1}
             << QStringList{"F1/2", "M4/1", "F3/2", "M3/1", "F5/2", "M2/1", "F4/2", "M1/1", "/0", "F2/2"};
         QTest::newRow("columns leave that row alone")
-            << "1" << "0" << "0"
-            << QStringList{"M1", "F1", "M2", "F2", "M3", "F3", "M4", "F4", "M5", "F5"}
+            << "1"
+            << "0"
+            << "0" << QStringList{"M1", "F1", "M2", "F2", "M3", "F3", "M4", "F4", "M5", "F5"}
             << QList<int>{1, 2, 1, 2, 1, 2, 1, 2, 1, 2}
             << QStringList{"M1/1", "F1/2", "M2/1", "F2/2", "M3/1", "F3/2", "M4/1", "F4/2", "M5/1", "F5/2"};
         QTest::newRow("OptClm2 2 runs no pattern step")
-            << "1" << "2" << "0" << QStringList{"F", "M1", "M2"} << QList<int>{2, 1, 1}
-            << QStringList{"F/2", "M1/1", "M2/1"};
+            << "1"
+            << "2"
+            << "0" << QStringList{"F", "M1", "M2"} << QList<int>{2, 1, 1} << QStringList{"F/2", "M1/1", "M2/1"};
         QTest::newRow("OptClm22 blank runs no pattern step")
-            << "1" << "0" << "" << QStringList{"F", "M1", "M2"} << QList<int>{2, 1, 1}
-            << QStringList{"F/2", "M1/1", "M2/1"};
-        QTest::newRow("pattern off")
-            << "0" << "0" << "0" << QStringList{"F", "M1", "M2"} << QList<int>{2, 1, 1}
-            << QStringList{"F/2", "M1/1", "M2/1"};
+            << "1"
+            << "0"
+            << "" << QStringList{"F", "M1", "M2"} << QList<int>{2, 1, 1} << QStringList{"F/2", "M1/1", "M2/1"};
+        QTest::newRow("pattern off") << "0"
+                                     << "0"
+                                     << "0" << QStringList{"F", "M1", "M2"} << QList<int>{2, 1, 1}
+                                     << QStringList{"F/2", "M1/1", "M2/1"};
         // Sex 0 counts as a vacancy in stage 2: Z trades places along the odd
         // seats, then the even set's scan from seat 2 picks it up again.
         QTest::newRow("a member with sex 0 moves like a vacancy")
-            << "1" << "0" << "0" << QStringList{"Z", "M1"} << QList<int>{0, 1}
-            << QStringList{"/0", "Z/0", "M1/1"};
+            << "1"
+            << "0"
+            << "0" << QStringList{"Z", "M1"} << QList<int>{0, 1} << QStringList{"/0", "Z/0", "M1/1"};
     }
     void pattern()
     {
@@ -537,7 +558,7 @@ private slots:
 
     void conditionsOutOfStep_data()
     {
-        QTest::addColumn<QStringList>("roster"); // "name/sex"
+        QTest::addColumn<QStringList>("roster");     // "name/sex"
         QTest::addColumn<QStringList>("conditions"); // "seat/name/sex"
         QTest::addColumn<QString>("message");
         const QString again = QStringLiteral("ぽとらん条件を設定し直して下さい。　");
@@ -549,7 +570,8 @@ private slots:
             << QStringLiteral("座席 1 に設定した「山田 」は名簿に登録されていません。　") + again;
         QTest::newRow("fixed name two members share")
             << QStringList{"山田/1", "佐藤/2", "山田/1"} << QStringList{"9/山田/1"}
-            << QStringLiteral("座席 9 に設定した「山田」は名簿に複数登録されています。　名簿の氏名を区別してから、") + again;
+            << QStringLiteral("座席 9 に設定した「山田」は名簿に複数登録されています。　名簿の氏名を区別してから、")
+                   + again;
         QTest::newRow("sex changed in the roster")
             << QStringList{"山田/1", "佐藤/2"} << QStringList{"2/佐藤/1"}
             << QStringLiteral("座席 2 に設定した「佐藤」の性別が名簿と異なります。　") + again;
@@ -686,7 +708,8 @@ private slots:
             const ConditionProblem p = CheckConditionsAgainstRoster(roster, c);
             QCOMPARE(r.ok, !p);
             if (consistent)
-                QVERIFY2(r.ok, qPrintable(QStringLiteral("iteration %1: %2").arg(iter).arg(ConditionProblemMessage(p))));
+                QVERIFY2(r.ok,
+                         qPrintable(QStringLiteral("iteration %1: %2").arg(iter).arg(ConditionProblemMessage(p))));
             if (!r.ok) {
                 QCOMPARE(src.used, 0);
                 continue;
@@ -784,11 +807,13 @@ private slots:
             rules.front.append({QStringLiteral("m%1").arg(m), 2});
         const AssignResult refused = AssignSeats(Numbered(30), Conditions(), RandomMode("1"), source, rules);
         QVERIFY(!refused.ok);
-        const QString message = QStringLiteral("前から 1 列目までに座る女子が 6 人（「m30」「m2」「m4」「m6」「m8」「m10」）いますが、"
-                                               "そこに座れる女子の席は 4 席です。　前の席の人を減らすか、列の数を増やして下さい。　");
+        const QString message = QStringLiteral(
+            "前から 1 列目までに座る女子が 6 人（「m30」「m2」「m4」「m6」「m8」「m10」）いますが、"
+            "そこに座れる女子の席は 4 席です。　前の席の人を減らすか、列の数を増やして下さい。　");
         const QList<Rules::Member> roster = Rules::MembersOf(30, Numbered(30).name, Numbered(30).sex);
         QCOMPARE(Rules::RulesProblemMessage(refused.rulesProblem, roster), message);
-        QCOMPARE(Rules::RulesProblemMessage(CheckRulesForRun(Numbered(30), Conditions(), RandomMode("1"), rules), roster),
+        QCOMPARE(Rules::RulesProblemMessage(CheckRulesForRun(Numbered(30), Conditions(), RandomMode("1"), rules),
+                                            roster),
                  message);
         // Without the pattern the front row has eight seats for them.
         QVERIFY(!CheckRulesForRun(Numbered(30), Conditions(), RandomMode("0"), rules));

@@ -84,12 +84,10 @@ private slots:
         QTest::addColumn<QStringList>("shown"); // after each tick before the closing one
         QTest::newRow("3") << "3" << QStringList{"Koma(2)", "Koma(1)", "Koma(0)"};
         QTest::newRow("0") << "0" << QStringList{};
-        QTest::newRow("10") << "10"
-                            << QStringList{"Koma(9)", "Koma(8)", "Koma(7)", "Koma(6)", "Koma(5)",
-                                           "Koma(4)", "Koma(3)", "Koma(2)", "Koma(1)", "Koma(0)"};
-        QTest::newRow("25 counts as 10") << "25"
-                            << QStringList{"Koma(9)", "Koma(8)", "Koma(7)", "Koma(6)", "Koma(5)",
-                                           "Koma(4)", "Koma(3)", "Koma(2)", "Koma(1)", "Koma(0)"};
+        QTest::newRow("10") << "10" << QStringList{"Koma(9)", "Koma(8)", "Koma(7)", "Koma(6)", "Koma(5)",
+                                                   "Koma(4)", "Koma(3)", "Koma(2)", "Koma(1)", "Koma(0)"};
+        QTest::newRow("25 counts as 10") << "25" << QStringList{"Koma(9)", "Koma(8)", "Koma(7)", "Koma(6)", "Koma(5)",
+                                                                "Koma(4)", "Koma(3)", "Koma(2)", "Koma(1)", "Koma(0)"};
         QTest::newRow("x counts as 0") << "x" << QStringList{};
     }
     void sequence()
@@ -127,11 +125,12 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("TWO missing") << QStringList{"TWO.BMP"} << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
         QTest::newRow("TWO a pipe") << QStringList{"<pipe>TWO.BMP"} << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
-        QTest::newRow("TWO a link to a device") << QStringList{"<device>TWO.BMP"}
-                                                << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
-        QTest::newRow("TWO a folder") << QStringList{"<folder>TWO.BMP"} << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
-        QTest::newRow("TWO a sparse giant") << QStringList{"<sparse>TWO.BMP"}
-                                            << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
+        QTest::newRow("TWO a link to a device")
+            << QStringList{"<device>TWO.BMP"} << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
+        QTest::newRow("TWO a folder") << QStringList{"<folder>TWO.BMP"}
+                                      << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
+        QTest::newRow("TWO a sparse giant")
+            << QStringList{"<sparse>TWO.BMP"} << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
         QTest::newRow("THREE missing") << QStringList{"THREE.BMP"} << QStringList{"white", "Koma(1)", "Koma(0)"};
         QTest::newRow("all missing") << DefaultNames << QStringList{"white", "white", "white"};
         QTest::newRow("ONE not a picture") << QStringList{"!ONE.BMP"} << QStringList{"Koma(2)", "Koma(1)", "Koma(1)"};
@@ -142,8 +141,10 @@ private slots:
         QFETCH(QStringList, shown);
         TestContext t;
         MakePictures(t);
-        const QMap<QString, Hostile> kinds{{"<pipe>", Hostile::Pipe}, {"<device>", Hostile::DeviceLink},
-                                           {"<folder>", Hostile::Folder}, {"<sparse>", Hostile::SparseGiant}};
+        const QMap<QString, Hostile> kinds{{"<pipe>", Hostile::Pipe},
+                                           {"<device>", Hostile::DeviceLink},
+                                           {"<folder>", Hostile::Folder},
+                                           {"<sparse>", Hostile::SparseGiant}};
         QStringList files;
         for (const QString &r : remove) {
             if (r.startsWith(QLatin1Char('!'))) {

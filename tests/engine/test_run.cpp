@@ -191,10 +191,12 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("renamed member")
             << 10 << "E" << 1
-            << QStringLiteral("座席 10 に設定した「E」は名簿に登録されていません。　ぽとらん条件を設定し直して下さい。　");
+            << QStringLiteral(
+                   "座席 10 に設定した「E」は名簿に登録されていません。　ぽとらん条件を設定し直して下さい。　");
         QTest::newRow("sex changed")
             << 3 << "B" << 1
-            << QStringLiteral("座席 3 に設定した「B」の性別が名簿と異なります。　ぽとらん条件を設定し直して下さい。　");
+            << QStringLiteral(
+                   "座席 3 に設定した「B」の性別が名簿と異なります。　ぽとらん条件を設定し直して下さい。　");
         QTest::newRow("fixed twice")
             << 30 << "B" << 2
             << QStringLiteral("「B」が座席 3 と座席 30 に設定されています。　ぽとらん条件を設定し直して下さい。　");
@@ -372,8 +374,9 @@ private slots:
         SeatChangeRun(t.ctx, src);
         QCOMPARE(t.dialogs.messages.size(), 1);
         QCOMPARE(t.dialogs.messages[0].text,
-                 QStringLiteral("席替えルールのﾌｧｲﾙ「1NEN.MEM.RUL」を読み込めません（2 行目が席替えルールとして読み取れません）。"
-                                "　ルールなしで席替えを続けますか？　"));
+                 QStringLiteral(
+                     "席替えルールのﾌｧｲﾙ「1NEN.MEM.RUL」を読み込めません（2 行目が席替えルールとして読み取れません）。"
+                     "　ルールなしで席替えを続けますか？　"));
         QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("席替えルールの確認"));
         QCOMPARE(t.dialogs.messages[0].icon, MsgIcon::Question);
         QCOMPARE(t.dialogs.messages[0].buttons, MsgButtons::OkCancel);
@@ -418,9 +421,10 @@ private slots:
         SeatChangeRun(t.ctx, src);
         QCOMPARE(t.dialogs.messages.size(), 1);
         QCOMPARE(t.dialogs.messages[0].text,
-                 QStringLiteral("席替えルールをすべて満たす座席の組み合わせがありません。　次のルールは同時には満たせません。　"
-                                "\n・「B」と「A」：隣の席にしない\n・「B」と「C」：隣の席にしない\n・「D」と「B」：隣の席にしない"
-                                "\n座席の指定か席替えルールを見直して下さい。　"));
+                 QStringLiteral(
+                     "席替えルールをすべて満たす座席の組み合わせがありません。　次のルールは同時には満たせません。　"
+                     "\n・「B」と「A」：隣の席にしない\n・「B」と「C」：隣の席にしない\n・「D」と「B」：隣の席にしない"
+                     "\n座席の指定か席替えルールを見直して下さい。　"));
         QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("席替えルールの確認"));
         QCOMPARE(t.dialogs.messages[0].icon, MsgIcon::Error);
         QCOMPARE(t.dialogs.messages[0].buttons, MsgButtons::Ok);

@@ -41,7 +41,8 @@ Make WindowNamed(const QString &name)
     if (name == QLatin1String("PREVIEW"))
         return [](TestContext &t) {
             const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10));
-            return std::unique_ptr<QWidget>(new PreviewWindow(t.ctx, [] { return PageData(); }, a4));
+            return std::unique_ptr<QWidget>(new PreviewWindow(
+                t.ctx, [] { return PageData(); }, a4));
         };
     return {};
 }
@@ -81,12 +82,18 @@ private slots:
         QTest::addColumn<QString>("rsize"); // OptRsize
         QTest::addColumn<QSize>("outer");
         QTest::addColumn<QSize>("listOuter"); // the registrant list's, beside the conditions editor
-        QTest::newRow("main window") << "POTORAN" << "1" << QSize(800, 600) << QSize();
-        QTest::newRow("roster editor") << "TOUROKU" << "1" << QSize(800, 600) << QSize();
-        QTest::newRow("conditions editor and registrant list") << "COND" << "1" << QSize(800, 600) << QSize(122, 533);
-        QTest::newRow("result window") << "RESULT" << "1" << QSize(800, 600) << QSize();
-        QTest::newRow("large result window") << "RESULT" << "2" << QSize(1025, 768) << QSize();
-        QTest::newRow("print preview") << "PREVIEW" << "1" << QSize(800, 600) << QSize();
+        QTest::newRow("main window") << "POTORAN"
+                                     << "1" << QSize(800, 600) << QSize();
+        QTest::newRow("roster editor") << "TOUROKU"
+                                       << "1" << QSize(800, 600) << QSize();
+        QTest::newRow("conditions editor and registrant list") << "COND"
+                                                               << "1" << QSize(800, 600) << QSize(122, 533);
+        QTest::newRow("result window") << "RESULT"
+                                       << "1" << QSize(800, 600) << QSize();
+        QTest::newRow("large result window") << "RESULT"
+                                             << "2" << QSize(1025, 768) << QSize();
+        QTest::newRow("print preview") << "PREVIEW"
+                                       << "1" << QSize(800, 600) << QSize();
     }
     void outerSizeIsTheGivenSize()
     {
@@ -153,12 +160,24 @@ private slots:
         QTest::addColumn<QString>("left"); // twips, as stored
         QTest::addColumn<QString>("top");
         QTest::addColumn<QPoint>("expected"); // the frame's top-left
-        QTest::newRow("main window far right and down") << "POTORAN" << "99999999" << "99999999" << QPoint(480, 424);
-        QTest::newRow("result window far left") << "RESULT" << "-99999999" << "1500" << QPoint(0, 100);
-        QTest::newRow("roster editor above the screen") << "TOUROKU" << "1500" << "-120" << QPoint(100, 0);
-        QTest::newRow("preview half off the right") << "PREVIEW" << "15000" << "3000" << QPoint(480, 200);
-        QTest::newRow("result window that fits") << "RESULT" << "1500" << "750" << QPoint(100, 50);
-        QTest::newRow("main window that fits") << "POTORAN" << "7200" << "6360" << QPoint(480, 424);
+        QTest::newRow("main window far right and down") << "POTORAN"
+                                                        << "99999999"
+                                                        << "99999999" << QPoint(480, 424);
+        QTest::newRow("result window far left") << "RESULT"
+                                                << "-99999999"
+                                                << "1500" << QPoint(0, 100);
+        QTest::newRow("roster editor above the screen") << "TOUROKU"
+                                                        << "1500"
+                                                        << "-120" << QPoint(100, 0);
+        QTest::newRow("preview half off the right") << "PREVIEW"
+                                                    << "15000"
+                                                    << "3000" << QPoint(480, 200);
+        QTest::newRow("result window that fits") << "RESULT"
+                                                 << "1500"
+                                                 << "750" << QPoint(100, 50);
+        QTest::newRow("main window that fits") << "POTORAN"
+                                               << "7200"
+                                               << "6360" << QPoint(480, 424);
     }
     void storedPlacesComeOntoTheScreen()
     {
@@ -168,7 +187,8 @@ private slots:
         QFETCH(QPoint, expected);
         TestContext t;
         t.dialogs.strict = false;
-        const QString prefix = QStringLiteral("STRP").at(QStringList{"POTORAN", "TOUROKU", "RESULT", "PREVIEW"}.indexOf(window));
+        const QString prefix = QStringLiteral("STRP").at(
+            QStringList{"POTORAN", "TOUROKU", "RESULT", "PREVIEW"}.indexOf(window));
         t.state.setOpt(prefix + QStringLiteral("_Left"), left);
         t.state.setOpt(prefix + QStringLiteral("_Top"), top);
         const std::unique_ptr<QWidget> w = WindowNamed(window)(t);

@@ -60,10 +60,15 @@ private slots:
         QMainWindow window;
         window.resize(400, 300);
         QStringList clicked;
-        const ToolbarTable table{1, 5, 0, -1, {
-            {2, "new", " 名簿の新規作成 ", "名簿の新規作成", [&] { clicked << QStringLiteral("new"); }},
-            {4, "roster/cut", " 切り取り ", "切り取り", [&] { clicked << QStringLiteral("cut"); }},
-        }};
+        const ToolbarTable table{
+            1,
+            5,
+            0,
+            -1,
+            {
+                {2, "new", " 名簿の新規作成 ", "名簿の新規作成", [&] { clicked << QStringLiteral("new"); }},
+                {4, "roster/cut", " 切り取り ", "切り取り", [&] { clicked << QStringLiteral("cut"); }},
+            }};
         const Toolbar built = BuildToolbar(&window, table);
 
         QToolBar *bar = built.bar;
@@ -138,10 +143,16 @@ private slots:
         QMainWindow window;
         window.resize(400, 300);
         DoubleClickWatcher watcher;
-        const Toolbar built = BuildToolbar(&window, {1, 6, 3, 5, {
-            {2, "help", " ﾍﾙﾌﾟ ", "ヘルプ", [] {}},
-            {6, "editor", " 編集ｿﾌﾄの起動 ", "編集ソフトの起動", [] {}},
-        }}, &watcher);
+        const Toolbar built = BuildToolbar(&window,
+                                           {1,
+                                            6,
+                                            3,
+                                            5,
+                                            {
+                                                {2, "help", " ﾍﾙﾌﾟ ", "ヘルプ", [] {}},
+                                                {6, "editor", " 編集ｿﾌﾄの起動 ", "編集ソフトの起動", [] {}},
+                                            }},
+                                           &watcher);
         for (int p = 3; p <= 5; ++p) {
             QAction *a = built.at(p);
             QCOMPARE(a->objectName(), QStringLiteral("Toolbar1.Buttons(%1)").arg(p));
@@ -211,9 +222,12 @@ private slots:
         QMainWindow window;
         window.resize(600, 300);
         DoubleClickWatcher watcher;
-        const StatusPanels built = BuildStatusBar(
-            &window, {{{"ヒント", nullptr, 0, false, 1}, {"大文字／小文字", " 大文字／小文字 ", 50, true}, DatePanel(), TimePanel()}},
-            &watcher);
+        const StatusPanels built = BuildStatusBar(&window,
+                                                  {{{"ヒント", nullptr, 0, false, 1},
+                                                    {"大文字／小文字", " 大文字／小文字 ", 50, true},
+                                                    DatePanel(),
+                                                    TimePanel()}},
+                                                  &watcher);
         QCOMPARE(window.statusBar(), built.bar);
         QCOMPARE(built.bar->objectName(), QStringLiteral("StatusBar1"));
         QCOMPARE(built.bar->height(), 20); // 300 twips
@@ -318,14 +332,15 @@ private slots:
         // Stored places: each window reads its own pair (set in the test below).
         QTest::newRow("S stored") << QChar('S') << "" << wide << editor << QPointF(3000, 1500);
         QTest::newRow("T stored fraction") << QChar('T') << "" << wide << editor << QPointF(1687.5, -120);
-        QTest::newRow("R stored though P centres") << QChar('R') << "OptCenter(4)" << wide << editor << QPointF(900, 60);
+        QTest::newRow("R stored though P centres")
+            << QChar('R') << "OptCenter(4)" << wide << editor << QPointF(900, 60);
         // Centred, each by its own OptCenter(n).
         QTest::newRow("S centred") << QChar('S') << "OptCenter(0)" << wide << editor << QPointF(8400, 3600);
         QTest::newRow("T centred") << QChar('T') << "OptCenter(1)" << wide << editor << QPointF(8400, 3600);
-        QTest::newRow("R centred, own size") << QChar('R') << "OptCenter(3)" << wide << QSize(1025, 768)
-                                             << QPointF(447 * 15, 156 * 15);
-        QTest::newRow("odd pixel to the right and bottom") << QChar('T') << "OptCenter(1)" << QRect(0, 0, 1921, 1081)
-                                                           << editor << QPointF(8400, 3600);
+        QTest::newRow("R centred, own size")
+            << QChar('R') << "OptCenter(3)" << wide << QSize(1025, 768) << QPointF(447 * 15, 156 * 15);
+        QTest::newRow("odd pixel to the right and bottom")
+            << QChar('T') << "OptCenter(1)" << QRect(0, 0, 1921, 1081) << editor << QPointF(8400, 3600);
         QTest::newRow("on a screen right of another") << QChar('S') << "OptCenter(0)" << QRect(1920, 0, 1280, 1024)
                                                       << editor << QPointF((1920 + 240) * 15, 212 * 15);
         // The conditions editor centres its outer 12000 × 9000 twips, the
@@ -343,9 +358,8 @@ private slots:
         QFETCH(QSize, window);
         QFETCH(QPointF, expected);
         AppState state;
-        const QStringList stored{"S_Left=3000", "S_Top=1500", "T_Left=1687.5", "T_Top=-120", "R_Left=900",
-                                 "R_Top=60",    "C_Left=1",    "C_Top=2",      "I_Left=3",   "I_Top=4",
-                                 "P_Left=5",    "P_Top=6"};
+        const QStringList stored{"S_Left=3000", "S_Top=1500", "T_Left=1687.5", "T_Top=-120", "R_Left=900", "R_Top=60",
+                                 "C_Left=1",    "C_Top=2",    "I_Left=3",      "I_Top=4",    "P_Left=5",   "P_Top=6"};
         for (const QString &kv : stored)
             state.setOpt(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
         for (int n = 0; n <= 4; ++n)
@@ -377,7 +391,8 @@ private slots:
         QWidget dialog;
         dialog.setFixedSize(397, 265);
         CentreOnScreen(dialog);
-        QCOMPARE(dialog.pos(), QPoint(screen.x() + (screen.width() - 397) / 2, screen.y() + (screen.height() - 265) / 2));
+        QCOMPARE(dialog.pos(),
+                 QPoint(screen.x() + (screen.width() - 397) / 2, screen.y() + (screen.height() - 265) / 2));
     }
 
     // A window wholly on a screen stays; any other comes onto the screen that
@@ -407,8 +422,8 @@ private slots:
         QTest::newRow("across both, more on the first") << QRect(QPoint(800, 300), main) << two << QPoint(480, 300);
         QTest::newRow("below the second, on none") << QRect(QPoint(2000, 5000), main) << two << QPoint(2000, 480);
         QTest::newRow("left of the first, on none") << QRect(QPoint(-3000, 200), main) << two << QPoint(0, 200);
-        QTest::newRow("a screen of no size is none") << QRect(QPoint(-900, 0), main) << QList<QRect>{QRect(), one[0]}
-                                                     << QPoint(0, 0);
+        QTest::newRow("a screen of no size is none")
+            << QRect(QPoint(-900, 0), main) << QList<QRect>{QRect(), one[0]} << QPoint(0, 0);
         QTest::newRow("no screen at all") << QRect(QPoint(-900, 0), main) << QList<QRect>{} << QPoint(-900, 0);
     }
     void onScreen()
@@ -427,12 +442,23 @@ private slots:
         QTest::addColumn<QString>("top");
         QTest::addColumn<QString>("centre"); // OptCenter(0)
         QTest::addColumn<QPoint>("expected");
-        QTest::newRow("stored and fitting") << "3000" << "1500" << "0" << QPoint(200, 100);
-        QTest::newRow("S_Left = S_Top = 99999999") << "99999999" << "99999999" << "0" << QPoint(480, 424);
-        QTest::newRow("far left") << "-99999999" << "1500" << "0" << QPoint(0, 100);
-        QTest::newRow("not a number") << "x" << "y" << "0" << QPoint(0, 0);
-        QTest::newRow("beyond any pixel count") << QString(40, QLatin1Char('9')) << "-32212245000" << "0" << QPoint(480, 0);
-        QTest::newRow("centred") << "99999999" << "99999999" << "1" << QPoint(240, 212);
+        QTest::newRow("stored and fitting") << "3000"
+                                            << "1500"
+                                            << "0" << QPoint(200, 100);
+        QTest::newRow("S_Left = S_Top = 99999999") << "99999999"
+                                                   << "99999999"
+                                                   << "0" << QPoint(480, 424);
+        QTest::newRow("far left") << "-99999999"
+                                  << "1500"
+                                  << "0" << QPoint(0, 100);
+        QTest::newRow("not a number") << "x"
+                                      << "y"
+                                      << "0" << QPoint(0, 0);
+        QTest::newRow("beyond any pixel count") << QString(40, QLatin1Char('9')) << "-32212245000"
+                                                << "0" << QPoint(480, 0);
+        QTest::newRow("centred") << "99999999"
+                                 << "99999999"
+                                 << "1" << QPoint(240, 212);
     }
     void placeWindowBringsItOntoTheScreen()
     {

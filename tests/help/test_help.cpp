@@ -106,10 +106,18 @@ private slots:
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<QString>("firstMatch");
         QTest::addColumn<QString>("page");
-        QTest::newRow("印刷") << "印刷" << "印刷" << "print.html";
-        QTest::newRow("backup") << "バック" << "バックアップ" << "backup.html";
-        QTest::newRow("blanks around the keyword") << " 教卓 " << "教卓" << "settings-seating.html";
-        QTest::newRow("nothing matches") << "xyz" << "" << "intro.html";
+        QTest::newRow("印刷") << "印刷"
+                              << "印刷"
+                              << "print.html";
+        QTest::newRow("backup") << "バック"
+                                << "バックアップ"
+                                << "backup.html";
+        QTest::newRow("blanks around the keyword") << " 教卓 "
+                                                   << "教卓"
+                                                   << "settings-seating.html";
+        QTest::newRow("nothing matches") << "xyz"
+                                         << ""
+                                         << "intro.html";
     }
     void indexFilter()
     {

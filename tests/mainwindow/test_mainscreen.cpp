@@ -91,11 +91,21 @@ private slots:
         QTest::addColumn<QString>("top");
         QTest::addColumn<QPointF>("expected");
         // Screen 28800 × 16200 twips (1920 × 1080), window 12000 × 9000.
-        QTest::newRow("centred whatever S_Left says") << "1" << "3000" << "1500" << QPointF(8400, 3600);
-        QTest::newRow("stored position") << "0" << "3000" << "1500" << QPointF(3000, 1500);
-        QTest::newRow("stored fraction") << "0" << "1687.5" << "-120" << QPointF(1687.5, -120);
-        QTest::newRow("empty OptCenter uses the stored one") << "" << "45" << "60" << QPointF(45, 60);
-        QTest::newRow("not a number reads as 0") << "0" << "abc" << "" << QPointF(0, 0);
+        QTest::newRow("centred whatever S_Left says") << "1"
+                                                      << "3000"
+                                                      << "1500" << QPointF(8400, 3600);
+        QTest::newRow("stored position") << "0"
+                                         << "3000"
+                                         << "1500" << QPointF(3000, 1500);
+        QTest::newRow("stored fraction") << "0"
+                                         << "1687.5"
+                                         << "-120" << QPointF(1687.5, -120);
+        QTest::newRow("empty OptCenter uses the stored one") << ""
+                                                             << "45"
+                                                             << "60" << QPointF(45, 60);
+        QTest::newRow("not a number reads as 0") << "0"
+                                                 << "abc"
+                                                 << "" << QPointF(0, 0);
     }
     void position()
     {
@@ -114,29 +124,39 @@ private slots:
     {
         QTest::addColumn<QString>("optEdit");
         QTest::addColumn<QString>("optEdit2");
-        QTest::addColumn<QStringList>("onPath");   // name=path
+        QTest::addColumn<QStringList>("onPath"); // name=path
         QTest::addColumn<QStringList>("existing");
         QTest::addColumn<QString>("expected");
         QTest::newRow("stock name: first paint program found")
-            << "0" << "MSPAINT.EXE" << QStringList{"pinta=/usr/bin/pinta", "gimp=/usr/bin/gimp"} << QStringList{}
+            << "0"
+            << "MSPAINT.EXE" << QStringList{"pinta=/usr/bin/pinta", "gimp=/usr/bin/gimp"} << QStringList{}
             << "/usr/bin/pinta";
         QTest::newRow("stock name: kolourpaint first")
-            << "0" << "MSPAINT.EXE" << QStringList{"gimp=/usr/bin/gimp", "kolourpaint=/usr/bin/kolourpaint"}
-            << QStringList{} << "/usr/bin/kolourpaint";
-        QTest::newRow("stock name in lower case") << "0" << "mspaint.exe" << QStringList{"mtpaint=/usr/bin/mtpaint"}
-                                                   << QStringList{} << "/usr/bin/mtpaint";
-        QTest::newRow("stock name: nothing installed") << "0" << "MSPAINT.EXE" << QStringList{} << QStringList{} << "";
-        QTest::newRow("named program on PATH") << "0" << "mypaint" << QStringList{"mypaint=/usr/local/bin/mypaint"}
-                                               << QStringList{} << "/usr/local/bin/mypaint";
-        QTest::newRow("named program missing") << "0" << "mypaint" << QStringList{"gimp=/usr/bin/gimp"} << QStringList{}
-                                               << "";
-        QTest::newRow("empty name") << "0" << "" << QStringList{"gimp=/usr/bin/gimp"} << QStringList{} << "";
-        QTest::newRow("full path that exists") << "1" << "/opt/paint/bin/paint" << QStringList{}
+            << "0"
+            << "MSPAINT.EXE" << QStringList{"gimp=/usr/bin/gimp", "kolourpaint=/usr/bin/kolourpaint"} << QStringList{}
+            << "/usr/bin/kolourpaint";
+        QTest::newRow("stock name in lower case")
+            << "0"
+            << "mspaint.exe" << QStringList{"mtpaint=/usr/bin/mtpaint"} << QStringList{} << "/usr/bin/mtpaint";
+        QTest::newRow("stock name: nothing installed") << "0"
+                                                       << "MSPAINT.EXE" << QStringList{} << QStringList{} << "";
+        QTest::newRow("named program on PATH")
+            << "0"
+            << "mypaint" << QStringList{"mypaint=/usr/local/bin/mypaint"} << QStringList{} << "/usr/local/bin/mypaint";
+        QTest::newRow("named program missing")
+            << "0"
+            << "mypaint" << QStringList{"gimp=/usr/bin/gimp"} << QStringList{} << "";
+        QTest::newRow("empty name") << "0"
+                                    << "" << QStringList{"gimp=/usr/bin/gimp"} << QStringList{} << "";
+        QTest::newRow("full path that exists") << "1"
+                                               << "/opt/paint/bin/paint" << QStringList{}
                                                << QStringList{"/opt/paint/bin/paint"} << "/opt/paint/bin/paint";
-        QTest::newRow("full path missing") << "1" << "/opt/paint/bin/paint" << QStringList{"gimp=/usr/bin/gimp"}
-                                           << QStringList{} << "";
-        QTest::newRow("full path, not looked up on PATH") << "1" << "gimp" << QStringList{"gimp=/usr/bin/gimp"}
-                                                          << QStringList{} << "";
+        QTest::newRow("full path missing")
+            << "1"
+            << "/opt/paint/bin/paint" << QStringList{"gimp=/usr/bin/gimp"} << QStringList{} << "";
+        QTest::newRow("full path, not looked up on PATH")
+            << "1"
+            << "gimp" << QStringList{"gimp=/usr/bin/gimp"} << QStringList{} << "";
     }
     void editorChoice()
     {

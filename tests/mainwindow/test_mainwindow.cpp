@@ -86,21 +86,51 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shortcut");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("new") << "mnuFileNew" << "名簿の新規作成(&N)" << "Ctrl+N" << true;
-        QTest::newRow("open") << "mnuFileOpen" << "名簿を開く(&O)..." << "Ctrl+O" << true;
-        QTest::newRow("run") << "mnuFileGo" << "ぽとらん 実行(&G)" << "Ctrl+G" << false;
-        QTest::newRow("quit") << "mnuFileEnd" << "ぽとらん君 の終了(&X)..." << "" << true;
-        QTest::newRow("copy") << "mnuFilesCopy" << "ｺﾋﾟｰ(&C)..." << "" << true;
-        QTest::newRow("rename") << "mnuFilesRename" << "名前の変更(&R)..." << "" << true;
-        QTest::newRow("backup") << "mnuFilesBackup" << "ﾊﾞｯｸｱｯﾌﾟ(&B)..." << "" << true;
-        QTest::newRow("delete") << "mnuFilesDelete" << "削除(&D)..." << "" << true;
-        QTest::newRow("last result") << "mnuLogLast" << "先程の結果(&R)" << "Ctrl+R" << false;
-        QTest::newRow("settings") << "mnuOptionSettei" << "各種設定(&K)" << "Ctrl+K" << true;
-        QTest::newRow("editor") << "mnuOptionEdit" << "編集ソフトの起動(&E)" << "Ctrl+E" << true;
-        QTest::newRow("conditions") << "mnuOptionCond" << "ぽとらん条件(&S)" << "Ctrl+S" << false;
-        QTest::newRow("help index") << "mnuHelpSearch" << "ﾄﾋﾟｯｸの検索(&H)" << "F1" << true;
-        QTest::newRow("help contents") << "mnuHelpContents" << "目次(&C)" << "" << true;
-        QTest::newRow("about") << "mnuHelpVersion" << "ﾊﾞｰｼﾞｮﾝ情報(&A)..." << "" << true;
+        QTest::newRow("new") << "mnuFileNew"
+                             << "名簿の新規作成(&N)"
+                             << "Ctrl+N" << true;
+        QTest::newRow("open") << "mnuFileOpen"
+                              << "名簿を開く(&O)..."
+                              << "Ctrl+O" << true;
+        QTest::newRow("run") << "mnuFileGo"
+                             << "ぽとらん 実行(&G)"
+                             << "Ctrl+G" << false;
+        QTest::newRow("quit") << "mnuFileEnd"
+                              << "ぽとらん君 の終了(&X)..."
+                              << "" << true;
+        QTest::newRow("copy") << "mnuFilesCopy"
+                              << "ｺﾋﾟｰ(&C)..."
+                              << "" << true;
+        QTest::newRow("rename") << "mnuFilesRename"
+                                << "名前の変更(&R)..."
+                                << "" << true;
+        QTest::newRow("backup") << "mnuFilesBackup"
+                                << "ﾊﾞｯｸｱｯﾌﾟ(&B)..."
+                                << "" << true;
+        QTest::newRow("delete") << "mnuFilesDelete"
+                                << "削除(&D)..."
+                                << "" << true;
+        QTest::newRow("last result") << "mnuLogLast"
+                                     << "先程の結果(&R)"
+                                     << "Ctrl+R" << false;
+        QTest::newRow("settings") << "mnuOptionSettei"
+                                  << "各種設定(&K)"
+                                  << "Ctrl+K" << true;
+        QTest::newRow("editor") << "mnuOptionEdit"
+                                << "編集ソフトの起動(&E)"
+                                << "Ctrl+E" << true;
+        QTest::newRow("conditions") << "mnuOptionCond"
+                                    << "ぽとらん条件(&S)"
+                                    << "Ctrl+S" << false;
+        QTest::newRow("help index") << "mnuHelpSearch"
+                                    << "ﾄﾋﾟｯｸの検索(&H)"
+                                    << "F1" << true;
+        QTest::newRow("help contents") << "mnuHelpContents"
+                                       << "目次(&C)"
+                                       << "" << true;
+        QTest::newRow("about") << "mnuHelpVersion"
+                               << "ﾊﾞｰｼﾞｮﾝ情報(&A)..."
+                               << "" << true;
     }
     void menus()
     {
@@ -134,12 +164,13 @@ private slots:
             return items;
         };
         const QList<QAction *> menus = w.menuBar()->actions();
-        QCOMPARE(shown(menus[0]->menu()),
-                 (QStringList{"名簿の新規作成(&N)", "名簿を開く(&O)...", "ぽとらん 実行(&G)", "-", "ぽとらん君 の終了(&X)..."}));
+        QCOMPARE(shown(menus[0]->menu()), (QStringList{"名簿の新規作成(&N)", "名簿を開く(&O)...", "ぽとらん 実行(&G)",
+                                                       "-", "ぽとらん君 の終了(&X)..."}));
         QCOMPARE(shown(menus[1]->menu()),
                  (QStringList{"ｺﾋﾟｰ(&C)...", "名前の変更(&R)...", "ﾊﾞｯｸｱｯﾌﾟ(&B)...", "-", "削除(&D)..."}));
         QCOMPARE(shown(menus[2]->menu()), (QStringList{"先程の結果(&R)"}));
-        QCOMPARE(shown(menus[3]->menu()), (QStringList{"各種設定(&K)", "編集ソフトの起動(&E)", "-", "ぽとらん条件(&S)"}));
+        QCOMPARE(shown(menus[3]->menu()),
+                 (QStringList{"各種設定(&K)", "編集ソフトの起動(&E)", "-", "ぽとらん条件(&S)"}));
         QCOMPARE(shown(menus[4]->menu()), (QStringList{"ﾄﾋﾟｯｸの検索(&H)", "目次(&C)", "-", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."}));
     }
 
@@ -227,7 +258,8 @@ private slots:
         auto *p2 = w.findChild<QLabel *>(QStringLiteral("StatusBar1.Panels(2)"));
         auto *p3 = w.findChild<QLabel *>(QStringLiteral("StatusBar1.Panels(3)"));
         QVERIFY(p1 && p2 && p3);
-        const QString hint = QStringLiteral("ﾌｧｲﾙ(F) から「名簿の新規作成(N)」又は「名簿を開く(O)...」を選択して下さい");
+        const QString hint = QStringLiteral(
+            "ﾌｧｲﾙ(F) から「名簿の新規作成(N)」又は「名簿を開く(O)...」を選択して下さい");
         QCOMPARE(p1->text(), hint);
         QCOMPARE(p1->toolTip(), hint);
         QCOMPARE(w.statusText(), hint);
@@ -291,8 +323,10 @@ private slots:
         QTest::addColumn<double>("points");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("front");
-        QTest::newRow("ぽとらん front") << 1 << "ぽとらん" << QRect(197, 192, 355, 91) << "ＭＳ Ｐ明朝" << 72.0 << true << true;
-        QTest::newRow("ぽとらん shadow") << 0 << "ぽとらん" << QRect(207, 202, 355, 91) << "ＭＳ Ｐ明朝" << 72.0 << true << false;
+        QTest::newRow("ぽとらん front") << 1 << "ぽとらん" << QRect(197, 192, 355, 91) << "ＭＳ Ｐ明朝" << 72.0 << true
+                                        << true;
+        QTest::newRow("ぽとらん shadow")
+            << 0 << "ぽとらん" << QRect(207, 202, 355, 91) << "ＭＳ Ｐ明朝" << 72.0 << true << false;
         QTest::newRow("君 front") << 3 << "君" << QRect(561, 254, 31, 27) << "ＭＳ Ｐ明朝" << 20.25 << true << true;
         QTest::newRow("君 shadow") << 2 << "君" << QRect(571, 264, 31, 27) << "ＭＳ Ｐ明朝" << 20.25 << true << false;
         QTest::newRow("for front") << 6 << "for     Windows 2000/XP/Vista" << QRect(222, 296, 339, 27)
@@ -371,7 +405,7 @@ private slots:
         // strips under the toolbar and the status bar included.
         const int h = 600 - menu;
         const int step = h / 16;
-        const int lastRow = 24 + bg->height() - 1; // in drawing-area rows
+        const int lastRow = 24 + bg->height() - 1;    // in drawing-area rows
         const int band = (lastRow + 1) / step * step; // the last band painted over that row
         QColor bottom = top;
         bottom.setBlue(top.blue() - top.blue() * band / h);
@@ -499,13 +533,20 @@ private slots:
         QTest::addColumn<QString>("optDEnd");
         QTest::addColumn<QString>("where");
         QTest::addColumn<bool>("asks");
-        QTest::newRow("1 background") << "1" << "background" << true;
-        QTest::newRow("1 title label") << "1" << "Label1(3)" << true;
-        QTest::newRow("1 status bar") << "1" << "StatusBar1.Panels(1)" << true;
-        QTest::newRow("1 picture") << "1" << "Image1" << true;
-        QTest::newRow("0 background") << "0" << "background" << false;
-        QTest::newRow("0 status bar") << "0" << "StatusBar1" << false;
-        QTest::newRow("empty picture") << "" << "Image1" << false;
+        QTest::newRow("1 background") << "1"
+                                      << "background" << true;
+        QTest::newRow("1 title label") << "1"
+                                       << "Label1(3)" << true;
+        QTest::newRow("1 status bar") << "1"
+                                      << "StatusBar1.Panels(1)" << true;
+        QTest::newRow("1 picture") << "1"
+                                   << "Image1" << true;
+        QTest::newRow("0 background") << "0"
+                                      << "background" << false;
+        QTest::newRow("0 status bar") << "0"
+                                      << "StatusBar1" << false;
+        QTest::newRow("empty picture") << ""
+                                       << "Image1" << false;
     }
     void doubleClickQuit()
     {
@@ -530,8 +571,10 @@ private slots:
         if (asks) {
             QCOMPARE(f.t.dialogs.messages[0].text, QStringLiteral("「ぽとらん君 for Windows」 を終了しますか？　"));
             QCOMPARE(f.t.dialogs.messages[0].title, QStringLiteral("終了確認"));
-            QCOMPARE(f.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("S_Left")), QStringLiteral("4500"));
-            QCOMPARE(f.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("S_Top")), QStringLiteral("2250"));
+            QCOMPARE(f.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("S_Left")),
+                     QStringLiteral("4500"));
+            QCOMPARE(f.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("S_Top")),
+                     QStringLiteral("2250"));
         }
     }
 
@@ -569,14 +612,15 @@ private slots:
         QVERIFY(w.close());
         QVERIFY(f.t.dialogs.messages.isEmpty());
         QCOMPARE(f.t.state.opt(QStringLiteral("S_Left")), QStringLiteral("2250"));
-        QCOMPARE(f.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("S_Top")), QStringLiteral("1125"));
+        QCOMPARE(f.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("S_Top")),
+                 QStringLiteral("1125"));
     }
 
     void recentMenu()
     {
         Fixture f;
-        f.t.state.Rireki = {QStringLiteral("/home/t/1nen.MEM"), QStringLiteral("/home/t/R&D.MEM"), QString(), QString(),
-                            QString()};
+        f.t.state.Rireki = {QStringLiteral("/home/t/1nen.MEM"), QStringLiteral("/home/t/R&D.MEM"), QString(),
+                            QString(), QString()};
         MainWindow &w = f.make();
         QCOMPARE(f.t.state.RecentMenuCount, qint16(2));
         QVERIFY(f.item(QStringLiteral("mnuFileRireki(0)"))->isVisible());
@@ -603,9 +647,9 @@ private slots:
         for (QAction *a : w.menuBar()->actions().first()->menu()->actions())
             if (a->isVisible())
                 order << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(order, (QStringList{"名簿の新規作成(&N)", "名簿を開く(&O)...", "ぽとらん 実行(&G)", "-",
-                                     "/home/t/R&&D.MEM", "/home/t/2nen.MEM", "/home/t/1nen.MEM", "-",
-                                     "ぽとらん君 の終了(&X)..."}));
+        QCOMPARE(order,
+                 (QStringList{"名簿の新規作成(&N)", "名簿を開く(&O)...", "ぽとらん 実行(&G)", "-", "/home/t/R&&D.MEM",
+                              "/home/t/2nen.MEM", "/home/t/1nen.MEM", "-", "ぽとらん君 の終了(&X)..."}));
     }
 
     void recentItemOpensWhatItShows()
@@ -694,7 +738,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("three entries") << QByteArray("A.RLT\r\nB.RLT\r\nC.RLT\r\n") << QStringList{"A.RLT", "B.RLT", "C.RLT"};
+        QTest::newRow("three entries") << QByteArray("A.RLT\r\nB.RLT\r\nC.RLT\r\n")
+                                       << QStringList{"A.RLT", "B.RLT", "C.RLT"};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
         QTest::newRow("two names on one line") << QByteArray("A.RLT,B.RLT\r\n") << QStringList{"A.RLT", "B.RLT"};
         // 2007年1学期.RLT in code page 932.
@@ -728,9 +773,7 @@ private slots:
         Fixture f;
         const QString list = f.t.path(QStringLiteral("ぽとらん.ini"));
         QVERIFY(MakeHostile(hostile, list));
-        const bool atOnce = DoneAtOnce({list}, [&] {
-            f.make();
-        });
+        const bool atOnce = DoneAtOnce({list}, [&] { f.make(); });
         QVERIFY2(atOnce, "the list file is refused at once");
         QCOMPARE(f.t.state.LogMenuCount, qint16(0));
         QVERIFY(f.w->logItems().isEmpty());
@@ -752,9 +795,7 @@ private slots:
         QCOMPARE(w.logItems().size(), 1);
         f.t.ctx.modalHook = [](QWidget &) { QFAIL("no result window may open"); };
         f.t.dialogs.answerOk();
-        const bool atOnce = DoneAtOnce({result}, [&] {
-            w.logItems()[0]->trigger();
-        });
+        const bool atOnce = DoneAtOnce({result}, [&] { w.logItems()[0]->trigger(); });
         QVERIFY2(atOnce, "the result file is refused at once");
         QCOMPARE(f.t.dialogs.messages.size(), 1);
         QCOMPARE(f.t.dialogs.messages[0].text, QStringLiteral("指定したﾌｧｲﾙがありません。 存在を確認して下さい。　"));
@@ -795,11 +836,21 @@ private slots:
         QTest::addColumn<bool>("startWorks");
         QTest::addColumn<QString>("started");
         QTest::addColumn<bool>("message");
-        QTest::newRow("stock editor found") << "0" << "MSPAINT.EXE" << "pinta" << true << "/usr/bin/pinta" << false;
-        QTest::newRow("no editor installed") << "0" << "MSPAINT.EXE" << "" << true << "" << true;
-        QTest::newRow("named editor") << "0" << "mypaint" << "mypaint" << true << "/usr/bin/mypaint" << false;
-        QTest::newRow("full path missing") << "1" << "/opt/paint" << "gimp" << true << "" << true;
-        QTest::newRow("start fails") << "0" << "MSPAINT.EXE" << "gimp" << false << "/usr/bin/gimp" << true;
+        QTest::newRow("stock editor found") << "0"
+                                            << "MSPAINT.EXE"
+                                            << "pinta" << true << "/usr/bin/pinta" << false;
+        QTest::newRow("no editor installed") << "0"
+                                             << "MSPAINT.EXE"
+                                             << "" << true << "" << true;
+        QTest::newRow("named editor") << "0"
+                                      << "mypaint"
+                                      << "mypaint" << true << "/usr/bin/mypaint" << false;
+        QTest::newRow("full path missing") << "1"
+                                           << "/opt/paint"
+                                           << "gimp" << true << "" << true;
+        QTest::newRow("start fails") << "0"
+                                     << "MSPAINT.EXE"
+                                     << "gimp" << false << "/usr/bin/gimp" << true;
     }
     void editorLaunch()
     {

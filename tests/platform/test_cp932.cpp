@@ -71,8 +71,8 @@ private slots:
         QTest::newRow("0x1C and 0x7F") << QByteArray("a\x1C\x7F") << QStringLiteral("a\u001C\u007F");
         QTest::newRow("katakana and kanji that look like UTF-8")
             << QByteArray("\xD5\x8E\x78, 1 \r\n") << QStringLiteral("\uFF95\u652F, 1 \r\n");
-        QTest::newRow("half-width kana before full-width kana") << QByteArray("\xC3\x83\x41")
-                                                                << QStringLiteral("\uFF83\u30A2");
+        QTest::newRow("half-width kana before full-width kana")
+            << QByteArray("\xC3\x83\x41") << QStringLiteral("\uFF83\u30A2");
         QTest::newRow("UTF-8 Japanese that is also valid CP932")
             << QByteArray("\xE5\xB1\xB1\xE7\x94\xB0") << QStringLiteral("山田");
         QTest::newRow("unknown pair") << QByteArray("\x85\x40") << QStringLiteral("\uFFFD");

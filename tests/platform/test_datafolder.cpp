@@ -19,7 +19,8 @@ namespace {
 class ResultHost : public ResultSaveHost {
 public:
     ResultSeats seats;
-    FileChooser chooser{QStringLiteral("ぽとらん結果の保存"), QStringLiteral("結果ﾌｧｲﾙ(*.RLT)|*.RLT"), QString(), QString()};
+    FileChooser chooser{QStringLiteral("ぽとらん結果の保存"), QStringLiteral("結果ﾌｧｲﾙ(*.RLT)|*.RLT"), QString(),
+                        QString()};
     ResultSeats workingCopy() const override { return seats; }
     QWidget *dialogParent() override { return nullptr; }
     FileChooser &saveChooser() override { return chooser; }
@@ -40,9 +41,9 @@ private slots:
         const DataFolder::Prepared p = DataFolder::Prepare(folder);
         QVERIFY(p.ok);
         QCOMPARE(p.message, QString());
-        const QStringList names{"ONE.BMP", "TWO.BMP", "THREE.BMP", "FOUR.BMP", "FIVE.BMP", "SIX.BMP",
-                                "SEVEN.BMP", "EIGHT.BMP", "NINE.BMP", "TEN.BMP", "DRAG.ICO", "DRAG2.ICO",
-                                "ぽとらん.ini"};
+        const QStringList names{"ONE.BMP",  "TWO.BMP",   "THREE.BMP",   "FOUR.BMP", "FIVE.BMP",
+                                "SIX.BMP",  "SEVEN.BMP", "EIGHT.BMP",   "NINE.BMP", "TEN.BMP",
+                                "DRAG.ICO", "DRAG2.ICO", "ぽとらん.ini"};
         QCOMPARE(p.seeded, names);
         QCOMPARE(QDir::currentPath(), QDir(folder).canonicalPath());
 
@@ -103,9 +104,8 @@ private slots:
         QVERIFY(MakeHostile(Hostile::Folder, folder + QStringLiteral("/TWO.BMP")));
         QVERIFY(MakeHostile(Hostile::DeviceLink, folder + QStringLiteral("/DRAG2.ICO")));
         DataFolder::Prepared p;
-        const bool atOnce = DoneAtOnce({folder + QStringLiteral("/ぽとらん.ini")}, [&] {
-            p = DataFolder::Prepare(folder);
-        });
+        const bool atOnce = DoneAtOnce({folder + QStringLiteral("/ぽとらん.ini")},
+                                       [&] { p = DataFolder::Prepare(folder); });
         QVERIFY2(atOnce, "nothing is waited for");
         QDir::setCurrent(before);
         QVERIFY(p.ok);

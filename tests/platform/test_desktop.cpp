@@ -19,11 +19,16 @@ private slots:
     {
         QTest::addColumn<QString>("asked");
         QTest::addColumn<QString>("installed");
-        QTest::newRow("ＭＳ 明朝") << "ＭＳ 明朝" << "IPAMincho";
-        QTest::newRow("ＭＳ Ｐ明朝") << "ＭＳ Ｐ明朝" << "IPAPMincho";
-        QTest::newRow("ＭＳ ゴシック") << "ＭＳ ゴシック" << "IPAGothic";
-        QTest::newRow("MS UI Gothic") << "MS UI Gothic" << "IPAPGothic";
-        QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
+        QTest::newRow("ＭＳ 明朝") << "ＭＳ 明朝"
+                                   << "IPAMincho";
+        QTest::newRow("ＭＳ Ｐ明朝") << "ＭＳ Ｐ明朝"
+                                     << "IPAPMincho";
+        QTest::newRow("ＭＳ ゴシック") << "ＭＳ ゴシック"
+                                       << "IPAGothic";
+        QTest::newRow("MS UI Gothic") << "MS UI Gothic"
+                                      << "IPAPGothic";
+        QTest::newRow("Times New Roman") << "Times New Roman"
+                                         << "Liberation Serif";
     }
     void windowsFontNames()
     {
@@ -39,11 +44,16 @@ private slots:
     {
         QTest::addColumn<QString>("windowsName");
         QTest::addColumn<QString>("standIn");
-        QTest::newRow("MS UI Gothic") << "MS UI Gothic" << "IPAPGothic";
-        QTest::newRow("ＭＳ 明朝") << "ＭＳ 明朝" << "IPAMincho";
-        QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
-        QTest::newRow("no substitutes") << "No Such Family" << "No Such Family";
-        QTest::newRow("a stand-in itself") << "IPAMincho" << "IPAMincho";
+        QTest::newRow("MS UI Gothic") << "MS UI Gothic"
+                                      << "IPAPGothic";
+        QTest::newRow("ＭＳ 明朝") << "ＭＳ 明朝"
+                                   << "IPAMincho";
+        QTest::newRow("Times New Roman") << "Times New Roman"
+                                         << "Liberation Serif";
+        QTest::newRow("no substitutes") << "No Such Family"
+                                        << "No Such Family";
+        QTest::newRow("a stand-in itself") << "IPAMincho"
+                                           << "IPAMincho";
     }
     void installedStandIn()
     {

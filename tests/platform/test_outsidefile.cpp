@@ -75,7 +75,6 @@ private slots:
         QCOMPARE(read.status, status);
         QCOMPARE(read.bytes, bytes);
     }
-
 };
 
 QTEST_GUILESS_MAIN(TestOutsideFile)

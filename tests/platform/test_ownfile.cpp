@@ -85,7 +85,8 @@ private slots:
     void noFolderNoWrite()
     {
         QTemporaryDir tmp;
-        QVERIFY(!MayRewriteOwnFile(tmp.filePath(QStringLiteral("gone/ぽとらん.ini")), tmp.filePath(QStringLiteral("gone"))));
+        QVERIFY(!MayRewriteOwnFile(tmp.filePath(QStringLiteral("gone/ぽとらん.ini")),
+                                   tmp.filePath(QStringLiteral("gone"))));
         QVERIFY(!MayRewriteOwnFile(QString(), tmp.path()));
         // A file of another folder is not this folder's own.
         QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("a"))));

@@ -87,7 +87,7 @@ public:
         const QFontMetricsF fm(font_);
         // One drawText call can arrive as several items (one per script run);
         // join the pieces that share a baseline.
-        if (!ops.isEmpty() && ops.last().kind == PaintOp::Text 
+        if (!ops.isEmpty() && ops.last().kind == PaintOp::Text
             && qAbs(ops.last().topLeft.y() - (baseline.y() - fm.ascent())) < 0.1) {
             ops.last().text += item.text();
             return;

@@ -9,8 +9,7 @@
 
 #include <QStringList>
 
-inline PageData SamplePage(const AppState &state, const QStringList &names = {},
-                           const QList<int> &femaleSeats = {})
+inline PageData SamplePage(const AppState &state, const QStringList &names = {}, const QList<int> &femaleSeats = {})
 {
     const bool large = state.opt(QStringLiteral("OptRsize")) == QStringLiteral("2");
     const bool turned = state.opt(QStringLiteral("OptView")) != QStringLiteral("0")
@@ -19,13 +18,42 @@ inline PageData SamplePage(const AppState &state, const QStringList &names = {},
     const double W = large ? 1590 : 1285, H = large ? 825 : 675, D = large ? 1590 : 1290;
     const QString keta = state.opt(QStringLiteral("OptKeta"));
     const double font = keta == QStringLiteral("0") || keta.isEmpty() ? (large ? 18 : 14)
-                        : keta == QStringLiteral("1")                  ? (large ? 14 : 11)
-                                                                       : (large ? 12 : 9);
+                        : keta == QStringLiteral("1")                 ? (large ? 14 : 11)
+                                                                      : (large ? 12 : 9);
     double x0, x1, xs, y0, y1, ys, deskTop;
-    if (!large && !turned) { x0 = 10275; x1 = 1635; xs = -2880; y0 = 6660; y1 = 720; ys = -990; deskTop = 7485; }
-    else if (!large) { x0 = 1635; x1 = 10275; xs = 2880; y0 = 1220; y1 = 7160; ys = 990; deskTop = 540; }
-    else if (!turned) { x0 = 13175; x1 = 2105; xs = -3690; y0 = 8700; y1 = 900; ys = -1300; deskTop = 9800; }
-    else { x0 = 2105; x1 = 13175; xs = 3690; y0 = 1550; y1 = 9350; ys = 1300; deskTop = 650; }
+    if (!large && !turned) {
+        x0 = 10275;
+        x1 = 1635;
+        xs = -2880;
+        y0 = 6660;
+        y1 = 720;
+        ys = -990;
+        deskTop = 7485;
+    } else if (!large) {
+        x0 = 1635;
+        x1 = 10275;
+        xs = 2880;
+        y0 = 1220;
+        y1 = 7160;
+        ys = 990;
+        deskTop = 540;
+    } else if (!turned) {
+        x0 = 13175;
+        x1 = 2105;
+        xs = -3690;
+        y0 = 8700;
+        y1 = 900;
+        ys = -1300;
+        deskTop = 9800;
+    } else {
+        x0 = 2105;
+        x1 = 13175;
+        xs = 3690;
+        y0 = 1550;
+        y1 = 9350;
+        ys = 1300;
+        deskTop = 650;
+    }
     const int a = turned ? 1 : 0, b = turned ? 0 : 1;
 
     PageData page;

@@ -34,15 +34,26 @@ QString Describe(const PaintOp &op)
     switch (op.kind) {
     case PaintOp::Rect:
         return QStringLiteral("rect %1,%2 %3x%4 pen %5 brush %6")
-            .arg(op.rect.left()).arg(op.rect.top()).arg(op.rect.width()).arg(op.rect.height())
+            .arg(op.rect.left())
+            .arg(op.rect.top())
+            .arg(op.rect.width())
+            .arg(op.rect.height())
             .arg(op.pen.isValid() ? op.pen.name() : QStringLiteral("none"),
                  op.brush.isValid() ? op.brush.name() : QStringLiteral("none"));
     case PaintOp::Line:
         return QStringLiteral("line %1,%2-%3,%4 pen %5")
-            .arg(op.line.x1()).arg(op.line.y1()).arg(op.line.x2()).arg(op.line.y2()).arg(op.pen.name());
+            .arg(op.line.x1())
+            .arg(op.line.y1())
+            .arg(op.line.x2())
+            .arg(op.line.y2())
+            .arg(op.pen.name());
     case PaintOp::Text:
         return QStringLiteral("text \"%1\" at %2,%3 %4 %5px")
-            .arg(op.text).arg(op.topLeft.x()).arg(op.topLeft.y()).arg(op.family).arg(op.pixelSize);
+            .arg(op.text)
+            .arg(op.topLeft.x())
+            .arg(op.topLeft.y())
+            .arg(op.family)
+            .arg(op.pixelSize);
     default: return QStringLiteral("other");
     }
 }
@@ -167,15 +178,51 @@ void TestPageDrawing::pageParameters_data()
     QTest::addColumn<int>("Xm");
     QTest::addColumn<int>("Ym");
     QTest::addColumn<QString>("font");
-    QTest::newRow("defaults") << "10" << "10" << "1" << "0" << "1" << 567 << 567 << 360 << 750 << Mincho;
-    QTest::newRow("a half goes to the even 284") << "5" << "5" << "1" << "0" << "1" << 284 << 284 << 360 << 750 << Mincho;
-    QTest::newRow("a half goes to the even 850") << "15" << "3" << "1" << "0" << "1" << 170 << 850 << 360 << 750 << Mincho;
-    QTest::newRow("negative margin") << "-5" << "-10" << "1" << "0" << "1" << -567 << -284 << 360 << 750 << Mincho;
-    QTest::newRow("zero, gothic") << "0" << "0" << "1" << "0" << "0" << 0 << 0 << 360 << 750 << Gothic;
-    QTest::newRow("even spacing") << "10" << "10" << "1" << "1" << "1" << 567 << 567 << 280 << 750 << Mincho;
-    QTest::newRow("large") << "10" << "10" << "2" << "0" << "1" << 567 << 567 << 500 << 710 << Mincho;
-    QTest::newRow("large, even spacing") << "10" << "10" << "2" << "1" << "" << 567 << 567 << 370 << 710 << Mincho;
-    QTest::newRow("unknown size is the standard one") << "250" << "250" << "3" << "0" << "x" << 14175 << 14175 << 360 << 750 << Mincho;
+    QTest::newRow("defaults") << "10"
+                              << "10"
+                              << "1"
+                              << "0"
+                              << "1" << 567 << 567 << 360 << 750 << Mincho;
+    QTest::newRow("a half goes to the even 284") << "5"
+                                                 << "5"
+                                                 << "1"
+                                                 << "0"
+                                                 << "1" << 284 << 284 << 360 << 750 << Mincho;
+    QTest::newRow("a half goes to the even 850") << "15"
+                                                 << "3"
+                                                 << "1"
+                                                 << "0"
+                                                 << "1" << 170 << 850 << 360 << 750 << Mincho;
+    QTest::newRow("negative margin") << "-5"
+                                     << "-10"
+                                     << "1"
+                                     << "0"
+                                     << "1" << -567 << -284 << 360 << 750 << Mincho;
+    QTest::newRow("zero, gothic") << "0"
+                                  << "0"
+                                  << "1"
+                                  << "0"
+                                  << "0" << 0 << 0 << 360 << 750 << Gothic;
+    QTest::newRow("even spacing") << "10"
+                                  << "10"
+                                  << "1"
+                                  << "1"
+                                  << "1" << 567 << 567 << 280 << 750 << Mincho;
+    QTest::newRow("large") << "10"
+                           << "10"
+                           << "2"
+                           << "0"
+                           << "1" << 567 << 567 << 500 << 710 << Mincho;
+    QTest::newRow("large, even spacing") << "10"
+                                         << "10"
+                                         << "2"
+                                         << "1"
+                                         << "" << 567 << 567 << 370 << 710 << Mincho;
+    QTest::newRow("unknown size is the standard one") << "250"
+                                                      << "250"
+                                                      << "3"
+                                                      << "0"
+                                                      << "x" << 14175 << 14175 << 360 << 750 << Mincho;
 }
 
 void TestPageDrawing::pageParameters()
@@ -208,9 +255,8 @@ void TestPageDrawing::seatsLeftOff_data()
     QTest::newRow("NoLine(6)") << QStringList{"NoLine(6)=1"} << QList<int>{49, 50, 51, 52, 53, 54, 55, 56};
     QTest::newRow("NoRow(0)") << QStringList{"NoRow(0)=1"} << QList<int>{1, 9, 17, 25, 33, 41, 49};
     QTest::newRow("NoRow(7)") << QStringList{"NoRow(7)=1"} << QList<int>{8, 16, 24, 32, 40, 48, 56};
-    QTest::newRow("two rules on one seat")
-        << QStringList{"NoLine(0)=1", "NoRow(0)=1", "NoZaseki(3)=1"}
-        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 17, 25, 33, 41, 49};
+    QTest::newRow("two rules on one seat") << QStringList{"NoLine(0)=1", "NoRow(0)=1", "NoZaseki(3)=1"}
+                                           << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 17, 25, 33, 41, 49};
     QTest::newRow("seat numbers") << QStringList{"NoZaseki(0)=56", "NoZaseki(11)=12", "NoZaseki(5)=0"}
                                   << QList<int>{12, 56};
     QTest::newRow("numbers that name no seat")
@@ -293,20 +339,31 @@ void TestPageDrawing::nameLines_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QList<double>>("tops"); // from the seat box's top
     QTest::newRow("nine characters, four a line")
-        << "0" << "1" << "一二三四五六七八九" << QStringList{"一二三四", "五六七八"} << QList<double>{50, 337.5};
-    QTest::newRow("four characters make one line") << "0" << "1" << "一二三四" << QStringList{"一二三四"}
-                                                   << QList<double>{50};
+        << "0"
+        << "1"
+        << "一二三四五六七八九" << QStringList{"一二三四", "五六七八"} << QList<double>{50, 337.5};
+    QTest::newRow("four characters make one line") << "0"
+                                                   << "1"
+                                                   << "一二三四" << QStringList{"一二三四"} << QList<double>{50};
     QTest::newRow("eleven characters, five a line")
-        << "1" << "1" << "一二三四五六七八九十壱" << QStringList{"一二三四五", "六七八九十"}
-        << QList<double>{50, 337.5};
+        << "1"
+        << "1"
+        << "一二三四五六七八九十壱" << QStringList{"一二三四五", "六七八九十"} << QList<double>{50, 337.5};
     QTest::newRow("nineteen characters, six a line")
-        << "2" << "1" << "一二三四五六七八九十壱弐参四五六七八九"
-        << QStringList{"一二三四五六", "七八九十壱弐", "参四五六七八"} << QList<double>{50, 267.5, 467.5};
+        << "2"
+        << "1"
+        << "一二三四五六七八九十壱弐参四五六七八九" << QStringList{"一二三四五六", "七八九十壱弐", "参四五六七八"}
+        << QList<double>{50, 267.5, 467.5};
     QTest::newRow("six a line on the large window")
-        << "2" << "2" << "一二三四五六七" << QStringList{"一二三四五六", "七"} << QList<double>{50, 292.5};
-    QTest::newRow("unknown keta is six a line") << "9" << "1" << "ABCDEFG" << QStringList{"ABCDEF", "G"}
-                                                << QList<double>{50, 267.5};
-    QTest::newRow("empty name prints nothing") << "0" << "1" << "" << QStringList{} << QList<double>{};
+        << "2"
+        << "2"
+        << "一二三四五六七" << QStringList{"一二三四五六", "七"} << QList<double>{50, 292.5};
+    QTest::newRow("unknown keta is six a line") << "9"
+                                                << "1"
+                                                << "ABCDEFG" << QStringList{"ABCDEF", "G"} << QList<double>{50, 267.5};
+    QTest::newRow("empty name prints nothing") << "0"
+                                               << "1"
+                                               << "" << QStringList{} << QList<double>{};
 }
 
 void TestPageDrawing::nameLines()
@@ -345,15 +402,32 @@ void TestPageDrawing::seatDrawing_data()
     QTest::addColumn<QString>("fill");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("female");
-    QTest::addColumn<QString>("expect"); // F filled, O outline in colour, S square, D diagonal, N name, # number, B black frame
-    QTest::newRow("empty seat, colour and fill: grey block") << "1" << "1" << "" << false << "F S # B";
-    QTest::newRow("male, colour and fill") << "1" << "1" << "山田" << false << "F S N # B";
-    QTest::newRow("female, colour and fill") << "1" << "1" << "花子" << true << "F S D N # B";
-    QTest::newRow("colour without fill: frame in colour only") << "1" << "0" << "山田" << false << "O S N #";
-    QTest::newRow("no colour: black frame") << "0" << "1" << "花子" << true << "S D N # B";
-    QTest::newRow("no colour, no fill") << "0" << "0" << "" << false << "S # B";
-    QTest::newRow("fill neither 0 nor 1: filled, no black frame") << "1" << "" << "山田" << false << "F S N #";
-    QTest::newRow("colour neither 0 nor 1: no colour, no black frame") << "" << "0" << "山田" << false << "S N #";
+    QTest::addColumn<QString>(
+        "expect"); // F filled, O outline in colour, S square, D diagonal, N name, # number, B black frame
+    QTest::newRow("empty seat, colour and fill: grey block") << "1"
+                                                             << "1"
+                                                             << "" << false << "F S # B";
+    QTest::newRow("male, colour and fill") << "1"
+                                           << "1"
+                                           << "山田" << false << "F S N # B";
+    QTest::newRow("female, colour and fill") << "1"
+                                             << "1"
+                                             << "花子" << true << "F S D N # B";
+    QTest::newRow("colour without fill: frame in colour only") << "1"
+                                                               << "0"
+                                                               << "山田" << false << "O S N #";
+    QTest::newRow("no colour: black frame") << "0"
+                                            << "1"
+                                            << "花子" << true << "S D N # B";
+    QTest::newRow("no colour, no fill") << "0"
+                                        << "0"
+                                        << "" << false << "S # B";
+    QTest::newRow("fill neither 0 nor 1: filled, no black frame") << "1"
+                                                                  << ""
+                                                                  << "山田" << false << "F S N #";
+    QTest::newRow("colour neither 0 nor 1: no colour, no black frame") << ""
+                                                                       << "0"
+                                                                       << "山田" << false << "S N #";
 }
 
 void TestPageDrawing::seatDrawing()
@@ -399,12 +473,18 @@ void TestPageDrawing::headingLine_data()
 {
     QTest::addColumn<QString>("variant");
     QTest::addColumn<QString>("line");
-    QTest::newRow("0") << "0" << "第一中学校　　2年　　3組　　　担任 鈴木一郎　　2007/01/05　　午前 09:05";
-    QTest::newRow("1") << "1" << "第一中学校　　2年　　3科　　　担任 鈴木一郎　　2007/01/05　　午前 09:05";
-    QTest::newRow("2") << "2" << "第一中学校　　2年　　3学科　　担任 鈴木一郎　　2007/01/05　　午前 09:05";
-    QTest::newRow("3") << "3" << "第一中会社　　3研修　　担当 鈴木一郎　　2007/01/05　　午前 09:05";
-    QTest::newRow("4") << "4" << "2007/01/05　　午前 09:05";
-    QTest::newRow("other") << "7" << "2007/01/05　　午前 09:05";
+    QTest::newRow("0") << "0"
+                       << "第一中学校　　2年　　3組　　　担任 鈴木一郎　　2007/01/05　　午前 09:05";
+    QTest::newRow("1") << "1"
+                       << "第一中学校　　2年　　3科　　　担任 鈴木一郎　　2007/01/05　　午前 09:05";
+    QTest::newRow("2") << "2"
+                       << "第一中学校　　2年　　3学科　　担任 鈴木一郎　　2007/01/05　　午前 09:05";
+    QTest::newRow("3") << "3"
+                       << "第一中会社　　3研修　　担当 鈴木一郎　　2007/01/05　　午前 09:05";
+    QTest::newRow("4") << "4"
+                       << "2007/01/05　　午前 09:05";
+    QTest::newRow("other") << "7"
+                           << "2007/01/05　　午前 09:05";
 }
 
 void TestPageDrawing::headingLine()
@@ -477,18 +557,18 @@ void TestPageDrawing::canvasAndScrollSteps_data()
     QTest::addColumn<QPageLayout>("layout");
     QTest::addColumn<QSizeF>("paper");
     QTest::addColumn<QSizeF>("printable");
-    QTest::addColumn<QList<int>>("vertical");   // maximum, large, small
+    QTest::addColumn<QList<int>>("vertical"); // maximum, large, small
     QTest::addColumn<QList<int>>("horizontal");
     const QMarginsF tenPoints(10, 10, 10, 10);
     QTest::newRow("A4 portrait") << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, tenPoints)
                                  << QSizeF(11900, 16840) << QSizeF(11500, 16440) << QList<int>{8955, 896, 90}
                                  << QList<int>{425, 42, 4};
     QTest::newRow("A4 landscape, no margins")
-        << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF())
-        << QSizeF(16840, 11900) << QSizeF(16840, 11900) << QList<int>{4015, 402, 40} << QList<int>{5365, 536, 54};
+        << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()) << QSizeF(16840, 11900)
+        << QSizeF(16840, 11900) << QList<int>{4015, 402, 40} << QList<int>{5365, 536, 54};
     QTest::newRow("A6 is smaller than the viewport")
-        << QPageLayout(QPageSize(QPageSize::A6), QPageLayout::Landscape, QMarginsF())
-        << QSizeF(8400, 5940) << QSizeF(8400, 5940) << QList<int>{0, 1, 1} << QList<int>{0, 1, 1};
+        << QPageLayout(QPageSize(QPageSize::A6), QPageLayout::Landscape, QMarginsF()) << QSizeF(8400, 5940)
+        << QSizeF(8400, 5940) << QList<int>{0, 1, 1} << QList<int>{0, 1, 1};
 }
 
 void TestPageDrawing::canvasAndScrollSteps()

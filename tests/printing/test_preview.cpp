@@ -87,7 +87,8 @@ void TestPreview::windowAndCanvas()
 {
     TestContext t;
     DefaultPageOptions(t.state);
-    PreviewWindow w(t.ctx, [&] { return SamplePage(t.state); }, A4);
+    PreviewWindow w(
+        t.ctx, [&] { return SamplePage(t.state); }, A4);
     QCOMPARE(w.objectName(), QStringLiteral("PREVIEW"));
     QCOMPARE(w.windowTitle(), QStringLiteral("印刷プレビュー"));
     QCOMPARE(w.size(), QSize(800, 600));
@@ -107,10 +108,8 @@ void TestPreview::windowAndCanvas()
     // A4 is 11900 x 16840 twips; the canvas has the paper's size.
     QCOMPARE(draw->size(), QSize(793, 1123));
     QCOMPARE(w.geometryOfCanvas().printable, QSizeF(11500, 16440));
-    QCOMPARE((QList<int>{v->minimum(), v->maximum(), v->pageStep(), v->singleStep()}),
-             (QList<int>{0, 8955, 896, 90}));
-    QCOMPARE((QList<int>{h->minimum(), h->maximum(), h->pageStep(), h->singleStep()}),
-             (QList<int>{0, 425, 42, 4}));
+    QCOMPARE((QList<int>{v->minimum(), v->maximum(), v->pageStep(), v->singleStep()}), (QList<int>{0, 8955, 896, 90}));
+    QCOMPARE((QList<int>{h->minimum(), h->maximum(), h->pageStep(), h->singleStep()}), (QList<int>{0, 425, 42, 4}));
     // White and empty until the first activation.
     QCOMPARE(w.canvasImage().pixelColor(10, 10), QColor(Qt::white));
     QCOMPARE(w.canvasImage().pixelColor(700, 1000), QColor(Qt::white));
@@ -120,7 +119,8 @@ void TestPreview::scrollBarsMoveTheCanvas()
 {
     TestContext t;
     DefaultPageOptions(t.state);
-    PreviewWindow w(t.ctx, [&] { return SamplePage(t.state); }, A4);
+    PreviewWindow w(
+        t.ctx, [&] { return SamplePage(t.state); }, A4);
     auto *draw = w.findChild<QWidget *>(QStringLiteral("picDraw"));
     auto *v = w.findChild<QScrollBar *>(QStringLiteral("VScroll1"));
     auto *h = w.findChild<QScrollBar *>(QStringLiteral("HScroll1"));
@@ -140,12 +140,24 @@ void TestPreview::menus_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shortcut");
-    QTest::newRow("settings") << "mnuFilePrnSet" << "印刷詳細設定(&C)..." << "Ctrl+C";
-    QTest::newRow("ok") << "mnuOK" << "了解(&X)" << "";
-    QTest::newRow("refresh") << "mnuOptRefresh" << "最新表示に更新(&S)" << "Ctrl+S";
-    QTest::newRow("help index") << "mnuHelpSearch" << "ﾄﾋﾟｯｸの検索(&H)" << "";
-    QTest::newRow("help topic") << "mnuHelpCurrent" << "当該ﾍﾙﾌﾟ(&C)" << "";
-    QTest::newRow("about") << "mnuHelpAbout" << "ﾊﾞｰｼﾞｮﾝ情報(&A)..." << "";
+    QTest::newRow("settings") << "mnuFilePrnSet"
+                              << "印刷詳細設定(&C)..."
+                              << "Ctrl+C";
+    QTest::newRow("ok") << "mnuOK"
+                        << "了解(&X)"
+                        << "";
+    QTest::newRow("refresh") << "mnuOptRefresh"
+                             << "最新表示に更新(&S)"
+                             << "Ctrl+S";
+    QTest::newRow("help index") << "mnuHelpSearch"
+                                << "ﾄﾋﾟｯｸの検索(&H)"
+                                << "";
+    QTest::newRow("help topic") << "mnuHelpCurrent"
+                                << "当該ﾍﾙﾌﾟ(&C)"
+                                << "";
+    QTest::newRow("about") << "mnuHelpAbout"
+                           << "ﾊﾞｰｼﾞｮﾝ情報(&A)..."
+                           << "";
 }
 
 void TestPreview::menus()
@@ -155,7 +167,8 @@ void TestPreview::menus()
     QFETCH(QString, shortcut);
     TestContext t;
     DefaultPageOptions(t.state);
-    PreviewWindow w(t.ctx, [&] { return SamplePage(t.state); }, A4);
+    PreviewWindow w(
+        t.ctx, [&] { return SamplePage(t.state); }, A4);
     QStringList titles;
     for (QAction *a : w.menuBar()->actions())
         titles << a->text();
@@ -171,7 +184,8 @@ void TestPreview::drawsOnEveryActivationWithoutClearing()
     TestContext t;
     DefaultPageOptions(t.state);
     QStringList names = Names();
-    PreviewWindow w(t.ctx, [&] { return SamplePage(t.state, names, {2}); }, A4Landscape);
+    PreviewWindow w(
+        t.ctx, [&] { return SamplePage(t.state, names, {2}); }, A4Landscape);
     // Inside seat 1 (box at 10482, 6477 on the page), clear of its name.
     const QPointF inSeat1(10482 + 1100, 6477 + 600);
     // Inside seat 2, the female seat.
@@ -199,7 +213,8 @@ void TestPreview::drawsOnEveryActivationWithoutClearing()
     QCOMPARE(CanvasAt(w, inSeat3.x(), inSeat3.y()), QColor(0xC0, 0xC0, 0xC0));
 
     // A fresh preview starts white and draws only the current page.
-    PreviewWindow fresh(t.ctx, [&] { return SamplePage(t.state, names, {2}); }, A4Landscape);
+    PreviewWindow fresh(
+        t.ctx, [&] { return SamplePage(t.state, names, {2}); }, A4Landscape);
     Activate(fresh);
     QCOMPARE(CanvasAt(fresh, inSeat1.x(), inSeat1.y()), QColor(Qt::white));
     QCOMPARE(CanvasAt(fresh, inSeat3.x(), inSeat3.y()), QColor(Qt::white));
@@ -215,7 +230,13 @@ void TestPreview::pageIsOnTheCanvasWhenTheWindowIsShown()
     DefaultPageOptions(t.state);
     const QStringList names = Names();
     int drawings = 0;
-    PreviewWindow w(t.ctx, [&] { ++drawings; return SamplePage(t.state, names, {2}); }, A4Landscape);
+    PreviewWindow w(
+        t.ctx,
+        [&] {
+            ++drawings;
+            return SamplePage(t.state, names, {2});
+        },
+        A4Landscape);
     QCOMPARE(CanvasAt(w, 10482 + 1100, 6477 + 600), QColor(Qt::white));
     w.show();
     QCOMPARE(drawings, 1);
@@ -241,14 +262,16 @@ void TestPreview::refreshClosesAndAsksForAFreshPreview()
         Action(w, QStringLiteral("mnuOptRefresh"))->trigger();
         QVERIFY(!w.isVisible());
     };
-    QVERIFY(ShowPreviewOnPage(t.ctx, nullptr, [&] { return SamplePage(t.state); }, A4));
+    QVERIFY(ShowPreviewOnPage(
+        t.ctx, nullptr, [&] { return SamplePage(t.state); }, A4));
     QVERIFY(shown);
     QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("P_Top")), QStringLiteral("900"));
     QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("P_Left")), QStringLiteral("1500"));
 
     // "了解(&X)" closes without a refresh request.
     t.ctx.modalHook = [&](QWidget &w) { Action(w, QStringLiteral("mnuOK"))->trigger(); };
-    QVERIFY(!ShowPreviewOnPage(t.ctx, nullptr, [&] { return SamplePage(t.state); }, A4));
+    QVERIFY(!ShowPreviewOnPage(
+        t.ctx, nullptr, [&] { return SamplePage(t.state); }, A4));
 }
 
 void TestPreview::position_data()
@@ -269,7 +292,8 @@ void TestPreview::position()
     t.state.setOpt(QStringLiteral("P_Left"), QStringLiteral("1500"));
     t.state.setOpt(QStringLiteral("P_Top"), QStringLiteral("900"));
     {
-        PreviewWindow w(t.ctx, [&] { return SamplePage(t.state); }, A4);
+        PreviewWindow w(
+            t.ctx, [&] { return SamplePage(t.state); }, A4);
         w.show();
         if (centred) {
             const QRect screen = w.screen()->geometry();
@@ -286,7 +310,8 @@ void TestPreview::position()
     QCOMPARE(t.state.opt(QStringLiteral("P_Top")), QStringLiteral("1800"));
     QCOMPARE(t.state.opt(QStringLiteral("P_Left")), QStringLiteral("3000"));
     t.state.setOpt(QStringLiteral("OptCenter(4)"), QStringLiteral("0"));
-    PreviewWindow again(t.ctx, [&] { return SamplePage(t.state); }, A4);
+    PreviewWindow again(
+        t.ctx, [&] { return SamplePage(t.state); }, A4);
     again.show();
     QCOMPARE(again.pos(), QPoint(200, 120));
 }
@@ -296,11 +321,16 @@ void TestPreview::doubleClick_data()
     QTest::addColumn<QString>("dend");
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("canvas, on") << "1" << "picDraw" << true;
-    QTest::newRow("window, on") << "1" << "PreviewClient" << true;
-    QTest::newRow("canvas, off") << "0" << "picDraw" << false;
-    QTest::newRow("window, off") << "0" << "PreviewClient" << false;
-    QTest::newRow("scroll bar, on") << "1" << "VScroll1" << false;
+    QTest::newRow("canvas, on") << "1"
+                                << "picDraw" << true;
+    QTest::newRow("window, on") << "1"
+                                << "PreviewClient" << true;
+    QTest::newRow("canvas, off") << "0"
+                                 << "picDraw" << false;
+    QTest::newRow("window, off") << "0"
+                                 << "PreviewClient" << false;
+    QTest::newRow("scroll bar, on") << "1"
+                                    << "VScroll1" << false;
 }
 
 void TestPreview::doubleClick()
@@ -311,7 +341,8 @@ void TestPreview::doubleClick()
     TestContext t;
     DefaultPageOptions(t.state);
     t.state.setOpt(QStringLiteral("OptDEnd(4)"), dend);
-    PreviewWindow w(t.ctx, [&] { return SamplePage(t.state); }, A4);
+    PreviewWindow w(
+        t.ctx, [&] { return SamplePage(t.state); }, A4);
     w.show();
     auto *widget = w.findChild<QWidget *>(target);
     QVERIFY(widget);
@@ -324,7 +355,8 @@ void TestPreview::help()
 {
     TestContext t;
     DefaultPageOptions(t.state);
-    PreviewWindow w(t.ctx, [&] { return SamplePage(t.state); }, A4);
+    PreviewWindow w(
+        t.ctx, [&] { return SamplePage(t.state); }, A4);
     Action(w, QStringLiteral("mnuHelpSearch"))->trigger();
     Action(w, QStringLiteral("mnuHelpCurrent"))->trigger();
     QCOMPARE(t.help.calls, (QStringList{"index", "topic 10068"}));
@@ -343,7 +375,8 @@ void TestPreview::printSettingsOpenOnThePrintTab()
     TestContext t;
     DefaultPageOptions(t.state);
     t.ctx.writeOption(QStringLiteral("OptLATab"), QStringLiteral("1"));
-    PreviewWindow w(t.ctx, [&] { return SamplePage(t.state); }, A4);
+    PreviewWindow w(
+        t.ctx, [&] { return SamplePage(t.state); }, A4);
     QStringList seen;
     t.ctx.modalHook = [&](QWidget &shown) {
         seen << shown.objectName() + QLatin1Char(' ') + t.state.opt(QStringLiteral("OptLATab"));
@@ -371,9 +404,11 @@ void TestPreview::oversizedPaperIsReported()
     t.dialogs.answerOk();
     t.ctx.modalHook = [&](QWidget &) { QFAIL("no preview may open"); };
     const QPageLayout huge(QPageSize(QSizeF(5000, 5000), QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF());
-    QVERIFY(!ShowPreviewOnPage(t.ctx, nullptr, [&] { return SamplePage(t.state); }, huge));
+    QVERIFY(!ShowPreviewOnPage(
+        t.ctx, nullptr, [&] { return SamplePage(t.state); }, huge));
     QCOMPARE(t.dialogs.messages.size(), 1);
-    QCOMPARE(t.dialogs.messages[0].text, QStringLiteral("印刷プレビューを表示できませんでした。　用紙の大きさを確認して下さい。　"));
+    QCOMPARE(t.dialogs.messages[0].text,
+             QStringLiteral("印刷プレビューを表示できませんでした。　用紙の大きさを確認して下さい。　"));
     QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("印刷エラー"));
     QCOMPARE(t.dialogs.messages[0].icon, MsgIcon::Error);
 }
@@ -462,7 +497,6 @@ void TestPreview::noPrinterOffersAPdfFile()
     };
     QVERIFY(!ShowPreview(t.ctx, nullptr, [&] { return SamplePage(t.state); }));
 }
-
 
 void TestPreview::offeredPdfFileOnlyWhereTheProgramMayWrite_data()
 {

@@ -51,11 +51,25 @@ QMap<QString, QByteArray> Snapshot(const QString &folder)
 void ResultOptions(AppState &s)
 {
     const QList<QPair<QString, QString>> options = {
-        {"OptRsize", "1"},   {"OptView", "0"},       {"OptLay", "0"},     {"OptKeta", "0"},   {"OptKyo", "1"},
-        {"OptKyo2", "1"},    {"KyoPosX", "5377.5"},  {"OptCenter(3)", "0"}, {"OptDEnd(3)", "0"}, {"R_Left", "1500"},
-        {"R_Top", "900"},    {"OptSwap(0)", "1"},    {"OptSwap(1)", "2"}, {"StInfo(4)", "0"},
-        {"OptHCol(0)", "&H00000080&"}, {"OptHCol(1)", "&H00FFFFC0&"}, {"OptHCol(2)", "&H00800000&"},
-        {"OptHCol(3)", "&H0080C0FF&"}, {"OptLATab", "1"},
+        {"OptRsize", "1"},
+        {"OptView", "0"},
+        {"OptLay", "0"},
+        {"OptKeta", "0"},
+        {"OptKyo", "1"},
+        {"OptKyo2", "1"},
+        {"KyoPosX", "5377.5"},
+        {"OptCenter(3)", "0"},
+        {"OptDEnd(3)", "0"},
+        {"R_Left", "1500"},
+        {"R_Top", "900"},
+        {"OptSwap(0)", "1"},
+        {"OptSwap(1)", "2"},
+        {"StInfo(4)", "0"},
+        {"OptHCol(0)", "&H00000080&"},
+        {"OptHCol(1)", "&H00FFFFC0&"},
+        {"OptHCol(2)", "&H00800000&"},
+        {"OptHCol(3)", "&H0080C0FF&"},
+        {"OptLATab", "1"},
     };
     for (const auto &[k, v] : options)
         s.setOpt(k, v);
@@ -86,10 +100,10 @@ bool FolderUnchanged(const QString &folder, const QMap<QString, QByteArray> &bef
 // buffer was flushed on a full file system: it would rename the short
 // temporary file over the old one and report success. The writers flush and
 // check first (WriteWholeFile), so a full disk leaves the old file alone.
-#define EXPECT_FOLDER_UNCHANGED(folder, before, kind)                                                            \
-    do {                                                                                                         \
-        Q_UNUSED(kind);                                                                                          \
-        QVERIFY2(FolderUnchanged(folder, before), "the folder changed");                                         \
+#define EXPECT_FOLDER_UNCHANGED(folder, before, kind)                                                                 \
+    do {                                                                                                              \
+        Q_UNUSED(kind);                                                                                               \
+        QVERIFY2(FolderUnchanged(folder, before), "the folder changed");                                              \
     } while (false)
 
 RosterEditor *EditorOf(QWidget &w) { return qobject_cast<RosterEditor *>(&w); }
@@ -107,7 +121,8 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("save");
-        for (const auto &[kind, label] : {std::pair{SmallFolder::Full, "full"}, std::pair{SmallFolder::ReadOnly, "read-only"}}) {
+        for (const auto &[kind, label] :
+             {std::pair{SmallFolder::Full, "full"}, std::pair{SmallFolder::ReadOnly, "read-only"}}) {
             for (const char *save : {"roster overwrite", "roster as a new file", "result overwrite", "result log"})
                 QTest::addRow("%s, %s", label, save) << int(kind) << QString::fromLatin1(save);
         }
@@ -158,8 +173,10 @@ private slots:
             QCOMPARE(m.icon, MsgIcon::Error);
             QCOMPARE(m.buttons, MsgButtons::Ok);
             // The reason the system gives follows in brackets.
-            const QString head = QStringLiteral("名簿ﾌｧｲﾙ「%1」を保存できませんでした。　保存先を確認して下さい。　\n（").arg(target);
-            QVERIFY2(m.text.startsWith(head) && m.text.endsWith(QStringLiteral("）")) && m.text.size() > head.size() + 1,
+            const QString head =
+                QStringLiteral("名簿ﾌｧｲﾙ「%1」を保存できませんでした。　保存先を確認して下さい。　\n（").arg(target);
+            QVERIFY2(m.text.startsWith(head) && m.text.endsWith(QStringLiteral("）"))
+                         && m.text.size() > head.size() + 1,
                      qPrintable(m.text));
             QVERIFY(ed.isVisible());
             QCOMPARE(ed.nameBox(2)->text(), QStringLiteral("鈴木"));
@@ -190,8 +207,11 @@ private slots:
             EXPECT_FOLDER_UNCHANGED(t.dataPath(), before, kind);
             QCOMPARE(t.dialogs.messages.size(), 1);
             const ShownMessage &m = t.dialogs.messages[0];
-            QCOMPARE(m.text, overwrite ? QStringLiteral("結果ﾌｧｲﾙ「A.RLT」に書き込めませんでした。　保存先を確認して下さい。　")
-                                       : QStringLiteral("ぽとらん結果は保存しましたが、結果履歴「ぽとらん.ini」に記録できませんでした。　"));
+            QCOMPARE(m.text,
+                     overwrite
+                         ? QStringLiteral("結果ﾌｧｲﾙ「A.RLT」に書き込めませんでした。　保存先を確認して下さい。　")
+                         : QStringLiteral(
+                             "ぽとらん結果は保存しましたが、結果履歴「ぽとらん.ini」に記録できませんでした。　"));
             QCOMPARE(m.title, QStringLiteral("保存確認"));
             QCOMPARE(m.icon, MsgIcon::Error);
             QVERIFY(w.isVisible());
@@ -255,7 +275,8 @@ private slots:
         if (!folder.prepare())
             QFAIL(qPrintable(folder.why()));
         const QString ini = config + "/POTORAN.ini";
-        const QByteArray oldSettings("[Config]\nOptArr=1\nOptLogo=0\n\n[CountDown]\nOptWait=0\n\n[FilesHistory]\nRireki(0)=/old/3年2組.MEM\n");
+        const QByteArray oldSettings(
+            "[Config]\nOptArr=1\nOptLogo=0\n\n[CountDown]\nOptWait=0\n\n[FilesHistory]\nRireki(0)=/old/3年2組.MEM\n");
         QVERIFY(WriteBytes(ini, oldSettings));
         if (!folder.block())
             QFAIL(qPrintable(folder.why()));

@@ -28,7 +28,6 @@ QByteArray EmptyLines(int n)
     return b;
 }
 
-
 // A result whose seat s holds "N<s>", every third one female.
 ResultSeats Numbered()
 {
@@ -71,7 +70,8 @@ private slots:
 
         ResultSeats lookAlike;
         lookAlike[55] = {QStringLiteral("波\u301C"), 0};
-        QTest::newRow("look-alike on the last seat") << lookAlike << EmptyLines(55) + QByteArray("\x94\x67\x81\x60,1\r\n");
+        QTest::newRow("look-alike on the last seat")
+            << lookAlike << EmptyLines(55) + QByteArray("\x94\x67\x81\x60,1\r\n");
         // A name read from a UTF-8 file (劣¢): the cent sign goes out as ￠.
         ResultSeats cent;
         cent[0] = {QStringLiteral("劣\u00A2"), 0};
@@ -100,14 +100,21 @@ private slots:
         QTest::addColumn<int>("seat");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("line break") << 12 << QStringLiteral("山田\n太郎")
-                                    << QStringLiteral("座席 12 の名前に改行が含まれているため、ぽとらん結果を保存できません。　改行を取り除いて下さい。　");
-        QTest::newRow("leading quote") << 3 << QStringLiteral("\"山田")
-                                       << QStringLiteral("座席 3 の名前「\"山田」は先頭が「\"」のため、ぽとらん結果を保存できません。　名前を直して下さい。　");
-        QTest::newRow("comma and quote") << 1 << QStringLiteral("a,b\"c")
-                                         << QStringLiteral("座席 1 の名前「a,b\"c」は「,」と「\"」を両方含むため、ぽとらん結果を保存できません。　名前を直して下さい。　");
-        QTest::newRow("not in CP932") << 56 << QStringLiteral("김")
-                                      << QStringLiteral("座席 56 の名前 の「김」（U+AE40）は保存できない文字です。　別の文字に直して下さい。　");
+        QTest::newRow("line break")
+            << 12 << QStringLiteral("山田\n太郎")
+            << QStringLiteral(
+                   "座席 12 の名前に改行が含まれているため、ぽとらん結果を保存できません。　改行を取り除いて下さい。　");
+        QTest::newRow("leading quote")
+            << 3 << QStringLiteral("\"山田")
+            << QStringLiteral(
+                   "座席 3 の名前「\"山田」は先頭が「\"」のため、ぽとらん結果を保存できません。　名前を直して下さい。　");
+        QTest::newRow("comma and quote")
+            << 1 << QStringLiteral("a,b\"c")
+            << QStringLiteral(
+                   "座席 1 の名前「a,b\"c」は「,」と「\"」を両方含むため、ぽとらん結果を保存できません。　名前を直して下さい。　");
+        QTest::newRow("not in CP932")
+            << 56 << QStringLiteral("김")
+            << QStringLiteral("座席 56 の名前 の「김」（U+AE40）は保存できない文字です。　別の文字に直して下さい。　");
     }
     void encodeRefusals()
     {
@@ -136,8 +143,10 @@ private slots:
         QTest::newRow("57 lines") << EmptyLines(57) << false << 0 << QString() << 0;
         QTest::newRow("empty file") << QByteArray() << true << 0 << QString() << 0;
         QTest::newRow("no line end at the end") << QByteArray("A,2") << true << 1 << QStringLiteral("A") << 1;
-        QTest::newRow("quoted and blanks") << QByteArray("  \"a,b\" , 2\r\n") << true << 1 << QStringLiteral("a,b") << 1;
-        QTest::newRow("UTF-8") << QByteArray("\xE5\xB1\xB1\xE7\x94\xB0,1\r\n") << true << 1 << QStringLiteral("山田") << 0;
+        QTest::newRow("quoted and blanks")
+            << QByteArray("  \"a,b\" , 2\r\n") << true << 1 << QStringLiteral("a,b") << 1;
+        QTest::newRow("UTF-8") << QByteArray("\xE5\xB1\xB1\xE7\x94\xB0,1\r\n") << true << 1 << QStringLiteral("山田")
+                               << 0;
         QTest::newRow("code not a number") << QByteArray("A,1\r\nB,x\r\n") << false << 0 << QString() << 0;
         QTest::newRow("code missing") << QByteArray("A\r\n") << false << 0 << QString() << 0;
         QTest::newRow("code empty") << QByteArray("A,\r\n") << false << 0 << QString() << 0;
@@ -145,8 +154,8 @@ private slots:
         QTest::newRow("extra field") << QByteArray("A,1,2\r\n") << false << 0 << QString() << 0;
         QTest::newRow("name with code 0") << QByteArray("A,0\r\n") << true << 1 << QStringLiteral("A") << 0;
         // DOS and old Windows editors end the file with Ctrl-Z.
-        QTest::newRow("ctrl-z at the end") << QByteArray("\x8E\x52\x93\x63,1\r\nB,2\r\n\x1A") << true << 2
-                                           << QStringLiteral("山田") << 0;
+        QTest::newRow("ctrl-z at the end")
+            << QByteArray("\x8E\x52\x93\x63,1\r\nB,2\r\n\x1A") << true << 2 << QStringLiteral("山田") << 0;
         QTest::newRow("ctrl-z after the last code") << QByteArray("A,2\x1A") << true << 1 << QStringLiteral("A") << 1;
         QTest::newRow("ctrl-z then a line end") << QByteArray("A,1\r\n\x1A\r\n") << false << 0 << QString() << 0;
         QTest::newRow("ctrl-z inside a line") << QByteArray("A,1\x1A\r\nB,2\r\n") << false << 0 << QString() << 0;
@@ -191,7 +200,8 @@ private slots:
         QVERIFY(!ResultFile::Changed(run, st));
 
         // A file of three records: the initial copy holds them and nothing else.
-        ResultSeats fromFile = ResultFile::SeatsOf({{QStringLiteral("A"), 0}, {QString(), 0}, {QStringLiteral("B"), 1}});
+        ResultSeats fromFile = ResultFile::SeatsOf(
+            {{QStringLiteral("A"), 0}, {QString(), 0}, {QStringLiteral("B"), 1}});
         ResultFile::SetInitial(st, fromFile);
         QCOMPARE(st.InitSeatName[1], QStringLiteral("A"));
         QCOMPARE(st.InitSeatName[2], QString());
@@ -214,15 +224,18 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("three") << QByteArray("A.RLT\r\nB.RLT\r\nC.RLT\r\n")
-                               << QStringList{QStringLiteral("A.RLT"), QStringLiteral("B.RLT"), QStringLiteral("C.RLT")};
+                               << QStringList{QStringLiteral("A.RLT"), QStringLiteral("B.RLT"),
+                                              QStringLiteral("C.RLT")};
         QTest::newRow("empty") << QByteArray() << QStringList{};
         QTest::newRow("comma splits") << QByteArray("A.RLT, \"B.RLT\" \r\n")
                                       << QStringList{QStringLiteral("A.RLT"), QStringLiteral("B.RLT")};
         QTest::newRow("CP932") << QByteArray("2007\x94\x4e\x31\x8a\x77\x8a\xfa.RLT\r\n")
                                << QStringList{QStringLiteral("2007年1学期.RLT")};
-        QTest::newRow("ideographic blank kept") << QByteArray("\x81\x40" "a.RLT \r\n") << QStringList{QStringLiteral("\u3000a.RLT")};
-        QTest::newRow("blank lines name nothing") << QByteArray("A.RLT\r\n\r\n  \r\nB.RLT")
-                                                  << QStringList{QStringLiteral("A.RLT"), QStringLiteral("B.RLT")};
+        QTest::newRow("ideographic blank kept") << QByteArray("\x81\x40"
+                                                              "a.RLT \r\n")
+                                                << QStringList{QStringLiteral("\u3000a.RLT")};
+        QTest::newRow("blank lines name nothing")
+            << QByteArray("A.RLT\r\n\r\n  \r\nB.RLT") << QStringList{QStringLiteral("A.RLT"), QStringLiteral("B.RLT")};
     }
     void readLog()
     {
@@ -293,9 +306,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("X.RLT"));
         QVERIFY(MakeHostile(hostile, path));
         ResultFile::Read read;
-        const bool atOnce = DoneAtOnce({path}, [&] {
-            read = ResultFile::ReadFile(path);
-        });
+        const bool atOnce = DoneAtOnce({path}, [&] { read = ResultFile::ReadFile(path); });
         QVERIFY2(atOnce, "refused at once");
         QVERIFY(!read.ok);
         QVERIFY(!read.opened);
@@ -326,7 +337,10 @@ private slots:
         QVERIFY2(atOnce, "refused at once");
         const QFileInfo after(path);
         switch (hostile) {
-        case Hostile::Pipe: QCOMPARE(after.isFile(), false); QVERIFY(after.exists()); break;
+        case Hostile::Pipe:
+            QCOMPARE(after.isFile(), false);
+            QVERIFY(after.exists());
+            break;
         case Hostile::DeviceLink: QCOMPARE(after.symLinkTarget(), QStringLiteral("/dev/zero")); break;
         case Hostile::Folder: QVERIFY(after.isDir()); break;
         case Hostile::SparseGiant: QCOMPARE(after.size(), SparseGiantBytes); break;
@@ -347,7 +361,8 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("POTORAN"));
         QVERIFY(QDir().mkpath(folder));
-        const QString target = inside ? folder + QStringLiteral("/log.ini") : dir.filePath(QStringLiteral("notes.txt"));
+        const QString target = inside ? folder + QStringLiteral("/log.ini")
+                                      : dir.filePath(QStringLiteral("notes.txt"));
         const QByteArray before("R1.RLT\r\n");
         QVERIFY(WriteBytes(target, before));
         const QString path = folder + QStringLiteral("/ぽとらん.ini");
@@ -396,7 +411,8 @@ private slots:
         for (int k = 0; k < 7; ++k)
             s = ResultEditing::Shifted(s, ResultEditing::Shift::Up);
         QVERIFY(s == start);
-        s = ResultEditing::Shifted(ResultEditing::Shifted(start, ResultEditing::Shift::Down), ResultEditing::Shift::Up);
+        s = ResultEditing::Shifted(ResultEditing::Shifted(start, ResultEditing::Shift::Down),
+                                   ResultEditing::Shift::Up);
         QVERIFY(s == start);
     }
 
@@ -494,18 +510,14 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("emptyTips");
         const QString lead = QStringLiteral("                               "); // 31
-        QTest::newRow("0") << QStringLiteral("0")
-                           << lead + QStringLiteral("学校    年             組    担任") << QStringLiteral("1111")
-                           << QStringLiteral(" 学校 | 年 | 組 | 担任 ");
-        QTest::newRow("1") << QStringLiteral("1")
-                           << lead + QStringLiteral("学校    年             科 \u3000 担任") << QStringLiteral("1111")
-                           << QStringLiteral(" 学校 | 年 | 科 | 担任 ");
-        QTest::newRow("2") << QStringLiteral("2")
-                           << lead + QStringLiteral("学校    年             学科  担任") << QStringLiteral("1111")
-                           << QStringLiteral(" 学校 | 年 | 学科 | 担任 ");
-        QTest::newRow("3") << QStringLiteral("3")
-                           << lead + QStringLiteral("会社                   研修  担当") << QStringLiteral("1011")
-                           << QStringLiteral(" 会社 || 研修 | 担当 ");
+        QTest::newRow("0") << QStringLiteral("0") << lead + QStringLiteral("学校    年             組    担任")
+                           << QStringLiteral("1111") << QStringLiteral(" 学校 | 年 | 組 | 担任 ");
+        QTest::newRow("1") << QStringLiteral("1") << lead + QStringLiteral("学校    年             科 \u3000 担任")
+                           << QStringLiteral("1111") << QStringLiteral(" 学校 | 年 | 科 | 担任 ");
+        QTest::newRow("2") << QStringLiteral("2") << lead + QStringLiteral("学校    年             学科  担任")
+                           << QStringLiteral("1111") << QStringLiteral(" 学校 | 年 | 学科 | 担任 ");
+        QTest::newRow("3") << QStringLiteral("3") << lead + QStringLiteral("会社                   研修  担当")
+                           << QStringLiteral("1011") << QStringLiteral(" 会社 || 研修 | 担当 ");
         QTest::newRow("4") << QStringLiteral("4") << QString() << QStringLiteral("0000")
                            << QStringLiteral(" 会社 || 研修 | 担当 ");
         QTest::newRow("other hides") << QStringLiteral("9") << QString() << QStringLiteral("0000")
@@ -540,16 +552,26 @@ private slots:
         QTest::addColumn<QRectF>("seat2");
         QTest::addColumn<QRectF>("seat56");
         QTest::addColumn<double>("deskTop");
-        QTest::newRow("size 1 view 0") << "1" << "0" << "0" << QRectF(10275, 6660, 1285, 675)
-                                       << QRectF(8985, 6660, 1285, 675) << QRectF(345, 720, 1285, 675) << 7485.0;
-        QTest::newRow("size 1 turned") << "1" << "1" << "0" << QRectF(345, 1220, 1285, 675)
-                                       << QRectF(1635, 1220, 1285, 675) << QRectF(10275, 7160, 1285, 675) << 540.0;
-        QTest::newRow("size 1 even gaps") << "1" << "0" << "1" << QRectF(10350, 6660, 1285, 675)
-                                          << QRectF(8910, 6660, 1285, 675) << QRectF(270, 720, 1285, 675) << 7485.0;
-        QTest::newRow("size 2 view 0") << "2" << "0" << "0" << QRectF(13175, 8700, 1590, 825)
-                                       << QRectF(11585, 8700, 1590, 825) << QRectF(515, 900, 1590, 825) << 9800.0;
-        QTest::newRow("size 2 turned gaps") << "2" << "1" << "1" << QRectF(388, 1550, 1590, 825)
-                                            << QRectF(2232, 1550, 1590, 825) << QRectF(13302, 9350, 1590, 825) << 650.0;
+        QTest::newRow("size 1 view 0") << "1"
+                                       << "0"
+                                       << "0" << QRectF(10275, 6660, 1285, 675) << QRectF(8985, 6660, 1285, 675)
+                                       << QRectF(345, 720, 1285, 675) << 7485.0;
+        QTest::newRow("size 1 turned") << "1"
+                                       << "1"
+                                       << "0" << QRectF(345, 1220, 1285, 675) << QRectF(1635, 1220, 1285, 675)
+                                       << QRectF(10275, 7160, 1285, 675) << 540.0;
+        QTest::newRow("size 1 even gaps") << "1"
+                                          << "0"
+                                          << "1" << QRectF(10350, 6660, 1285, 675) << QRectF(8910, 6660, 1285, 675)
+                                          << QRectF(270, 720, 1285, 675) << 7485.0;
+        QTest::newRow("size 2 view 0") << "2"
+                                       << "0"
+                                       << "0" << QRectF(13175, 8700, 1590, 825) << QRectF(11585, 8700, 1590, 825)
+                                       << QRectF(515, 900, 1590, 825) << 9800.0;
+        QTest::newRow("size 2 turned gaps") << "2"
+                                            << "1"
+                                            << "1" << QRectF(388, 1550, 1590, 825) << QRectF(2232, 1550, 1590, 825)
+                                            << QRectF(13302, 9350, 1590, 825) << 650.0;
     }
     void layout()
     {
@@ -560,8 +582,10 @@ private slots:
         QFETCH(QRectF, seat2);
         QFETCH(QRectF, seat56);
         QFETCH(double, deskTop);
-        QHash<QString, QString> o{{QStringLiteral("OptRsize"), rsize}, {QStringLiteral("OptView"), view},
-                                  {QStringLiteral("OptLay"), lay}, {QStringLiteral("OptKyo2"), QStringLiteral("1")}};
+        QHash<QString, QString> o{{QStringLiteral("OptRsize"), rsize},
+                                  {QStringLiteral("OptView"), view},
+                                  {QStringLiteral("OptLay"), lay},
+                                  {QStringLiteral("OptKyo2"), QStringLiteral("1")}};
         const ResultLayout::Layout l = ResultLayout::Compute(o);
         QCOMPARE(l.seatBox[0], seat1);
         QCOMPARE(l.seatBox[1], seat2);
@@ -579,19 +603,26 @@ private slots:
         QTest::addColumn<QString>("rsize");
         QTest::addColumn<QString>("keta");
         QTest::addColumn<double>("pt");
-        QTest::newRow("1/0") << "1" << "0" << 14.0;
-        QTest::newRow("1/1") << "1" << "1" << 11.0;
-        QTest::newRow("1/2") << "1" << "2" << 9.0;
-        QTest::newRow("2/0") << "2" << "0" << 18.0;
-        QTest::newRow("2/1") << "2" << "1" << 14.0;
-        QTest::newRow("2/other") << "2" << "7" << 12.0;
+        QTest::newRow("1/0") << "1"
+                             << "0" << 14.0;
+        QTest::newRow("1/1") << "1"
+                             << "1" << 11.0;
+        QTest::newRow("1/2") << "1"
+                             << "2" << 9.0;
+        QTest::newRow("2/0") << "2"
+                             << "0" << 18.0;
+        QTest::newRow("2/1") << "2"
+                             << "1" << 14.0;
+        QTest::newRow("2/other") << "2"
+                                 << "7" << 12.0;
     }
     void fontSizes()
     {
         QFETCH(QString, rsize);
         QFETCH(QString, keta);
         QFETCH(double, pt);
-        const ResultLayout::Layout l = ResultLayout::Compute({{QStringLiteral("OptRsize"), rsize}, {QStringLiteral("OptKeta"), keta}});
+        const ResultLayout::Layout l = ResultLayout::Compute(
+            {{QStringLiteral("OptRsize"), rsize}, {QStringLiteral("OptKeta"), keta}});
         QCOMPARE(l.seatFontPt, pt);
     }
 

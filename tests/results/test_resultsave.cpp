@@ -13,7 +13,8 @@ namespace {
 class FakeHost : public ResultSaveHost {
 public:
     ResultSeats seats;
-    FileChooser chooser{QStringLiteral("ぽとらん結果の保存"), QStringLiteral("結果ﾌｧｲﾙ(*.RLT)|*.RLT"), QString(), QString()};
+    FileChooser chooser{QStringLiteral("ぽとらん結果の保存"), QStringLiteral("結果ﾌｧｲﾙ(*.RLT)|*.RLT"), QString(),
+                        QString()};
     QStringList calls;
     ResultSeats workingCopy() const override { return seats; }
     QWidget *dialogParent() override { return nullptr; }
@@ -30,35 +31,54 @@ private slots:
     void outcomes_data()
     {
         QTest::addColumn<bool>("overwrite");
-        QTest::addColumn<QString>("current");  // CurrentResultName
-        QTest::addColumn<QString>("chosen");   // the chooser's answer, "" cancels
-        QTest::addColumn<QString>("seat1");    // the first seat's name
-        QTest::addColumn<QString>("list"); // what stands as ぽとらん.ini: "" nothing, "folder", "link out" (to notes.txt outside)
+        QTest::addColumn<QString>("current"); // CurrentResultName
+        QTest::addColumn<QString>("chosen");  // the chooser's answer, "" cancels
+        QTest::addColumn<QString>("seat1");   // the first seat's name
+        QTest::addColumn<QString>(
+            "list"); // what stands as ぽとらん.ini: "" nothing, "folder", "link out" (to notes.txt outside)
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<QString>("message");
 
         const QStringList storeOnly{QStringLiteral("store")};
         const QStringList storeClose{QStringLiteral("store"), QStringLiteral("close")};
-        QTest::newRow("overwrite") << true << "A.RLT" << "" << "山田" << "" << int(ResultSaveOutcome::Saved)
-                                   << storeClose << "ぽとらん結果を保存しました。　";
-        QTest::newRow("overwrite without a result") << true << "" << "" << "山田" << ""
-                                                    << int(ResultSaveOutcome::NoName) << storeOnly << "";
-        QTest::newRow("chooser cancelled") << false << "" << "" << "山田" << "" << int(ResultSaveOutcome::NoName)
-                                           << storeOnly << "";
-        QTest::newRow("name refused by the log") << false << "" << "a,b.RLT" << "山田" << ""
-                                                 << int(ResultSaveOutcome::NameRefused) << storeOnly
-                                                 << "ﾌｧｲﾙ名「a,b.RLT」には「,」が含まれているため、結果履歴に記録できません。　別の名前を付けて下さい。　";
-        QTest::newRow("seat not encodable") << false << "" << "B.RLT" << "a\nb" << ""
-                                            << int(ResultSaveOutcome::NotEncodable) << storeOnly << "*";
-        QTest::newRow("log not writable") << false << "" << "B.RLT" << "山田" << "folder"
-                                          << int(ResultSaveOutcome::LogFailed) << storeOnly
-                                          << "ぽとらん結果は保存しましたが、結果履歴「ぽとらん.ini」に記録できませんでした。　";
+        QTest::newRow("overwrite") << true << "A.RLT"
+                                   << ""
+                                   << "山田"
+                                   << "" << int(ResultSaveOutcome::Saved) << storeClose
+                                   << "ぽとらん結果を保存しました。　";
+        QTest::newRow("overwrite without a result") << true << ""
+                                                    << ""
+                                                    << "山田"
+                                                    << "" << int(ResultSaveOutcome::NoName) << storeOnly << "";
+        QTest::newRow("chooser cancelled") << false << ""
+                                           << ""
+                                           << "山田"
+                                           << "" << int(ResultSaveOutcome::NoName) << storeOnly << "";
+        QTest::newRow("name refused by the log")
+            << false << ""
+            << "a,b.RLT"
+            << "山田"
+            << "" << int(ResultSaveOutcome::NameRefused) << storeOnly
+            << "ﾌｧｲﾙ名「a,b.RLT」には「,」が含まれているため、結果履歴に記録できません。　別の名前を付けて下さい。　";
+        QTest::newRow("seat not encodable") << false << ""
+                                            << "B.RLT"
+                                            << "a\nb"
+                                            << "" << int(ResultSaveOutcome::NotEncodable) << storeOnly << "*";
+        QTest::newRow("log not writable")
+            << false << ""
+            << "B.RLT"
+            << "山田"
+            << "folder" << int(ResultSaveOutcome::LogFailed) << storeOnly
+            << "ぽとらん結果は保存しましたが、結果履歴「ぽとらん.ini」に記録できませんでした。　";
         // Someone's link in a shared class folder: the teacher's file is not
         // rewritten as a list file.
-        QTest::newRow("log links out of the folder") << false << "" << "B.RLT" << "山田" << "link out"
-                                                     << int(ResultSaveOutcome::LogFailed) << storeOnly
-                                                     << "ぽとらん結果は保存しましたが、結果履歴「ぽとらん.ini」に記録できませんでした。　";
+        QTest::newRow("log links out of the folder")
+            << false << ""
+            << "B.RLT"
+            << "山田"
+            << "link out" << int(ResultSaveOutcome::LogFailed) << storeOnly
+            << "ぽとらん結果は保存しましたが、結果履歴「ぽとらん.ini」に記録できませんでした。　";
     }
     void outcomes()
     {

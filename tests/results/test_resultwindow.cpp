@@ -35,17 +35,32 @@ QByteArray EmptyLines(int n)
     return b;
 }
 
-
 // The options start-up would have loaded, as far as this window reads them.
 void LoadOptions(TestContext &t)
 {
     const QList<QPair<QString, QString>> options = {
-        {"OptRsize", "1"}, {"OptView", "0"}, {"OptLay", "0"}, {"OptKeta", "0"}, {"OptKyo", "1"},
-        {"OptKyo2", "1"},  {"KyoPosX", "5377.5"}, {"OptCenter(3)", "0"}, {"OptDEnd(3)", "0"},
-        {"R_Left", "1500"}, {"R_Top", "900"}, {"OptSwap(0)", "1"}, {"OptSwap(1)", "2"},
-        {"StInfo(0)", "東高等学校"}, {"StInfo(1)", "2"}, {"StInfo(2)", "3"}, {"StInfo(3)", "山本"},
-        {"OptHCol(0)", "&H00000080&"}, {"OptHCol(1)", "&H00FFFFC0&"}, {"OptHCol(2)", "&H00800000&"},
-        {"OptHCol(3)", "&H0080C0FF&"}, {"OptLATab", "1"},
+        {"OptRsize", "1"},
+        {"OptView", "0"},
+        {"OptLay", "0"},
+        {"OptKeta", "0"},
+        {"OptKyo", "1"},
+        {"OptKyo2", "1"},
+        {"KyoPosX", "5377.5"},
+        {"OptCenter(3)", "0"},
+        {"OptDEnd(3)", "0"},
+        {"R_Left", "1500"},
+        {"R_Top", "900"},
+        {"OptSwap(0)", "1"},
+        {"OptSwap(1)", "2"},
+        {"StInfo(0)", "東高等学校"},
+        {"StInfo(1)", "2"},
+        {"StInfo(2)", "3"},
+        {"StInfo(3)", "山本"},
+        {"OptHCol(0)", "&H00000080&"},
+        {"OptHCol(1)", "&H00FFFFC0&"},
+        {"OptHCol(2)", "&H00800000&"},
+        {"OptHCol(3)", "&H0080C0FF&"},
+        {"OptLATab", "1"},
     };
     for (const auto &[k, v] : options)
         t.state.setOpt(k, v);
@@ -140,7 +155,8 @@ private slots:
         QVERIFY(t.main.commandEnabled(MainCommand::NewRoster));
         QVERIFY(t.main.commandEnabled(MainCommand::OpenRoster));
         QVERIFY(t.main.commandEnabled(MainCommand::LastResult));
-        QCOMPARE(t.main.status, QStringLiteral("ﾌｧｲﾙ(F) から「名簿の新規作成(N)」又は「名簿を開く(O)...」を選択して下さい"));
+        QCOMPARE(t.main.status,
+                 QStringLiteral("ﾌｧｲﾙ(F) から「名簿の新規作成(N)」又は「名簿を開く(O)...」を選択して下さい"));
         QVERIFY(!Act(w, "mnuFileOverWrite")->isEnabled());
         QVERIFY(!w.findChild<QToolButton *>("Toolbar1.Buttons(2)")->isEnabled());
         QVERIFY(!w.isChanged());
@@ -201,27 +217,69 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("overwrite") << "mnuFileOverWrite" << "結果の上書き保存(&S)" << "Ctrl+S" << 2 << " 結果の上書き保存 ";
-        QTest::newRow("save as") << "mnuResultSave" << "名前を付けて結果の保存(&N)..." << "Ctrl+N" << 0 << "";
-        QTest::newRow("print settings") << "mnuFilePrnSet" << "印刷詳細設定(&C)..." << "Ctrl+C" << 5 << " 印刷詳細設定 ";
-        QTest::newRow("preview") << "mnuFilePreview" << "印刷ﾌﾟﾚﾋﾞｭｰ(&V)..." << "Ctrl+V" << 6 << " 印刷ﾌﾟﾚﾋﾞｭｰ ";
-        QTest::newRow("print") << "mnuFilePrint" << "印刷(&P)..." << "Ctrl+P" << 7 << " 印刷 ";
-        QTest::newRow("ok") << "mnuOK" << "了解(&X)" << "" << 3 << " 了解 ";
-        QTest::newRow("swap") << "mnuEditSwap" << "入替え座席の設定(&Z)..." << "Ctrl+Z" << 9 << " 入替え座席の設定 ";
-        QTest::newRow("left") << "mnuEditMove(0)" << "左へ移動(&L)" << "Ctrl+L" << 11 << " 左へ移動 ";
-        QTest::newRow("right") << "mnuEditMove(1)" << "右へ移動(&R)" << "Ctrl+R" << 12 << " 右へ移動 ";
-        QTest::newRow("up") << "mnuEditMove(2)" << "上へ移動(&U)" << "Ctrl+U" << 13 << " 上へ移動 ";
-        QTest::newRow("down") << "mnuEditMove(3)" << "下へ移動(&D)" << "Ctrl+D" << 14 << " 下へ移動 ";
-        QTest::newRow("back") << "mnuEditBack" << "元へ戻す(&I)..." << "Ctrl+I" << 0 << "";
-        QTest::newRow("settings") << "mnuOptSet" << "各種設定(&K)" << "Ctrl+K" << 16 << " 各種設定 ";
-        QTest::newRow("help search") << "mnuHelpSearch" << "ﾄﾋﾟｯｸの検索(&H)" << "F1" << 0 << "";
-        QTest::newRow("help topic") << "mnuHelpCurrent" << "当該ﾍﾙﾌﾟ(&C)" << "" << 19 << " 当該ﾍﾙﾌﾟ ";
-        QTest::newRow("about") << "mnuHelpVer" << "ﾊﾞｰｼﾞｮﾝ情報(&A)..." << "" << 18 << " ﾊﾞｰｼﾞｮﾝ情報 ";
-        QTest::newRow("variant 0") << "mnuOptStateSchool(0)" << "学校　年　組　　 担任：(&C)" << "" << 0 << "";
-        QTest::newRow("variant 1") << "mnuOptStateSchool(1)" << "学校　年　科　 　担任：(&K)" << "" << 0 << "";
-        QTest::newRow("variant 2") << "mnuOptStateSchool(2)" << "学校　年　学科　担任：(&D)" << "" << 0 << "";
-        QTest::newRow("variant 3") << "mnuOptStateSchool(3)" << "会社　　　 研修　担当：(&T)" << "" << 0 << "";
-        QTest::newRow("variant 4") << "mnuOptStateSchool(4)" << "非表示(&U)" << "" << 0 << "";
+        QTest::newRow("overwrite") << "mnuFileOverWrite"
+                                   << "結果の上書き保存(&S)"
+                                   << "Ctrl+S" << 2 << " 結果の上書き保存 ";
+        QTest::newRow("save as") << "mnuResultSave"
+                                 << "名前を付けて結果の保存(&N)..."
+                                 << "Ctrl+N" << 0 << "";
+        QTest::newRow("print settings") << "mnuFilePrnSet"
+                                        << "印刷詳細設定(&C)..."
+                                        << "Ctrl+C" << 5 << " 印刷詳細設定 ";
+        QTest::newRow("preview") << "mnuFilePreview"
+                                 << "印刷ﾌﾟﾚﾋﾞｭｰ(&V)..."
+                                 << "Ctrl+V" << 6 << " 印刷ﾌﾟﾚﾋﾞｭｰ ";
+        QTest::newRow("print") << "mnuFilePrint"
+                               << "印刷(&P)..."
+                               << "Ctrl+P" << 7 << " 印刷 ";
+        QTest::newRow("ok") << "mnuOK"
+                            << "了解(&X)"
+                            << "" << 3 << " 了解 ";
+        QTest::newRow("swap") << "mnuEditSwap"
+                              << "入替え座席の設定(&Z)..."
+                              << "Ctrl+Z" << 9 << " 入替え座席の設定 ";
+        QTest::newRow("left") << "mnuEditMove(0)"
+                              << "左へ移動(&L)"
+                              << "Ctrl+L" << 11 << " 左へ移動 ";
+        QTest::newRow("right") << "mnuEditMove(1)"
+                               << "右へ移動(&R)"
+                               << "Ctrl+R" << 12 << " 右へ移動 ";
+        QTest::newRow("up") << "mnuEditMove(2)"
+                            << "上へ移動(&U)"
+                            << "Ctrl+U" << 13 << " 上へ移動 ";
+        QTest::newRow("down") << "mnuEditMove(3)"
+                              << "下へ移動(&D)"
+                              << "Ctrl+D" << 14 << " 下へ移動 ";
+        QTest::newRow("back") << "mnuEditBack"
+                              << "元へ戻す(&I)..."
+                              << "Ctrl+I" << 0 << "";
+        QTest::newRow("settings") << "mnuOptSet"
+                                  << "各種設定(&K)"
+                                  << "Ctrl+K" << 16 << " 各種設定 ";
+        QTest::newRow("help search") << "mnuHelpSearch"
+                                     << "ﾄﾋﾟｯｸの検索(&H)"
+                                     << "F1" << 0 << "";
+        QTest::newRow("help topic") << "mnuHelpCurrent"
+                                    << "当該ﾍﾙﾌﾟ(&C)"
+                                    << "" << 19 << " 当該ﾍﾙﾌﾟ ";
+        QTest::newRow("about") << "mnuHelpVer"
+                               << "ﾊﾞｰｼﾞｮﾝ情報(&A)..."
+                               << "" << 18 << " ﾊﾞｰｼﾞｮﾝ情報 ";
+        QTest::newRow("variant 0") << "mnuOptStateSchool(0)"
+                                   << "学校　年　組　　 担任：(&C)"
+                                   << "" << 0 << "";
+        QTest::newRow("variant 1") << "mnuOptStateSchool(1)"
+                                   << "学校　年　科　 　担任：(&K)"
+                                   << "" << 0 << "";
+        QTest::newRow("variant 2") << "mnuOptStateSchool(2)"
+                                   << "学校　年　学科　担任：(&D)"
+                                   << "" << 0 << "";
+        QTest::newRow("variant 3") << "mnuOptStateSchool(3)"
+                                   << "会社　　　 研修　担当：(&T)"
+                                   << "" << 0 << "";
+        QTest::newRow("variant 4") << "mnuOptStateSchool(4)"
+                                   << "非表示(&U)"
+                                   << "" << 0 << "";
     }
     void menusAndToolbar()
     {
@@ -262,11 +320,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("logLine");
-        QTest::newRow("extension added") << "2007年1学期" << "2007年1学期.RLT"
-                                         << QByteArray("2007\x94\x4e\x31\x8a\x77\x8a\xfa.RLT\r\n");
-        QTest::newRow("own extension kept") << "old.DAT" << "old.DAT" << QByteArray("old.DAT\r\n");
+        QTest::newRow("extension added")
+            << "2007年1学期"
+            << "2007年1学期.RLT" << QByteArray("2007\x94\x4e\x31\x8a\x77\x8a\xfa.RLT\r\n");
+        QTest::newRow("own extension kept") << "old.DAT"
+                                            << "old.DAT" << QByteArray("old.DAT\r\n");
         // Saved in another folder: the file goes there, the log keeps the bare name.
-        QTest::newRow("other folder") << "sub/X" << "sub/X.RLT" << QByteArray("X.RLT\r\n");
+        QTest::newRow("other folder") << "sub/X"
+                                      << "sub/X.RLT" << QByteArray("X.RLT\r\n");
     }
     void saveAs()
     {
@@ -292,7 +353,8 @@ private slots:
         QCOMPARE(t.dialogs.choosers[0].filter,
                  QStringLiteral("結果ﾌｧｲﾙ(*.RLT)|*.RLT|旧結果ﾌｧｲﾙ(*.DAT)|*.DAT|すべてのﾌｧｲﾙ(*.*)|*.*"));
         QCOMPARE(t.dialogs.choosers[0].initialDir, t.dataPath());
-        QCOMPARE(FileBytes(t.path(file)), QByteArray("\x8E\x52\x93\x63,1\r\n,0\r\n\x8D\xB2\x93\xA1,2\r\n") + EmptyLines(53));
+        QCOMPARE(FileBytes(t.path(file)),
+                 QByteArray("\x8E\x52\x93\x63,1\r\n,0\r\n\x8D\xB2\x93\xA1,2\r\n") + EmptyLines(53));
         QCOMPARE(FileBytes(t.path("ぽとらん.ini")), QByteArray("A.RLT\r\n") + logLine);
         QCOMPARE(t.dialogs.messages.size(), 1);
         QCOMPARE(t.dialogs.messages[0].text, QStringLiteral("ぽとらん結果を保存しました。　"));
@@ -363,18 +425,24 @@ private slots:
 
     void saveFailures_data()
     {
-        QTest::addColumn<QString>("target");     // relative to the data folder
+        QTest::addColumn<QString>("target"); // relative to the data folder
         QTest::addColumn<QString>("seatName");
         QTest::addColumn<bool>("listIsFolder");
         QTest::addColumn<QString>("message");
-        QTest::newRow("folder missing") << "nowhere/X.RLT" << "山田" << false
+        QTest::newRow("folder missing") << "nowhere/X.RLT"
+                                        << "山田" << false
                                         << "結果ﾌｧｲﾙ「X.RLT」に書き込めませんでした。　保存先を確認して下さい。　";
-        QTest::newRow("comma in file name") << "a,b.RLT" << "山田" << false
-                                            << "ﾌｧｲﾙ名「a,b.RLT」には「,」が含まれているため、結果履歴に記録できません。　別の名前を付けて下さい。　";
-        QTest::newRow("line break in a seat") << "X.RLT" << "山田\n太郎" << false
-                                              << "座席 1 の名前に改行が含まれているため、ぽとらん結果を保存できません。　改行を取り除いて下さい。　";
-        QTest::newRow("list file not writable") << "X.RLT" << "山田" << true
-                                                << "ぽとらん結果は保存しましたが、結果履歴「ぽとらん.ini」に記録できませんでした。　";
+        QTest::newRow("comma in file name")
+            << "a,b.RLT"
+            << "山田" << false
+            << "ﾌｧｲﾙ名「a,b.RLT」には「,」が含まれているため、結果履歴に記録できません。　別の名前を付けて下さい。　";
+        QTest::newRow("line break in a seat")
+            << "X.RLT"
+            << "山田\n太郎" << false
+            << "座席 1 の名前に改行が含まれているため、ぽとらん結果を保存できません。　改行を取り除いて下さい。　";
+        QTest::newRow("list file not writable")
+            << "X.RLT"
+            << "山田" << true << "ぽとらん結果は保存しましたが、結果履歴「ぽとらん.ini」に記録できませんでした。　";
     }
     void saveFailures()
     {
@@ -411,12 +479,18 @@ private slots:
         QTest::addColumn<QString>("view");
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("seatOfYamada");
-        QTest::newRow("left") << "0" << "mnuEditMove(0)" << 2;
-        QTest::newRow("right") << "0" << "mnuEditMove(1)" << 8;
-        QTest::newRow("up") << "0" << "mnuEditMove(2)" << 9;
-        QTest::newRow("down") << "0" << "mnuEditMove(3)" << 49;
-        QTest::newRow("turned left is right") << "1" << "mnuEditMove(0)" << 8;
-        QTest::newRow("turned up is down") << "1" << "mnuEditMove(2)" << 49;
+        QTest::newRow("left") << "0"
+                              << "mnuEditMove(0)" << 2;
+        QTest::newRow("right") << "0"
+                               << "mnuEditMove(1)" << 8;
+        QTest::newRow("up") << "0"
+                            << "mnuEditMove(2)" << 9;
+        QTest::newRow("down") << "0"
+                              << "mnuEditMove(3)" << 49;
+        QTest::newRow("turned left is right") << "1"
+                                              << "mnuEditMove(0)" << 8;
+        QTest::newRow("turned up is down") << "1"
+                                           << "mnuEditMove(2)" << 49;
     }
     void shiftCommands()
     {
@@ -542,7 +616,8 @@ private slots:
         w.findChild<QToolButton *>("Toolbar1.Buttons(3)")->click();
         if (answer >= 0) {
             QCOMPARE(t.dialogs.messages.size(), 1);
-            QCOMPARE(t.dialogs.messages[0].text, QStringLiteral("ぽとらん結果は変更されています。　それらを破棄しますか？　"));
+            QCOMPARE(t.dialogs.messages[0].text,
+                     QStringLiteral("ぽとらん結果は変更されています。　それらを破棄しますか？　"));
             QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("変更破棄確認"));
             QCOMPARE(t.dialogs.messages[0].buttons, MsgButtons::OkCancel);
         }
@@ -608,7 +683,8 @@ private slots:
         QVERIFY(!Heading(w, 1)->isVisible());
         QVERIFY(Heading(w, 2)->isVisible());
         QVERIFY(Heading(w, 3)->isVisible());
-        QCOMPARE(Panel(w, 1)->text(), QString(31, ' ') + QStringLiteral("会社") + QString(19, ' ') + QStringLiteral("研修  担当"));
+        QCOMPARE(Panel(w, 1)->text(),
+                 QString(31, ' ') + QStringLiteral("会社") + QString(19, ' ') + QStringLiteral("研修  担当"));
         QVERIFY(Act(w, "mnuOptStateSchool(3)")->isChecked());
         QVERIFY(!Act(w, "mnuOptStateSchool(0)")->isChecked());
         Heading(w, 2)->clear();
@@ -680,9 +756,12 @@ private slots:
         QTest::addColumn<QRect>("seat1");
         QTest::addColumn<int>("headingTop");
         QTest::addColumn<int>("seatPt");
-        QTest::newRow("normal") << "1" << "0" << QSize(800, 600) << QRect(685, 444, 86, 45) << 537 << 14;
-        QTest::newRow("normal turned") << "1" << "1" << QSize(800, 600) << QRect(23, 81, 86, 45) << 537 << 14;
-        QTest::newRow("large") << "2" << "0" << QSize(1025, 768) << QRect(878, 580, 106, 55) << 705 << 18;
+        QTest::newRow("normal") << "1"
+                                << "0" << QSize(800, 600) << QRect(685, 444, 86, 45) << 537 << 14;
+        QTest::newRow("normal turned") << "1"
+                                       << "1" << QSize(800, 600) << QRect(23, 81, 86, 45) << 537 << 14;
+        QTest::newRow("large") << "2"
+                               << "0" << QSize(1025, 768) << QRect(878, 580, 106, 55) << 705 << 18;
     }
     void sizes()
     {
@@ -711,7 +790,9 @@ private slots:
         QCOMPARE(w.findChild<QStatusBar *>("StatusBar1")->y(), headingTop);
         // The page is built from where the controls stand.
         const PageData page = w.pageData();
-        QCOMPARE(Twips::Rect(page.seats[0].box.x(), page.seats[0].box.y(), page.seats[0].box.width(), page.seats[0].box.height()), seat1);
+        QCOMPARE(Twips::Rect(page.seats[0].box.x(), page.seats[0].box.y(), page.seats[0].box.width(),
+                             page.seats[0].box.height()),
+                 seat1);
         QCOMPARE(page.seats[0].fontPt, double(seatPt));
         QCOMPARE(page.heading[0], QStringLiteral("東高等学校"));
         QCOMPARE(page.headingBox0.top(), rsize == "1" ? 8055.0 : 10575.0);
@@ -820,7 +901,8 @@ private slots:
         QCOMPARE(d.objectName(), QStringLiteral("SWAPSEAT"));
         QCOMPARE(d.windowTitle(), QStringLiteral("入替え座席の設定"));
         QCOMPARE(d.size(), QSize(334, 148));
-        QCOMPARE(d.findChild<QLabel *>("Label1(2)")->text(), QStringLiteral("入替える座席を設定して、了解ﾎﾞﾀﾝを押して下さい。"));
+        QCOMPARE(d.findChild<QLabel *>("Label1(2)")->text(),
+                 QStringLiteral("入替える座席を設定して、了解ﾎﾞﾀﾝを押して下さい。"));
         QCOMPARE(d.findChild<QLabel *>("Label1(0)")->text(), QStringLiteral("1"));
         QCOMPARE(d.findChild<QLabel *>("Label1(1)")->text(), QStringLiteral("56"));
         QCOMPARE(d.findChild<QLabel *>("Label1(0)")->toolTip(), QStringLiteral(" 座席 "));
@@ -935,7 +1017,8 @@ private slots:
         if (answer >= 0) {
             QCOMPARE(t.dialogs.messages.size(), 1);
             QCOMPARE(t.dialogs.messages[0].text, message);
-            QCOMPARE(t.dialogs.messages[0].title, button == "Command1(0)" ? QStringLiteral("設定確認") : QStringLiteral("終了確認"));
+            QCOMPARE(t.dialogs.messages[0].title,
+                     button == "Command1(0)" ? QStringLiteral("設定確認") : QStringLiteral("終了確認"));
             QCOMPARE(t.dialogs.messages[0].icon, button == "Command1(0)" ? MsgIcon::Error : MsgIcon::Question);
         }
         QCOMPARE(t.settings.ReadSetting("Config", "OptSwap(0)"), QString());
@@ -1002,7 +1085,8 @@ private slots:
         QCOMPARE(t.state.CurrentResultName, QStringLiteral("2007年1学期.RLT"));
         QCOMPARE(t.state.InitSeatName[12], QStringLiteral("M12"));
         QCOMPARE(int(t.state.InitSeatFlag[12]), 1);
-        QCOMPARE(t.state.InitSeatName[filled + 1 > 56 ? 56 : filled + 1], filled == 56 ? QStringLiteral("M56") : QString());
+        QCOMPARE(t.state.InitSeatName[filled + 1 > 56 ? 56 : filled + 1],
+                 filled == 56 ? QStringLiteral("M56") : QString());
         QCOMPARE(t.state.SeatName[1], QStringLiteral("山田"));
 
         // 先程の結果 shows the last run again, against the logged initial copy;

@@ -8,7 +8,8 @@ Q_DECLARE_METATYPE(RecentList)
 namespace {
 RecentList L(const char *a, const char *b, const char *c, const char *d, const char *e)
 {
-    return {QString::fromUtf8(a), QString::fromUtf8(b), QString::fromUtf8(c), QString::fromUtf8(d), QString::fromUtf8(e)};
+    return {QString::fromUtf8(a), QString::fromUtf8(b), QString::fromUtf8(c), QString::fromUtf8(d),
+            QString::fromUtf8(e)};
 }
 } // namespace
 

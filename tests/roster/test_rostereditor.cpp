@@ -1,7 +1,7 @@
 #include "FileBytes.h"
 #include "TestContext.h"
-#include "rules/RulesFile.h"
 #include "roster/ui/RosterEditor.h"
+#include "rules/RulesFile.h"
 #include "shell/ui/MainWindow.h"
 
 #include <QAction>
@@ -69,10 +69,7 @@ QColor ForeOf(QLabel *l) { return l->palette().color(QPalette::WindowText); }
 class TestRosterEditor : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        QApplication::clipboard()->clear();
-    }
+    void init() { QApplication::clipboard()->clear(); }
 
     void windowAndLayout_data()
     {
@@ -80,20 +77,34 @@ private slots:
         QTest::addColumn<QRect>("rect"); // in the client area below the toolbar, pixels
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("Label1(0)") << "Label1(0)" << QRect(26, 43, 29, 24) << "1" << " No ";
-        QTest::newRow("Text1(0)") << "Text1(0)" << QRect(55, 43, 159, 24) << "" << " 氏名 ";
-        QTest::newRow("Check1(0)") << "Check1(0)" << QRect(228, 47, 13, 17) << "" << " M/F ";
-        QTest::newRow("Text1(18)") << "Text1(18)" << QRect(55, 475, 159, 24) << "" << " 氏名 ";
-        QTest::newRow("Label1(19)") << "Label1(19)" << QRect(283, 43, 29, 24) << "20" << " No ";
-        QTest::newRow("Text1(19)") << "Text1(19)" << QRect(312, 43, 159, 24) << "" << " 氏名 ";
-        QTest::newRow("Check1(37)") << "Check1(37)" << QRect(485, 479, 13, 17) << "" << " M/F ";
-        QTest::newRow("Label1(38)") << "Label1(38)" << QRect(540, 43, 29, 24) << "39" << " No ";
-        QTest::newRow("Text1(55)") << "Text1(55)" << QRect(569, 451, 159, 24) << "" << " 氏名 ";
-        QTest::newRow("Check1(55)") << "Check1(55)" << QRect(742, 455, 13, 17) << "" << " M/F ";
-        QTest::newRow("Label2(0)") << "Label2(0)" << QRect(26, 12, 29, 23) << "No" << "";
-        QTest::newRow("Label2(1)") << "Label2(1)" << QRect(55, 12, 159, 23) << "氏　名" << "";
-        QTest::newRow("Label2(2)") << "Label2(2)" << QRect(214, 12, 40, 23) << "M/F" << "";
-        QTest::newRow("Label2(8)") << "Label2(8)" << QRect(728, 12, 40, 23) << "M/F" << "";
+        QTest::newRow("Label1(0)") << "Label1(0)" << QRect(26, 43, 29, 24) << "1"
+                                   << " No ";
+        QTest::newRow("Text1(0)") << "Text1(0)" << QRect(55, 43, 159, 24) << ""
+                                  << " 氏名 ";
+        QTest::newRow("Check1(0)") << "Check1(0)" << QRect(228, 47, 13, 17) << ""
+                                   << " M/F ";
+        QTest::newRow("Text1(18)") << "Text1(18)" << QRect(55, 475, 159, 24) << ""
+                                   << " 氏名 ";
+        QTest::newRow("Label1(19)") << "Label1(19)" << QRect(283, 43, 29, 24) << "20"
+                                    << " No ";
+        QTest::newRow("Text1(19)") << "Text1(19)" << QRect(312, 43, 159, 24) << ""
+                                   << " 氏名 ";
+        QTest::newRow("Check1(37)") << "Check1(37)" << QRect(485, 479, 13, 17) << ""
+                                    << " M/F ";
+        QTest::newRow("Label1(38)") << "Label1(38)" << QRect(540, 43, 29, 24) << "39"
+                                    << " No ";
+        QTest::newRow("Text1(55)") << "Text1(55)" << QRect(569, 451, 159, 24) << ""
+                                   << " 氏名 ";
+        QTest::newRow("Check1(55)") << "Check1(55)" << QRect(742, 455, 13, 17) << ""
+                                    << " M/F ";
+        QTest::newRow("Label2(0)") << "Label2(0)" << QRect(26, 12, 29, 23) << "No"
+                                   << "";
+        QTest::newRow("Label2(1)") << "Label2(1)" << QRect(55, 12, 159, 23) << "氏　名"
+                                   << "";
+        QTest::newRow("Label2(2)") << "Label2(2)" << QRect(214, 12, 40, 23) << "M/F"
+                                   << "";
+        QTest::newRow("Label2(8)") << "Label2(8)" << QRect(728, 12, 40, 23) << "M/F"
+                                   << "";
     }
 
     void windowAndLayout()
@@ -126,24 +137,60 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("keys"); // shortcut; for a toolbar button, its tool tip
-        QTest::newRow("save") << "mnuFileSave" << "名簿の上書き保存(&S)" << "Ctrl+S";
-        QTest::newRow("save as") << "mnuFileSaveAs" << "名前を付けて名簿の保存(&N)..." << "Ctrl+N";
-        QTest::newRow("end") << "mnuFileEnd" << "取消・了解(&X)" << "";
-        QTest::newRow("cut") << "mnuEditCut" << "切り取り(&T)" << "Ctrl+X";
-        QTest::newRow("copy") << "mnuEditCopy" << "ｺﾋﾟｰ(&C)" << "Ctrl+C";
-        QTest::newRow("paste") << "mnuEditPaste" << "貼り付け(&P)" << "Ctrl+V";
-        QTest::newRow("delete") << "mnuEditDelete" << "削除(&D)..." << "Ctrl+D";
-        QTest::newRow("help search") << "mnuHelpSearch" << "ﾄﾋﾟｯｸの検索(&H)" << "F1";
-        QTest::newRow("help here") << "mnuHelpContext" << "当該ﾍﾙﾌﾟ(&C)" << "";
-        QTest::newRow("about") << "mnuHelpVersion" << "ﾊﾞｰｼﾞｮﾝ情報(&A)..." << "";
-        QTest::newRow("toolbar 2") << "Toolbar1.Buttons(2)" << "" << " 名簿の上書き保存 ";
-        QTest::newRow("toolbar 3") << "Toolbar1.Buttons(3)" << "" << " 取消・了解 ";
-        QTest::newRow("toolbar 5") << "Toolbar1.Buttons(5)" << "" << " 切り取り ";
-        QTest::newRow("toolbar 6") << "Toolbar1.Buttons(6)" << "" << " ｺﾋﾟｰ ";
-        QTest::newRow("toolbar 7") << "Toolbar1.Buttons(7)" << "" << " 貼り付け ";
-        QTest::newRow("toolbar 9") << "Toolbar1.Buttons(9)" << "" << " 削除 ";
-        QTest::newRow("toolbar 11") << "Toolbar1.Buttons(11)" << "" << " ﾊﾞｰｼﾞｮﾝ情報 ";
-        QTest::newRow("toolbar 12") << "Toolbar1.Buttons(12)" << "" << " 当該ﾍﾙﾌﾟ ";
+        QTest::newRow("save") << "mnuFileSave"
+                              << "名簿の上書き保存(&S)"
+                              << "Ctrl+S";
+        QTest::newRow("save as") << "mnuFileSaveAs"
+                                 << "名前を付けて名簿の保存(&N)..."
+                                 << "Ctrl+N";
+        QTest::newRow("end") << "mnuFileEnd"
+                             << "取消・了解(&X)"
+                             << "";
+        QTest::newRow("cut") << "mnuEditCut"
+                             << "切り取り(&T)"
+                             << "Ctrl+X";
+        QTest::newRow("copy") << "mnuEditCopy"
+                              << "ｺﾋﾟｰ(&C)"
+                              << "Ctrl+C";
+        QTest::newRow("paste") << "mnuEditPaste"
+                               << "貼り付け(&P)"
+                               << "Ctrl+V";
+        QTest::newRow("delete") << "mnuEditDelete"
+                                << "削除(&D)..."
+                                << "Ctrl+D";
+        QTest::newRow("help search") << "mnuHelpSearch"
+                                     << "ﾄﾋﾟｯｸの検索(&H)"
+                                     << "F1";
+        QTest::newRow("help here") << "mnuHelpContext"
+                                   << "当該ﾍﾙﾌﾟ(&C)"
+                                   << "";
+        QTest::newRow("about") << "mnuHelpVersion"
+                               << "ﾊﾞｰｼﾞｮﾝ情報(&A)..."
+                               << "";
+        QTest::newRow("toolbar 2") << "Toolbar1.Buttons(2)"
+                                   << ""
+                                   << " 名簿の上書き保存 ";
+        QTest::newRow("toolbar 3") << "Toolbar1.Buttons(3)"
+                                   << ""
+                                   << " 取消・了解 ";
+        QTest::newRow("toolbar 5") << "Toolbar1.Buttons(5)"
+                                   << ""
+                                   << " 切り取り ";
+        QTest::newRow("toolbar 6") << "Toolbar1.Buttons(6)"
+                                   << ""
+                                   << " ｺﾋﾟｰ ";
+        QTest::newRow("toolbar 7") << "Toolbar1.Buttons(7)"
+                                   << ""
+                                   << " 貼り付け ";
+        QTest::newRow("toolbar 9") << "Toolbar1.Buttons(9)"
+                                   << ""
+                                   << " 削除 ";
+        QTest::newRow("toolbar 11") << "Toolbar1.Buttons(11)"
+                                    << ""
+                                    << " ﾊﾞｰｼﾞｮﾝ情報 ";
+        QTest::newRow("toolbar 12") << "Toolbar1.Buttons(12)"
+                                    << ""
+                                    << " 当該ﾍﾙﾌﾟ ";
     }
 
     void menusAndToolbar()
@@ -235,7 +282,8 @@ private slots:
         t.state.setOpt(QStringLiteral("OptCenter(1)"), QStringLiteral("1"));
         RosterEditor centred(t.ctx);
         const QRect screen = centred.screen()->geometry();
-        QCOMPARE(centred.pos(), QPoint(screen.x() + (screen.width() - 800) / 2, screen.y() + (screen.height() - 600) / 2));
+        QCOMPARE(centred.pos(),
+                 QPoint(screen.x() + (screen.width() - 800) / 2, screen.y() + (screen.height() - 600) / 2));
     }
 
     void newRosterSaveWritesFileAndHandsOver_data()
@@ -283,7 +331,8 @@ private slots:
         // editor, which enables the run itself.
         QCOMPARE(CloseConditionsEditor(), !numberOrder);
         QVERIFY(t.main.commandEnabled(MainCommand::Run));
-        QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("T_Left")), QString::number(ed.leftTwips()));
+        QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("T_Left")),
+                 QString::number(ed.leftTwips()));
         QCOMPARE(t.state.opt(QStringLiteral("T_Top")), QString::number(ed.topTwips()));
     }
 
@@ -307,7 +356,8 @@ private slots:
         QVERIFY(rules.ok());
         QCOMPARE(rules.rules.front.size(), 1);
         QCOMPARE(rules.rules.front[0].name, QStringLiteral("a"));
-        QCOMPARE(rules.rules.dropped, QStringList{QStringLiteral("「b」が名簿にないため、前の席のルールから外しました。")});
+        QCOMPARE(rules.rules.dropped,
+                 QStringList{QStringLiteral("「b」が名簿にないため、前の席のルールから外しました。")});
     }
 
     void numberOrderSaveEnablesTheMainWindowsRunCommand()
@@ -388,24 +438,36 @@ private slots:
 
     void closeCommand_data()
     {
-        QTest::addColumn<QString>("setup");  // "new", "file"
-        QTest::addColumn<QString>("edit");   // "", "tick", "name", "dup"
+        QTest::addColumn<QString>("setup");      // "new", "file"
+        QTest::addColumn<QString>("edit");       // "", "tick", "name", "dup"
         QTest::addColumn<QList<int>>("answers"); // 1 OK, 0 Cancel
-        QTest::addColumn<QString>("choose"); // save chooser answer; "-" none shown
+        QTest::addColumn<QString>("choose");     // save chooser answer; "-" none shown
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("open");
         QTest::addColumn<bool>("handedOver");
         const QString cancelNew = QStringLiteral("新規名簿を取消してよろしいですか？　");
         const QString changed = QStringLiteral("名簿は変更されています。　保存しますか？　");
-        QTest::newRow("new roster, discard") << "new" << "" << QList<int>{1} << "-" << QStringList{cancelNew} << false << false;
-        QTest::newRow("new roster, keep editing") << "new" << "" << QList<int>{0} << "-" << QStringList{cancelNew} << true << false;
-        QTest::newRow("from file, only ticks changed") << "file" << "tick" << QList<int>{} << "-" << QStringList{} << false << true;
-        QTest::newRow("from file, changed, not saved") << "file" << "name" << QList<int>{0} << "-" << QStringList{changed} << false << true;
-        QTest::newRow("from file, changed, chooser cancelled") << "file" << "name" << QList<int>{1} << "" << QStringList{changed} << false << true;
-        QTest::newRow("from file, changed, saved")
-            << "file" << "name" << QList<int>{1, 1} << "saved.MEM" << QStringList{changed, "名簿を修正しました。　"} << false << true;
+        QTest::newRow("new roster, discard") << "new"
+                                             << "" << QList<int>{1} << "-" << QStringList{cancelNew} << false << false;
+        QTest::newRow("new roster, keep editing")
+            << "new"
+            << "" << QList<int>{0} << "-" << QStringList{cancelNew} << true << false;
+        QTest::newRow("from file, only ticks changed")
+            << "file"
+            << "tick" << QList<int>{} << "-" << QStringList{} << false << true;
+        QTest::newRow("from file, changed, not saved")
+            << "file"
+            << "name" << QList<int>{0} << "-" << QStringList{changed} << false << true;
+        QTest::newRow("from file, changed, chooser cancelled")
+            << "file"
+            << "name" << QList<int>{1} << "" << QStringList{changed} << false << true;
+        QTest::newRow("from file, changed, saved") << "file"
+                                                   << "name" << QList<int>{1, 1} << "saved.MEM"
+                                                   << QStringList{changed, "名簿を修正しました。　"} << false << true;
         QTest::newRow("from file, duplicate stays open")
-            << "file" << "dup" << QList<int>{1, 1} << "-" << QStringList{changed, "同じ氏名を登録しようとしました。　"} << true << false;
+            << "file"
+            << "dup" << QList<int>{1, 1} << "-" << QStringList{changed, "同じ氏名を登録しようとしました。　"} << true
+            << false;
     }
 
     void closeCommand()
@@ -441,7 +503,8 @@ private slots:
             shown << m.text;
         QCOMPARE(shown, messages);
         if (!messages.isEmpty()) {
-            QCOMPARE(t.dialogs.messages[0].title, setup == QLatin1String("new") ? QStringLiteral("新規作成") : QStringLiteral("変更確認"));
+            QCOMPARE(t.dialogs.messages[0].title,
+                     setup == QLatin1String("new") ? QStringLiteral("新規作成") : QStringLiteral("変更確認"));
             QCOMPARE(t.dialogs.messages[0].icon, MsgIcon::Question);
             QCOMPARE(t.dialogs.messages[0].buttons, MsgButtons::OkCancel);
         }
@@ -554,13 +617,22 @@ private slots:
         QTest::addColumn<QString>("target"); // "" = no chooser expected
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("message"); // %1 = target path
-        QTest::newRow("comma") << "山田,太郎" << "" << "氏名の確認"
+        QTest::newRow("comma") << "山田,太郎"
+                               << ""
+                               << "氏名の確認"
                                << "No.2 の氏名「山田,太郎」にカンマ（,）は使えません。　別の文字に直して下さい。　";
-        QTest::newRow("not in cp932") << "李😀" << "" << "氏名の確認"
-                                      << "No.2 の氏名「李😀」 の「😀」（U+1F600）は保存できない文字です。　別の文字に直して下さい。　";
-        QTest::newRow("leading quote") << "\"A" << "" << "氏名の確認"
+        QTest::newRow("not in cp932")
+            << "李😀"
+            << ""
+            << "氏名の確認"
+            << "No.2 の氏名「李😀」 の「😀」（U+1F600）は保存できない文字です。　別の文字に直して下さい。　";
+        QTest::newRow("leading quote") << "\"A"
+                                       << ""
+                                       << "氏名の確認"
                                        << "No.2 の氏名「\"A」の先頭に「\"」は使えません。　別の文字に直して下さい。　";
-        QTest::newRow("folder as target") << "B" << "taken" << "名簿の保存"
+        QTest::newRow("folder as target") << "B"
+                                          << "taken"
+                                          << "名簿の保存"
                                           << "名簿ﾌｧｲﾙ「%1」を保存できませんでした。　保存先を確認して下さい。　\n（";
     }
 
@@ -616,12 +688,18 @@ private slots:
     {
         QTest::addColumn<QString>("optDEnd");
         QTest::addColumn<QString>("where");
-        QTest::newRow("on a number label") << "1" << "Label1(5)";
-        QTest::newRow("on a header label") << "1" << "Label2(4)";
-        QTest::newRow("on a name box") << "1" << "Text1(3)";
-        QTest::newRow("on the background") << "1" << "TOUROKU.Form";
-        QTest::newRow("on the toolbar") << "1" << "Toolbar1";
-        QTest::newRow("switched off") << "0" << "Label1(5)";
+        QTest::newRow("on a number label") << "1"
+                                           << "Label1(5)";
+        QTest::newRow("on a header label") << "1"
+                                           << "Label2(4)";
+        QTest::newRow("on a name box") << "1"
+                                       << "Text1(3)";
+        QTest::newRow("on the background") << "1"
+                                           << "TOUROKU.Form";
+        QTest::newRow("on the toolbar") << "1"
+                                        << "Toolbar1";
+        QTest::newRow("switched off") << "0"
+                                      << "Label1(5)";
     }
 
     void doubleClickClose()
@@ -648,7 +726,8 @@ private slots:
         QCOMPARE(t.state.MemberName[1], QStringLiteral("A"));
         if (closes) {
             QCOMPARE(t.state.opt(QStringLiteral("T_Left")), QString::number(ed.leftTwips()));
-            QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("T_Top")), QString::number(ed.topTwips()));
+            QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("T_Top")),
+                     QString::number(ed.topTwips()));
             QCOMPARE(t.state.RosterPath, QString());
         }
     }
@@ -665,7 +744,8 @@ private slots:
         ed.close();
         QVERIFY(!ed.isVisible());
         QCOMPARE(t.state.RosterPath, QString());
-        QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("T_Left")), QString::number(ed.leftTwips()));
+        QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("T_Left")),
+                 QString::number(ed.leftTwips()));
         QCOMPARE(t.state.opt(QStringLiteral("T_Top")), QString::number(ed.topTwips()));
         QVERIFY(!t.main.commandEnabled(MainCommand::Run));
         QVERIFY(t.dialogs.messages.isEmpty());
@@ -737,8 +817,10 @@ private slots:
         else
             ed.pasteEntry();
         QCOMPARE(t.dialogs.messages.size(), 1);
-        QCOMPARE(t.dialogs.messages[0].text,
-                 QStringLiteral("貼り付ける 10 行のうち 4 行が No.56 までに入りません。　行を減らすか、前の欄から貼り付けて下さい。　"));
+        QCOMPARE(
+            t.dialogs.messages[0].text,
+            QStringLiteral(
+                "貼り付ける 10 行のうち 4 行が No.56 までに入りません。　行を減らすか、前の欄から貼り付けて下さい。　"));
         QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("貼り付け確認"));
         QCOMPARE(ed.nameBox(50)->text(), QString());
         QCOMPARE(ed.nameBox(55)->text(), QString());

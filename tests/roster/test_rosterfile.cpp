@@ -124,25 +124,24 @@ private slots:
         const auto Cut = RosterReadStatus::CutShort;
         QTest::newRow("cp932") << QByteArray("\x91\xBE\x98\x59, 1 \r\n\x89\xD4\x8E\x71, 2 \r\n") << Ok
                                << QStringList{"太郎", "花子"} << QList<int>{1, 2};
-        QTest::newRow("quoted name keeps comma and blanks")
-            << QByteArray("\"  Yamada, Taro\", 2 \r\nB, 1 \r\n") << Ok << QStringList{"  Yamada, Taro", "B"}
-            << QList<int>{2, 1};
-        QTest::newRow("blank lines between records") << QByteArray("A, 1 \r\n\r\n  \r\nB, 2 \r\n") << Ok
-                                                     << QStringList{"A", "B"} << QList<int>{1, 2};
-        QTest::newRow("blank line after last record") << QByteArray("A, 1 \r\nB, 2 \r\n\r\n") << Cut
-                                                      << QStringList{"A", "B"} << QList<int>{1, 2};
-        QTest::newRow("last line without line end") << QByteArray("A, 1 \r\nB, 2") << Ok << QStringList{"A", "B"}
-                                                    << QList<int>{1, 2};
-        QTest::newRow("sex field not a number") << QByteArray("A, x \r\nB,  \r\nC, 2 \r\n") << Ok
-                                                << QStringList{"A", "B", "C"} << QList<int>{0, 0, 2};
-        QTest::newRow("sex field out of range") << QByteArray("A, 99999 \r\n") << Ok << QStringList{"A"}
-                                                << QList<int>{0};
-        QTest::newRow("line feeds only") << QByteArray("A,1\nB,2\n") << Ok << QStringList{"A", "B"}
-                                         << QList<int>{1, 2};
-        QTest::newRow("leading blanks skipped, trailing kept") << QByteArray("  \tA B  , 1 \r\n") << Ok
-                                                              << QStringList{"A B  "} << QList<int>{1};
-        QTest::newRow("name without code") << QByteArray("A\r\nB, 2 \r\n") << Ok << QStringList{"A", "B"}
-                                           << QList<int>{0, 2};
+        QTest::newRow("quoted name keeps comma and blanks") << QByteArray("\"  Yamada, Taro\", 2 \r\nB, 1 \r\n") << Ok
+                                                            << QStringList{"  Yamada, Taro", "B"} << QList<int>{2, 1};
+        QTest::newRow("blank lines between records")
+            << QByteArray("A, 1 \r\n\r\n  \r\nB, 2 \r\n") << Ok << QStringList{"A", "B"} << QList<int>{1, 2};
+        QTest::newRow("blank line after last record")
+            << QByteArray("A, 1 \r\nB, 2 \r\n\r\n") << Cut << QStringList{"A", "B"} << QList<int>{1, 2};
+        QTest::newRow("last line without line end")
+            << QByteArray("A, 1 \r\nB, 2") << Ok << QStringList{"A", "B"} << QList<int>{1, 2};
+        QTest::newRow("sex field not a number")
+            << QByteArray("A, x \r\nB,  \r\nC, 2 \r\n") << Ok << QStringList{"A", "B", "C"} << QList<int>{0, 0, 2};
+        QTest::newRow("sex field out of range")
+            << QByteArray("A, 99999 \r\n") << Ok << QStringList{"A"} << QList<int>{0};
+        QTest::newRow("line feeds only")
+            << QByteArray("A,1\nB,2\n") << Ok << QStringList{"A", "B"} << QList<int>{1, 2};
+        QTest::newRow("leading blanks skipped, trailing kept")
+            << QByteArray("  \tA B  , 1 \r\n") << Ok << QStringList{"A B  "} << QList<int>{1};
+        QTest::newRow("name without code")
+            << QByteArray("A\r\nB, 2 \r\n") << Ok << QStringList{"A", "B"} << QList<int>{0, 2};
         QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF\xE5\xA4\xAA\xE9\x83\x8E, 1 \r\n") << Ok
                                          << QStringList{"太郎"} << QList<int>{1};
         QTest::newRow("utf-8 without mark") << QByteArray("\xE8\x8A\xB1\xE5\xAD\x90,2\n\xE5\xA4\xAA\xE9\x83\x8E,1\n")
@@ -152,16 +151,16 @@ private slots:
         QTest::newRow("comma at the end") << QByteArray("A,") << Cut << QStringList{} << QList<int>{};
         QTest::newRow("unclosed quote") << QByteArray("\"A, 1 \r\n") << Cut << QStringList{} << QList<int>{};
         // DOS and old Windows editors end the file with Ctrl-Z.
-        QTest::newRow("ctrl-z at the end") << QByteArray("A, 1 \r\nB, 2 \r\n\x1A") << Ok << QStringList{"A", "B"}
-                                           << QList<int>{1, 2};
-        QTest::newRow("ctrl-z after the last code") << QByteArray("\x91\xBE\x98\x59, 1\x1A") << Ok
-                                                    << QStringList{"太郎"} << QList<int>{1};
-        QTest::newRow("ctrl-z then a line end") << QByteArray("A, 1 \r\n\x1A\r\n") << RosterReadStatus::NotText
-                                                << QStringList{} << QList<int>{};
+        QTest::newRow("ctrl-z at the end")
+            << QByteArray("A, 1 \r\nB, 2 \r\n\x1A") << Ok << QStringList{"A", "B"} << QList<int>{1, 2};
+        QTest::newRow("ctrl-z after the last code")
+            << QByteArray("\x91\xBE\x98\x59, 1\x1A") << Ok << QStringList{"太郎"} << QList<int>{1};
+        QTest::newRow("ctrl-z then a line end")
+            << QByteArray("A, 1 \r\n\x1A\r\n") << RosterReadStatus::NotText << QStringList{} << QList<int>{};
         QTest::newRow("ctrl-z inside") << QByteArray("A, 1 \r\n\x1A\x42, 2 \r\n") << RosterReadStatus::NotText
                                        << QStringList{} << QList<int>{};
-        QTest::newRow("two ctrl-z") << QByteArray("A, 1 \r\n\x1A\x1A") << RosterReadStatus::NotText
-                                    << QStringList{} << QList<int>{};
+        QTest::newRow("two ctrl-z") << QByteArray("A, 1 \r\n\x1A\x1A") << RosterReadStatus::NotText << QStringList{}
+                                    << QList<int>{};
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) << RosterReadStatus::NotText
                                 << QStringList{} << QList<int>{};
     }
@@ -236,8 +235,10 @@ private slots:
     {
         QCOMPARE(RosterOpenFailureTitle(), QStringLiteral("名簿の存在確認"));
         for (auto st : {RosterReadStatus::CannotOpen, RosterReadStatus::CutShort, RosterReadStatus::TooMany}) {
-            QCOMPARE(RosterOpenFailureMessage(st, false), QStringLiteral("指定した名簿がありません。　存在を確認して下さい。　"));
-            QCOMPARE(RosterOpenFailureMessage(st, true), QStringLiteral("指定した名簿がありません。 存在を確認して下さい。　"));
+            QCOMPARE(RosterOpenFailureMessage(st, false),
+                     QStringLiteral("指定した名簿がありません。　存在を確認して下さい。　"));
+            QCOMPARE(RosterOpenFailureMessage(st, true),
+                     QStringLiteral("指定した名簿がありません。 存在を確認して下さい。　"));
         }
         for (auto st : {RosterReadStatus::NotText, RosterReadStatus::TooLarge}) {
             for (bool recent : {false, true})
@@ -266,7 +267,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("u.MEM"));
-        QVERIFY(WriteBytes(path, "\xE5\xA4\xAA\xE9\x83\x8E,1\n\xE8\x8A\xB1\xE5\xAD\x90\xE3\x80\x9C,2\n")); // 太郎 / 花子〜
+        QVERIFY(
+            WriteBytes(path, "\xE5\xA4\xAA\xE9\x83\x8E,1\n\xE8\x8A\xB1\xE5\xAD\x90\xE3\x80\x9C,2\n")); // 太郎 / 花子〜
         const RosterReadResult r = ReadRosterFile(path);
         QVERIFY(r.ok());
         AppState s;
@@ -279,21 +281,25 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("comma") << QStringLiteral("山田,太郎")
-                               << QStringLiteral("No.3 の氏名「山田,太郎」にカンマ（,）は使えません。　別の文字に直して下さい。　");
-        QTest::newRow("leading blank") << QStringLiteral(" 太郎")
-                                       << QStringLiteral("No.3 の氏名「 太郎」の先頭に空白は使えません。　空白を取り除いて下さい。　");
-        QTest::newRow("leading tab") << QStringLiteral("\t太郎")
-                                     << QStringLiteral("No.3 の氏名「\t太郎」の先頭に空白は使えません。　空白を取り除いて下さい。　");
-        QTest::newRow("leading quote") << QStringLiteral("\"太郎")
-                                       << QStringLiteral("No.3 の氏名「\"太郎」の先頭に「\"」は使えません。　別の文字に直して下さい。　");
+        QTest::newRow("comma")
+            << QStringLiteral("山田,太郎")
+            << QStringLiteral("No.3 の氏名「山田,太郎」にカンマ（,）は使えません。　別の文字に直して下さい。　");
+        QTest::newRow("leading blank") << QStringLiteral(
+            " 太郎") << QStringLiteral("No.3 の氏名「 太郎」の先頭に空白は使えません。　空白を取り除いて下さい。　");
+        QTest::newRow("leading tab") << QStringLiteral(
+            "\t太郎") << QStringLiteral("No.3 の氏名「\t太郎」の先頭に空白は使えません。　空白を取り除いて下さい。　");
+        QTest::newRow("leading quote")
+            << QStringLiteral("\"太郎")
+            << QStringLiteral("No.3 の氏名「\"太郎」の先頭に「\"」は使えません。　別の文字に直して下さい。　");
         QTest::newRow("line break") << QStringLiteral("太\n郎")
                                     << QStringLiteral("No.3 の氏名に改行が含まれています。　１行で入力して下さい。　");
-        QTest::newRow("control character") << QStringLiteral("太\x01郎")
-                                           << QStringLiteral("No.3 の氏名に制御文字が含まれています。　取り除いて下さい。　");
+        QTest::newRow("control character")
+            << QStringLiteral("太\x01郎")
+            << QStringLiteral("No.3 の氏名に制御文字が含まれています。　取り除いて下さい。　");
         QTest::newRow("not in cp932")
             << QStringLiteral("太郎😀")
-            << QStringLiteral("No.3 の氏名「太郎😀」 の「😀」（U+1F600）は保存できない文字です。　別の文字に直して下さい。　");
+            << QStringLiteral(
+                   "No.3 の氏名「太郎😀」 の「😀」（U+1F600）は保存できない文字です。　別の文字に直して下さい。　");
         QTest::newRow("fine: inner blank, trailing blank, look-alike") << QStringLiteral("山田 太郎 〜") << QString();
         QTest::newRow("fine: inner quote") << QStringLiteral("太\"郎") << QString();
     }
@@ -332,8 +338,10 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.MEM")));
         const RosterWriteResult w = WriteRosterFile(folder, s);
         QVERIFY(!w.ok);
-        QVERIFY2(w.message.startsWith(QStringLiteral("名簿ﾌｧｲﾙ「%1」を保存できませんでした。　保存先を確認して下さい。　\n（").arg(folder)),
-                 qPrintable(w.message));
+        QVERIFY2(
+            w.message.startsWith(
+                QStringLiteral("名簿ﾌｧｲﾙ「%1」を保存できませんでした。　保存先を確認して下さい。　\n（").arg(folder)),
+            qPrintable(w.message));
         QVERIFY(QFileInfo(folder).isDir());
 
         const QString missingFolder = dir.filePath(QStringLiteral("no/such/place.MEM"));
@@ -346,7 +354,8 @@ private slots:
         QTest::addColumn<RosterEntries>("entries");
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");
-        QTest::newRow("entries 0 and 5 after empty ones") << Entries({{0, "太郎", false}, {5, "太郎", false}}) << 0 << 5;
+        QTest::newRow("entries 0 and 5 after empty ones")
+            << Entries({{0, "太郎", false}, {5, "太郎", false}}) << 0 << 5;
         QTest::newRow("same name, different ticks") << Entries({{0, "太郎", false}, {1, "太郎", true}}) << -1 << -1;
         QTest::newRow("same name, both ticked") << Entries({{2, "花子", true}, {40, "花子", true}}) << 2 << 40;
         QTest::newRow("first pair in order")

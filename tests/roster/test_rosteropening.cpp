@@ -7,8 +7,8 @@
 #include "seating/ui/RegistrantList.h"
 #include "shell/ui/ShellCommands.h"
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -200,7 +200,8 @@ private slots:
         for (int i = 0; i < 57; ++i)
             many += "M" + QByteArray::number(i) + ", 1 \r\n";
         QTest::newRow("57 records") << many << QString::fromUtf8(OpenFailure);
-        QTest::newRow("binary garbage") << QByteArray("\x00\x01\x02\xFF\xFE,\r\n\x7F", 9) << QString::fromUtf8(NotRoster);
+        QTest::newRow("binary garbage") << QByteArray("\x00\x01\x02\xFF\xFE,\r\n\x7F", 9)
+                                        << QString::fromUtf8(NotRoster);
         QTest::newRow("huge") << QByteArray(2 * 1024 * 1024, 'x') << QString::fromUtf8(NotRoster);
     }
 
@@ -231,9 +232,7 @@ private slots:
         EditorSpy spy;
         spy.install(t);
 
-        const bool atOnce = DoneAtOnce({path}, [&] {
-            mnuFileOpen(t.ctx);
-        });
+        const bool atOnce = DoneAtOnce({path}, [&] { mnuFileOpen(t.ctx); });
         QVERIFY2(atOnce, "the roster is refused at once");
 
         QCOMPARE(spy.shown, 0);
@@ -398,10 +397,18 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("listCell0"); // "" = no editor open afterwards
         QTest::addColumn<QString>("seat1");
-        QTest::newRow("chooser") << "open" << "花子" << "";
-        QTest::newRow("recent list") << "recent" << "花子" << "";
-        QTest::newRow("new roster, discarded") << "new" << "" << "";
-        QTest::newRow("unreadable file keeps the old editor") << "broken" << "太郎" << "太郎";
+        QTest::newRow("chooser") << "open"
+                                 << "花子"
+                                 << "";
+        QTest::newRow("recent list") << "recent"
+                                     << "花子"
+                                     << "";
+        QTest::newRow("new roster, discarded") << "new"
+                                               << ""
+                                               << "";
+        QTest::newRow("unreadable file keeps the old editor") << "broken"
+                                                              << "太郎"
+                                                              << "太郎";
     }
     void rosterOpenedBesideConditionsEditor()
     {
@@ -421,7 +428,7 @@ private slots:
 
         const QString path = t.path(QStringLiteral("B.MEM"));
         QVERIFY(WriteBytes(path, how == QLatin1String("broken") ? QByteArray("\x89\xD4\x8E\x71") // cut short
-                                                                 : QByteArray("\x89\xD4\x8E\x71, 2 \r\n")));
+                                                                : QByteArray("\x89\xD4\x8E\x71, 2 \r\n")));
         t.ctx.modalHook = [&t](QWidget &w) {
             auto *editor = qobject_cast<RosterEditor *>(&w);
             QVERIFY(editor);

@@ -212,32 +212,32 @@ private slots:
         QTest::addColumn<QStringList>("broken");
         QTest::addColumn<QString>("status");
         const QString all = QStringLiteral("ルール：すべて満たしています");
-        QTest::newRow("everything held") << QStringList{"1:太郎/1", "3:花子/2", "17:次郎/1", "20:桃子/2"}
-                                         << QStringList{} << all;
-        QTest::newRow("desk partners kept apart") << QStringList{"1:太郎/1", "2:花子/2", "17:次郎/1", "20:桃子/2"}
-                                                  << QStringList{"apart 太郎@1 花子@2"}
-                                                  << QStringLiteral("ルール：1 件を満たしていません");
-        QTest::newRow("across the aisle is no desk partner") << QStringList{"2:太郎/1", "3:花子/2", "17:次郎/1", "20:桃子/2"}
-                                                             << QStringList{} << all;
-        QTest::newRow("not neighbours: across the aisle") << QStringList{"1:太郎/1", "5:花子/2", "20:次郎/1", "21:桃子/2"}
-                                                          << QStringList{"apart 次郎@20 桃子@21"}
-                                                          << QStringLiteral("ルール：1 件を満たしていません");
+        QTest::newRow("everything held")
+            << QStringList{"1:太郎/1", "3:花子/2", "17:次郎/1", "20:桃子/2"} << QStringList{} << all;
+        QTest::newRow("desk partners kept apart")
+            << QStringList{"1:太郎/1", "2:花子/2", "17:次郎/1", "20:桃子/2"} << QStringList{"apart 太郎@1 花子@2"}
+            << QStringLiteral("ルール：1 件を満たしていません");
+        QTest::newRow("across the aisle is no desk partner")
+            << QStringList{"2:太郎/1", "3:花子/2", "17:次郎/1", "20:桃子/2"} << QStringList{} << all;
+        QTest::newRow("not neighbours: across the aisle")
+            << QStringList{"1:太郎/1", "5:花子/2", "20:次郎/1", "21:桃子/2"} << QStringList{"apart 次郎@20 桃子@21"}
+            << QStringLiteral("ルール：1 件を満たしていません");
         QTest::newRow("not neighbours: behind, and the front row missed")
-            << QStringList{"1:太郎/1", "5:花子/2", "20:次郎/1", "28:桃子/2"}
-            << QStringList{"apart 次郎@20 桃子@28"} << QStringLiteral("ルール：1 件を満たしていません");
-        QTest::newRow("diagonal is no neighbour") << QStringList{"1:太郎/1", "5:花子/2", "20:次郎/1", "29:桃子/2"}
-                                                  << QStringList{} << all;
-        QTest::newRow("front member in row 3") << QStringList{"1:太郎/1", "3:花子/2", "17:次郎/1", "20:桃子/2"}
-                                               << QStringList{} << all;
-        QTest::newRow("front member in row 4") << QStringList{"25:太郎/1", "3:花子/2", "17:次郎/1", "20:桃子/2"}
-                                               << QStringList{"front 太郎@25"}
-                                               << QStringLiteral("ルール：1 件を満たしていません");
+            << QStringList{"1:太郎/1", "5:花子/2", "20:次郎/1", "28:桃子/2"} << QStringList{"apart 次郎@20 桃子@28"}
+            << QStringLiteral("ルール：1 件を満たしていません");
+        QTest::newRow("diagonal is no neighbour")
+            << QStringList{"1:太郎/1", "5:花子/2", "20:次郎/1", "29:桃子/2"} << QStringList{} << all;
+        QTest::newRow("front member in row 3")
+            << QStringList{"1:太郎/1", "3:花子/2", "17:次郎/1", "20:桃子/2"} << QStringList{} << all;
+        QTest::newRow("front member in row 4")
+            << QStringList{"25:太郎/1", "3:花子/2", "17:次郎/1", "20:桃子/2"} << QStringList{"front 太郎@25"}
+            << QStringLiteral("ルール：1 件を満たしていません");
         QTest::newRow("last run's partners together again")
             << QStringList{"1:太郎/1", "3:花子/2", "19:次郎/1", "20:桃子/2"}
             << QStringList{"apart 次郎@19 桃子@20", "same partner 次郎@19 桃子@20"}
             << QStringLiteral("ルール：2 件を満たしていません");
-        QTest::newRow("a member not seated breaks nothing") << QStringList{"1:太郎/1", "2:花子/1", "25:次郎/1"}
-                                                            << QStringList{} << all;
+        QTest::newRow("a member not seated breaks nothing")
+            << QStringList{"1:太郎/1", "2:花子/1", "25:次郎/1"} << QStringList{} << all;
     }
     void brokenRules()
     {
@@ -343,7 +343,9 @@ private slots:
         bad.front = {Boy(QStringLiteral("太郎😀"))};
         const RulesWriteResult w = WriteRulesFile(f.rules(), bad);
         QVERIFY(!w.ok);
-        QCOMPARE(w.message, QStringLiteral("席替えルール の「😀」（U+1F600）は保存できない文字です。　別の文字に直して下さい。　"));
+        QCOMPARE(w.message,
+                 QStringLiteral(
+                     "席替えルール の「😀」（U+1F600）は保存できない文字です。　別の文字に直して下さい。　"));
         QCOMPARE(FileBytes(f.rules()), expected);
     }
 
@@ -476,8 +478,10 @@ private slots:
         const Plan p = Seated({"1:a/1", "2:b/2"});
         const RulesWriteResult r = RememberPartners(f.roster(), ReadRulesFile(f.rules()), p.name, p.sex);
         QVERIFY(!r.ok);
-        QCOMPARE(r.message, QStringLiteral("席替えルールのﾌｧｲﾙ「1NEN.MEM.RUL」を保存できませんでした。　保存先を確認して下さい。　\n"
-                                           "（ﾌｧｲﾙではないか、名簿のフォルダの外を指しています）"));
+        QCOMPARE(r.message,
+                 QStringLiteral(
+                     "席替えルールのﾌｧｲﾙ「1NEN.MEM.RUL」を保存できませんでした。　保存先を確認して下さい。　\n"
+                     "（ﾌｧｲﾙではないか、名簿のフォルダの外を指しています）"));
         QCOMPARE(FileBytes(notes), rules);
     }
 
@@ -526,19 +530,20 @@ private slots:
         QTest::addColumn<QStringList>("seating");
         QTest::addColumn<QStringList>("fixed"); // seats of fixed members
         QTest::addColumn<bool>("bySex");
-        QTest::addColumn<QString>("rules");     // the rules file's lines after the header
+        QTest::addColumn<QString>("rules"); // the rules file's lines after the header
         QTest::addColumn<QString>("message");
         const QString review = QStringLiteral("座席の指定か席替えルールを見直して下さい。　");
         QTest::newRow("a front member fixed in row 2")
             << QStringList{"1:a/1", "12:b/2"} << QStringList{"12"} << false << "FRONT,\"b\",2"
             << QStringLiteral("「b」は座席 12 に指定されているため、前から 1 列目までに座れません。　") + review;
         QTest::newRow("more girls for the front row than girls' seats there")
-            << QStringList{"1:a/1", "2:b/2", "3:c/1", "4:d/2", "5:e/1", "6:f/2", "7:g/1", "8:h/2", "9:i/2", "10:j/1",
-                           "11:k/2"}
+            << QStringList{"1:a/1", "2:b/2", "3:c/1", "4:d/2",  "5:e/1", "6:f/2",
+                           "7:g/1", "8:h/2", "9:i/2", "10:j/1", "11:k/2"}
             << QStringList{} << true
             << "FRONT,\"b\",2\r\nFRONT,\"d\",2\r\nFRONT,\"f\",2\r\nFRONT,\"i\",2\r\nFRONT,\"k\",2"
-            << QStringLiteral("前から 1 列目までに座る女子が 5 人（「b」「d」「f」「i」「k」）いますが、そこに座れる女子の席は 4 席です。"
-                              "　前の席の人を減らすか、列の数を増やして下さい。　");
+            << QStringLiteral(
+                   "前から 1 列目までに座る女子が 5 人（「b」「d」「f」「i」「k」）いますが、そこに座れる女子の席は 4 席です。"
+                   "　前の席の人を減らすか、列の数を増やして下さい。　");
         QTest::newRow("more front members than front seats, a seat fixed for another")
             << QStringList{"1:a/1", "2:b/2", "3:c/1", "9:d/2"} << QStringList{"1", "2"} << false
             << "FRONT-ROWS,1\r\nFRONT,\"c\",1\r\nFRONT,\"d\",2"
@@ -547,15 +552,20 @@ private slots:
         QTest::newRow("two fixed members kept apart on one desk")
             << QStringList{"5:a/1", "6:b/2", "20:c/1"} << QStringList{"5", "6"} << false
             << "APART,DESK,\"a\",1,\"b\",2"
-            << QStringLiteral("「a」（座席 5）と「b」（座席 6）はどちらも座席が指定されていて、隣の席になります。　") + review;
+            << QStringLiteral("「a」（座席 5）と「b」（座席 6）はどちらも座席が指定されていて、隣の席になります。　")
+                   + review;
         QTest::newRow("two fixed members, one behind the other")
             << QStringList{"5:a/1", "13:b/2", "20:c/1"} << QStringList{"5", "13"} << false
             << "APART,NEAR,\"a\",1,\"b\",2"
-            << QStringLiteral("「a」（座席 5）と「b」（座席 13）はどちらも座席が指定されていて、周りの席になります。　") + review;
+            << QStringLiteral(
+                   "「a」（座席 5）と「b」（座席 13）はどちらも座席が指定されていて、周りの席になります。　")
+                   + review;
         QTest::newRow("last run's partners both fixed on one desk")
             << QStringList{"5:a/1", "6:b/2", "20:c/1"} << QStringList{"5", "6"} << false
             << "NEW-PARTNERS,1\r\nLAST,\"a\",1,\"b\",2"
-            << QStringLiteral("「a」（座席 5）と「b」（座席 6）はどちらも座席が指定されていて、前回と同じ隣の席になります。　") + review;
+            << QStringLiteral(
+                   "「a」（座席 5）と「b」（座席 6）はどちらも座席が指定されていて、前回と同じ隣の席になります。　")
+                   + review;
         QTest::newRow("a member the roster holds twice")
             << QStringList{"1:a/1", "2:a/1", "3:b/2"} << QStringList{} << false << "FRONT,\"a\",1"
             << QStringLiteral("席替えルールの「a」は名簿に複数登録されています。　名簿の氏名を区別して下さい。　");
@@ -567,16 +577,20 @@ private slots:
             << QStringList{"1:a/1", "2:b/1", "3:c/1", "4:d/1"} << QStringList{} << false
             << "APART,DESK,\"b\",1,\"c\",1\r\nAPART,NEAR,\"a\",1,\"b\",1\r\nAPART,NEAR,\"a\",1,\"c\",1\r\n"
                "APART,NEAR,\"d\",1,\"a\",1\r\nFRONT,\"d\",1"
-            << QStringLiteral("席替えルールをすべて満たす座席の組み合わせがありません。　次のルールは同時には満たせません。　"
-                              "\n・「a」と「b」：周りの席にもしない\n・「a」と「c」：周りの席にもしない"
-                              "\n・「d」と「a」：周りの席にもしない\n") + review;
+            << QStringLiteral(
+                   "席替えルールをすべて満たす座席の組み合わせがありません。　次のルールは同時には満たせません。　"
+                   "\n・「a」と「b」：周りの席にもしない\n・「a」と「c」：周りの席にもしない"
+                   "\n・「d」と「a」：周りの席にもしない\n")
+                   + review;
         // a is fixed on seat 1: b, in front, can only have seat 2, a's desk
         // partner, and the two sat together last time.
         QTest::newRow("last run's partners and the front row")
             << QStringList{"1:a/1", "2:b/1", "10:c/1", "20:d/1"} << QStringList{"1", "20"} << false
             << "NEW-PARTNERS,1\r\nLAST,\"a\",1,\"b\",1\r\nAPART,DESK,\"a\",1,\"c\",1\r\nFRONT,\"b\",1"
-            << QStringLiteral("席替えルールをすべて満たす座席の組み合わせがありません。　次のルールは同時には満たせません。　"
-                              "\n・「a」と「b」：前回の隣の人とは別にする\n・「b」：前から 1 列目までに座る\n") + review;
+            << QStringLiteral(
+                   "席替えルールをすべて満たす座席の組み合わせがありません。　次のルールは同時には満たせません。　"
+                   "\n・「a」と「b」：前回の隣の人とは別にする\n・「b」：前から 1 列目までに座る\n")
+                   + review;
     }
     void impossibleRules()
     {
@@ -628,10 +642,13 @@ private slots:
         for (int s = 1; s <= 56; ++s)
             roster.append(Boy(p.name[s]));
         const QString message = RulesProblemMessage(out.problem, roster);
-        QVERIFY2(message.startsWith(QStringLiteral("席替えルールをすべて満たす座席の組み合わせがありません。　次のルールは同時には満たせません。　\n・「m1」と「m")),
-                 qPrintable(message));
+        QVERIFY2(
+            message.startsWith(QStringLiteral(
+                "席替えルールをすべて満たす座席の組み合わせがありません。　次のルールは同時には満たせません。　\n・「m1」と「m")),
+            qPrintable(message));
         QCOMPARE(message.count(QStringLiteral("\n・「m1」と")), 10);
-        QVERIFY2(message.contains(QRegularExpression(QStringLiteral("\n・ほか \\d+ 件のルール\n座席の指定か席替えルールを見直して下さい。　$"))),
+        QVERIFY2(message.contains(QRegularExpression(
+                     QStringLiteral("\n・ほか \\d+ 件のルール\n座席の指定か席替えルールを見直して下さい。　$"))),
                  qPrintable(message));
         // Seats at the walls of the front and back rows have two neighbours:
         // with two of the others free to sit there it could be done, so one
@@ -672,7 +689,8 @@ private slots:
                 for (int t = 1; t <= 56; ++t)
                     already = already || c.name[t] == roster.name[m];
                 if (!already && c.name[s].isEmpty()
-                    && (options.clm1 != "1" || SeatGrid::PatternSex(s, options.clm2, options.clm22) == roster.sex[m])) {
+                    && (options.clm1 != "1"
+                        || SeatGrid::PatternSex(s, options.clm2, options.clm22) == roster.sex[m])) {
                     c.name[s] = roster.name[m];
                     c.sex[s] = roster.sex[m];
                 }
@@ -751,7 +769,8 @@ private slots:
         QFETCH(int, runs);
         const QStringList names{"a", "b", "c", "d", "e", "f"};
         SeatRules rules;
-        rules.apart = {{Boy("a"), Boy("b"), Apart::Neighbours}, {Boy("c"), Boy("d"), Apart::Desk},
+        rules.apart = {{Boy("a"), Boy("b"), Apart::Neighbours},
+                       {Boy("c"), Boy("d"), Apart::Desk},
                        {Boy("a"), Boy("e"), Apart::Desk}};
         QList<QList<int>> all;
         Permutations({1, 2, 3, 4, 5, 6}, 0, names, all);

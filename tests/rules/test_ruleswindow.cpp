@@ -89,12 +89,12 @@ private slots:
         QCOMPARE(w.memberChooser(0)->currentText(), QStringLiteral("山田"));
         QCOMPARE(w.memberChooser(1)->currentText(), QStringLiteral("佐藤"));
         QCOMPARE(w.rules(), rules);
-        for (QWidget *c : std::initializer_list<QWidget *>{w.memberChooser(0), w.memberChooser(1),
-                                                           w.kindButton(Rules::Apart::Desk),
-                                                           w.kindButton(Rules::Apart::Neighbours), w.addButton(),
-                                                           w.removeButton(), w.pairList(), w.rowsChooser(), w.findBox(),
-                                                           w.frontList(), w.newPartnersTick(), w.notesBox(),
-                                                           w.okButton(), w.cancelButton(), w.helpButton()}) {
+        for (QWidget *c :
+             std::initializer_list<QWidget *>{w.memberChooser(0), w.memberChooser(1), w.kindButton(Rules::Apart::Desk),
+                                              w.kindButton(Rules::Apart::Neighbours), w.addButton(), w.removeButton(),
+                                              w.pairList(), w.rowsChooser(), w.findBox(), w.frontList(),
+                                              w.newPartnersTick(), w.notesBox(), w.okButton(), w.cancelButton(),
+                                              w.helpButton()}) {
             QVERIFY2(!c->objectName().isEmpty(), c->metaObject()->className());
             QVERIFY2(!c->accessibleName().isEmpty(), qPrintable(c->objectName()));
         }
@@ -122,7 +122,8 @@ private slots:
         w.memberChooser(1)->setCurrentIndex(1);
         w.kindButton(Rules::Apart::Desk)->setChecked(true);
         w.addButton()->click();
-        QCOMPARE(Items(w.pairList()), (QStringList{"「鈴木」と「田中」：周りの席にもしない", "「鈴木」と「佐藤」：隣の席にしない"}));
+        QCOMPARE(Items(w.pairList()),
+                 (QStringList{"「鈴木」と「田中」：周りの席にもしない", "「鈴木」と「佐藤」：隣の席にしない"}));
         QCOMPARE(w.pairList()->currentRow(), 1);
 
         t.dialogs.answerOk(2);
@@ -131,7 +132,8 @@ private slots:
         w.memberChooser(0)->setCurrentIndex(1);
         w.addButton()->click(); // 佐藤 and 鈴木, as 鈴木 and 佐藤 before
         QCOMPARE(t.dialogs.messages.size(), 2);
-        QCOMPARE(t.dialogs.messages[0].text, QStringLiteral("１人目と２人目に同じ人を選んでいます。　別の人を選んで下さい。　"));
+        QCOMPARE(t.dialogs.messages[0].text,
+                 QStringLiteral("１人目と２人目に同じ人を選んでいます。　別の人を選んで下さい。　"));
         QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("席替えルール"));
         QCOMPARE(t.dialogs.messages[0].icon, MsgIcon::Information);
         QCOMPARE(t.dialogs.messages[1].text, QStringLiteral("「佐藤」と「鈴木」は既に隣の席にしない二人です。　"));
@@ -139,7 +141,8 @@ private slots:
 
         w.kindButton(Rules::Apart::Neighbours)->setChecked(true);
         w.addButton()->click();
-        QCOMPARE(Items(w.pairList()), (QStringList{"「鈴木」と「田中」：周りの席にもしない", "「鈴木」と「佐藤」：周りの席にもしない"}));
+        QCOMPARE(Items(w.pairList()),
+                 (QStringList{"「鈴木」と「田中」：周りの席にもしない", "「鈴木」と「佐藤」：周りの席にもしない"}));
 
         w.pairList()->setCurrentRow(0);
         w.removeButton()->click();
@@ -211,8 +214,8 @@ private slots:
         t.dialogs.answerOk();
         w.okButton()->click();
         QCOMPARE(t.dialogs.messages.size(), 1);
-        QVERIFY(t.dialogs.messages[0].text.startsWith(
-            QStringLiteral("席替えルールのﾌｧｲﾙ「1NEN.MEM.RUL」を保存できませんでした。　保存先を確認して下さい。　\n（")));
+        QVERIFY(t.dialogs.messages[0].text.startsWith(QStringLiteral(
+            "席替えルールのﾌｧｲﾙ「1NEN.MEM.RUL」を保存できませんでした。　保存先を確認して下さい。　\n（")));
         QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("席替えルールの保存"));
         QCOMPARE(t.dialogs.messages[0].icon, MsgIcon::Error);
         QVERIFY(w.isVisible());
@@ -237,8 +240,8 @@ private slots:
         TestContext t;
         PrepareRoster(t);
         QVERIFY(WriteBytes(t.path(QStringLiteral("1NEN.MEM.RUL")),
-                   "POTORAN-RULES,1\r\nAPART,NEAR,\"\x8E\x52\x93\x63\",1,\"\x96\xD8\x91\xBA\",1\r\n"
-                   "FRONT,\"\x8D\x82\x8B\xB4\",2\r\n")); // 山田 and 木村 (no longer in the class), 高橋
+                           "POTORAN-RULES,1\r\nAPART,NEAR,\"\x8E\x52\x93\x63\",1,\"\x96\xD8\x91\xBA\",1\r\n"
+                           "FRONT,\"\x8D\x82\x8B\xB4\",2\r\n")); // 山田 and 木村 (no longer in the class), 高橋
         bool shown = false;
         t.ctx.modalHook = [&](QWidget &w) {
             shown = true;
@@ -283,8 +286,9 @@ private slots:
         ShowRulesWindow(t.ctx, nullptr);
         QVERIFY(!shown);
         QCOMPARE(t.dialogs.messages.last().text,
-                 QStringLiteral("席替えルールのﾌｧｲﾙ「1NEN.MEM.RUL」を読み込めません（1 行目が席替えルールとして読み取れません）。"
-                                "　ルールを設定し直しますか？　"));
+                 QStringLiteral(
+                     "席替えルールのﾌｧｲﾙ「1NEN.MEM.RUL」を読み込めません（1 行目が席替えルールとして読み取れません）。"
+                     "　ルールを設定し直しますか？　"));
         QCOMPARE(t.dialogs.messages.last().icon, MsgIcon::Question);
         QCOMPARE(t.dialogs.messages.last().buttons, MsgButtons::OkCancel);
         t.dialogs.answerOk();

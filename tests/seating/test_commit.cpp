@@ -21,10 +21,12 @@ CommitMessage Msg(int n)
         return {QStringLiteral("男性を女性の座席に設定しようとしました。\u3000"), QStringLiteral("男女座席の確認"),
                 MsgIcon::Error};
     case 5:
-        return {QStringLiteral("登録者数と空座席数の関係に矛盾があるか、\r\r指定座席に空座席を設定しようとしました。\u3000"),
+        return {QStringLiteral(
+                    "登録者数と空座席数の関係に矛盾があるか、\r\r指定座席に空座席を設定しようとしました。\u3000"),
                 QStringLiteral("設定確認"), MsgIcon::Error};
     default:
-        return {QStringLiteral("ぽとらん条件を設定しました。\u3000"), QStringLiteral("設定確認"), MsgIcon::Information};
+        return {QStringLiteral("ぽとらん条件を設定しました。\u3000"), QStringLiteral("設定確認"),
+                MsgIcon::Information};
     }
 }
 
@@ -109,8 +111,8 @@ private slots:
         QTest::newRow("same name twice, first is male: unticked passes")
             << Input({QStringLiteral("同名:1"), QStringLiteral("同名:2")}, {{1, QStringLiteral("同名"), 0}}, {})
             << QList<int>{6} << true;
-        QTest::newRow("same member on 5 and 30") << Input(Standard(), {{5, j, 0}, {30, j, 0}}, {}) << QList<int>{2}
-                                                 << false;
+        QTest::newRow("same member on 5 and 30")
+            << Input(Standard(), {{5, j, 0}, {30, j, 0}}, {}) << QList<int>{2} << false;
         QTest::newRow("pattern: female on seat 1")
             << Input(Standard(), {{1, h, 1}}, {}, "1", "0", "0") << QList<int>{3} << false;
         QTest::newRow("pattern: male on seat 2")
@@ -131,10 +133,9 @@ private slots:
             << Input(Standard(), {{1, h, 1}}, {}, "1", "2", "2") << QList<int>{3} << false;
         QTest::newRow("pattern: a ticked empty box on seat 1 is not judged")
             << Input(Standard(), {{2, h, 1}}, {1}, "1", "0", "0") << QList<int>{6} << true;
-        QTest::newRow("named seat also ticked empty") << Input(Standard(), {{7, t, 0}}, {7}) << QList<int>{5}
-                                                      << false;
-        QTest::newRow("50 members, 7 empty") << Input(Members(50), {}, {1, 2, 3, 4, 5, 6, 7}) << QList<int>{5}
-                                             << false;
+        QTest::newRow("named seat also ticked empty") << Input(Standard(), {{7, t, 0}}, {7}) << QList<int>{5} << false;
+        QTest::newRow("50 members, 7 empty")
+            << Input(Members(50), {}, {1, 2, 3, 4, 5, 6, 7}) << QList<int>{5} << false;
         QTest::newRow("50 members, 6 empty") << Input(Members(50), {}, {1, 2, 3, 4, 5, 6}) << QList<int>{6} << true;
         QTest::newRow("56 members, 1 empty") << Input(Members(56), {}, {56}) << QList<int>{5} << false;
         QTest::newRow("wrong name, then pattern breach")
@@ -176,8 +177,8 @@ private slots:
         const CommitResult r = CommitConditions(in);
         QVERIFY(r.success);
         for (int s = 1; s <= 56; ++s) {
-            const QString expected = s == 3    ? QStringLiteral("山田太郎")
-                                     : s == 20 ? QStringLiteral("鈴木花子")
+            const QString expected = s == 3                 ? QStringLiteral("山田太郎")
+                                     : s == 20              ? QStringLiteral("鈴木花子")
                                      : (s == 12 || s == 40) ? QStringLiteral("-")
                                                             : QString();
             QCOMPARE(r.condName[s], expected);
@@ -202,8 +203,10 @@ private slots:
     void failedNameKeepsLaterSeats()
     {
         // The seats from the failing one on keep what they held; empty seats are still written.
-        CommitInput in = Input(Standard(), {{3, QStringLiteral("山田太郎"), 0}, {10, QStringLiteral("田中"), 0},
-                                            {20, QStringLiteral("鈴木花子"), 1}},
+        CommitInput in = Input(Standard(),
+                               {{3, QStringLiteral("山田太郎"), 0},
+                                {10, QStringLiteral("田中"), 0},
+                                {20, QStringLiteral("鈴木花子"), 1}},
                                {40});
         in.condName[10] = QStringLiteral("佐藤次郎");
         in.condSex[10] = 1;

@@ -1,7 +1,7 @@
 #include "HostileFiles.h"
 #include "TestContext.h"
-#include "platform/DataFolder.h"
 #include "platform/Colours.h"
+#include "platform/DataFolder.h"
 #include "platform/Twips.h"
 #include "seating/ui/ConditionsCommands.h"
 #include "seating/ui/ConditionsEditor.h"
@@ -143,7 +143,8 @@ private slots:
         QCOMPARE(e.empty(seat)->geometry(), Twips::Rect(x + 1050, t + 450, 190, 190));
         QCOMPARE(e.mf(seat)->geometry(), Twips::Rect(x, t - 210, 190, 190));
         QCOMPARE(e.ed->numberLabel(seat - 1)->geometry(), Twips::Rect(x + 395, t - 240, 615, 195));
-        QCOMPARE(e.ed->findChild<QLabel *>(QStringLiteral("Label4"))->geometry(), Twips::Rect(5333, deskTop, 1245, 345));
+        QCOMPARE(e.ed->findChild<QLabel *>(QStringLiteral("Label4"))->geometry(),
+                 Twips::Rect(5333, deskTop, 1245, 345));
     }
 
     void openingWithAnEmptySeatKeepsIt()
@@ -273,9 +274,11 @@ private slots:
         QTRY_VERIFY(e.ed.isNull());
         QVERIFY(e.list.isNull());
         // Positions: the editor's in memory and in the store, the list's in the store only.
-        QCOMPARE(e.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("C_Left")), QStringLiteral("4500"));
+        QCOMPARE(e.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("C_Left")),
+                 QStringLiteral("4500"));
         QCOMPARE(e.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("C_Top")), QStringLiteral("300"));
-        QCOMPARE(e.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("I_Left")), QStringLiteral("600"));
+        QCOMPARE(e.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("I_Left")),
+                 QStringLiteral("600"));
         QCOMPARE(e.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("I_Top")), QStringLiteral("300"));
         QCOMPARE(e.t.state.opt(QStringLiteral("C_Left")), QStringLiteral("4500"));
     }
@@ -295,7 +298,8 @@ private slots:
         QVERIFY(e.ed->isVisible());
         QCOMPARE(e.box(5)->toPlainText(), QStringLiteral("山田 太郎"));
         // The positions are stored even when the commit fails; the memory copy is not touched.
-        QCOMPARE(e.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("C_Left")), QStringLiteral("4560"));
+        QCOMPARE(e.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("C_Left")),
+                 QStringLiteral("4560"));
         QCOMPARE(e.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("I_Top")), QStringLiteral("360"));
         QCOMPARE(e.t.state.opt(QStringLiteral("C_Left")), QStringLiteral("4500"));
     }
@@ -349,7 +353,8 @@ private slots:
         e.action(QStringLiteral("mnuCancel"))->trigger();
         if (answer >= 0) {
             QCOMPARE(e.t.dialogs.messages.size(), 1);
-            QCOMPARE(e.t.dialogs.messages[0].text, QStringLiteral("設定中の条件があります。\u3000それらを破棄しますか？\u3000"));
+            QCOMPARE(e.t.dialogs.messages[0].text,
+                     QStringLiteral("設定中の条件があります。\u3000それらを破棄しますか？\u3000"));
             QCOMPARE(e.t.dialogs.messages[0].title, QStringLiteral("条件破棄確認"));
             QCOMPARE(int(e.t.dialogs.messages[0].icon), int(MsgIcon::Question));
             QCOMPARE(int(e.t.dialogs.messages[0].buttons), int(MsgButtons::OkCancel));
@@ -359,7 +364,8 @@ private slots:
         QCOMPARE(!e.ed->isVisible(), closed);
         QCOMPARE(e.t.state.CondName[31], closed ? QString() : QStringLiteral("古い名前"));
         QCOMPARE(e.t.state.CondSex[30], sexAfter);
-        QCOMPARE(e.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("I_Left")), QStringLiteral("600"));
+        QCOMPARE(e.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("I_Left")),
+                 QStringLiteral("600"));
         if (!closed)
             QVERIFY(e.empty(10)->isChecked());
     }
@@ -469,7 +475,8 @@ private slots:
         e.ed->close();
         QCOMPARE(e.t.state.opt(QStringLiteral("C_Left")), QStringLiteral("3000"));
         QCOMPARE(e.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("C_Top")), QStringLiteral("600"));
-        QCOMPARE(e.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("I_Left")), QStringLiteral("450"));
+        QCOMPARE(e.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("I_Left")),
+                 QStringLiteral("450"));
         QCOMPARE(e.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("I_Top")), QStringLiteral("750"));
         // The list's position in memory stays the one loaded at start-up.
         QCOMPARE(e.t.state.opt(QStringLiteral("I_Left")), QStringLiteral("600"));
@@ -484,7 +491,8 @@ private slots:
         e.action(QStringLiteral("mnuHelpContext"))->trigger();
         e.ed->findChild<QAction *>(QStringLiteral("Toolbar1.Buttons(9)"))->trigger();
         QCOMPARE(e.t.help.calls, (QStringList{"index", "topic 10040", "topic 10040"}));
-        QCOMPARE(e.ed->findChild<QAction *>(QStringLiteral("Toolbar1.Buttons(2)"))->toolTip(), QStringLiteral(" 条件設定 "));
+        QCOMPARE(e.ed->findChild<QAction *>(QStringLiteral("Toolbar1.Buttons(2)"))->toolTip(),
+                 QStringLiteral(" 条件設定 "));
         QCOMPARE(e.ed->findChild<QAction *>(QStringLiteral("Toolbar1.Buttons(6)"))->toolTip(),
                  QStringLiteral(" 設定条件の初期化 "));
     }
@@ -692,15 +700,17 @@ private slots:
         }
         e.open();
         QCursor elsewhere, over;
-        const bool atOnce = DoneAtOnce({e.t.path(QStringLiteral("DRAG.ICO")), e.t.path(QStringLiteral("DRAG2.ICO"))}, [&] {
-            QLabel *source = e.list->cell(0);
-            QTest::mousePress(source, Qt::LeftButton, {}, source->rect().center());
-            QTest::mouseMove(e.mf(5), e.mf(5)->rect().center());
-            elsewhere = *QApplication::overrideCursor();
-            QTest::mouseMove(e.box(5)->viewport(), e.box(5)->viewport()->rect().center());
-            over = *QApplication::overrideCursor();
-            QTest::mouseRelease(e.box(5)->viewport(), Qt::LeftButton);
-        });
+        const bool atOnce = DoneAtOnce({e.t.path(QStringLiteral("DRAG.ICO")), e.t.path(QStringLiteral("DRAG2.ICO"))},
+                                       [&] {
+                                           QLabel *source = e.list->cell(0);
+                                           QTest::mousePress(source, Qt::LeftButton, {}, source->rect().center());
+                                           QTest::mouseMove(e.mf(5), e.mf(5)->rect().center());
+                                           elsewhere = *QApplication::overrideCursor();
+                                           QTest::mouseMove(e.box(5)->viewport(),
+                                                            e.box(5)->viewport()->rect().center());
+                                           over = *QApplication::overrideCursor();
+                                           QTest::mouseRelease(e.box(5)->viewport(), Qt::LeftButton);
+                                       });
         if (files < 0) {
             QCOMPARE(elsewhere.shape(), Qt::BitmapCursor);
             QCOMPARE(elsewhere.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
@@ -740,13 +750,12 @@ private slots:
     {
         Editor e;
         ShowConditionsEditor(e.t.ctx);
-        auto *ed = qobject_cast<ConditionsEditor *>(
-            [] {
-                for (QWidget *w : QApplication::topLevelWidgets())
-                    if (w->objectName() == QLatin1String("COND") && w->isVisible())
-                        return w;
-                return static_cast<QWidget *>(nullptr);
-            }());
+        auto *ed = qobject_cast<ConditionsEditor *>([] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("COND") && w->isVisible())
+                    return w;
+            return static_cast<QWidget *>(nullptr);
+        }());
         QVERIFY(ed);
         e.ed = ed;
         QPointer<RegistrantList> list = ed->registrantList();

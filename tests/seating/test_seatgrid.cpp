@@ -105,17 +105,28 @@ private slots:
         QTest::addColumn<QString>("clm22");
         QTest::addColumn<int>("seat");
         QTest::addColumn<int>("sex");
-        QTest::newRow("0/1 seat 1 male") << "0" << "1" << 1 << 1;
-        QTest::newRow("0/1 seat 2 female") << "0" << "1" << 2 << 2;
-        QTest::newRow("0/1 seat 9 female") << "0" << "1" << 9 << 2;
-        QTest::newRow("0/1 seat 10 male") << "0" << "1" << 10 << 1;
-        QTest::newRow("0/0 seat 1 male") << "0" << "0" << 1 << 1;
-        QTest::newRow("0/0 seat 9 male") << "0" << "0" << 9 << 1;
-        QTest::newRow("1/1 seat 9 female") << "1" << "1" << 9 << 2;
-        QTest::newRow("1/1 seat 56 male") << "1" << "1" << 56 << 1;
-        QTest::newRow("1/0 seat 1 female") << "1" << "0" << 1 << 2;
-        QTest::newRow("1/0 seat 9 male") << "1" << "0" << 9 << 1;
-        QTest::newRow("other value is 0") << "2" << "x" << 9 << 1;
+        QTest::newRow("0/1 seat 1 male") << "0"
+                                         << "1" << 1 << 1;
+        QTest::newRow("0/1 seat 2 female") << "0"
+                                           << "1" << 2 << 2;
+        QTest::newRow("0/1 seat 9 female") << "0"
+                                           << "1" << 9 << 2;
+        QTest::newRow("0/1 seat 10 male") << "0"
+                                          << "1" << 10 << 1;
+        QTest::newRow("0/0 seat 1 male") << "0"
+                                         << "0" << 1 << 1;
+        QTest::newRow("0/0 seat 9 male") << "0"
+                                         << "0" << 9 << 1;
+        QTest::newRow("1/1 seat 9 female") << "1"
+                                           << "1" << 9 << 2;
+        QTest::newRow("1/1 seat 56 male") << "1"
+                                          << "1" << 56 << 1;
+        QTest::newRow("1/0 seat 1 female") << "1"
+                                           << "0" << 1 << 2;
+        QTest::newRow("1/0 seat 9 male") << "1"
+                                         << "0" << 9 << 1;
+        QTest::newRow("other value is 0") << "2"
+                                          << "x" << 9 << 1;
     }
     void pattern()
     {
@@ -135,7 +146,7 @@ private slots:
 
     void checkerSets()
     {
-        const QList<int> a{1, 3, 5, 7, 10, 12, 14, 16, 17, 19, 21, 23, 26, 28,
+        const QList<int> a{1,  3,  5,  7,  10, 12, 14, 16, 17, 19, 21, 23, 26, 28,
                            30, 32, 33, 35, 37, 39, 42, 44, 46, 48, 49, 51, 53, 55};
         for (int s = 1; s <= SeatCount; ++s) {
             QCOMPARE(InCheckerA(s), a.contains(s));

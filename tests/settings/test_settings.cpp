@@ -156,10 +156,13 @@ private slots:
     void storeRoundTrip()
     {
         TestContext t;
-        t.settings.WriteSetting(QStringLiteral("RltVal"), QStringLiteral("StInfo(0)"), QStringLiteral("県立 第一, 高校"));
-        t.settings.WriteSetting(QStringLiteral("FilesHistory"), QStringLiteral("Rireki(0)"), QStringLiteral("/home/先生/1年A組.MEM"));
+        t.settings.WriteSetting(QStringLiteral("RltVal"), QStringLiteral("StInfo(0)"),
+                                QStringLiteral("県立 第一, 高校"));
+        t.settings.WriteSetting(QStringLiteral("FilesHistory"), QStringLiteral("Rireki(0)"),
+                                QStringLiteral("/home/先生/1年A組.MEM"));
         SettingsStore again(t.settings.fileName());
-        QCOMPARE(again.ReadSetting(QStringLiteral("RltVal"), QStringLiteral("StInfo(0)")), QStringLiteral("県立 第一, 高校"));
+        QCOMPARE(again.ReadSetting(QStringLiteral("RltVal"), QStringLiteral("StInfo(0)")),
+                 QStringLiteral("県立 第一, 高校"));
         QCOMPARE(again.ReadSetting(QStringLiteral("FilesHistory"), QStringLiteral("Rireki(0)")),
                  QStringLiteral("/home/先生/1年A組.MEM"));
         QCOMPARE(again.ReadSetting(QStringLiteral("Config"), QStringLiteral("Missing")), QString());
@@ -175,7 +178,9 @@ private slots:
         const auto put = [&](const char *section, const QString &key, const char *value) {
             expected.insert(QLatin1String(section) + QLatin1Char('/') + key, QLatin1String(value));
         };
-        const auto idx = [](const char *stem, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(stem)).arg(i); };
+        const auto idx = [](const char *stem, int i) {
+            return QStringLiteral("%1(%2)").arg(QLatin1String(stem)).arg(i);
+        };
         put("Config", "OptLogo", "1");
         put("Config", "OptLAct", "1");
         put("Config", "OptLATab", "3");
@@ -204,7 +209,7 @@ private slots:
         put("CountDown", "OptWait", "1");
         put("CountDown", "WaitTime", "10");
         put("CountDown", "OptWsize", "0");
-        const char *koma[] = {"ONE.BMP", "TWO.BMP", "THREE.BMP", "FOUR.BMP", "FIVE.BMP",
+        const char *koma[] = {"ONE.BMP", "TWO.BMP",   "THREE.BMP", "FOUR.BMP", "FIVE.BMP",
                               "SIX.BMP", "SEVEN.BMP", "EIGHT.BMP", "NINE.BMP", "TEN.BMP"};
         for (int i = 0; i < 10; ++i)
             put("CountDown", idx("Koma", i), koma[i]);
@@ -320,21 +325,81 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("inMemory");
         QTest::addColumn<QString>("storedAfter");
-        QTest::newRow("OptLATab 4 becomes 3") << "Config" << "OptLATab" << "4" << "3" << "3";
-        QTest::newRow("OptLATab 2 stays") << "Config" << "OptLATab" << "2" << "2" << "2";
-        QTest::newRow("OptLATab 5 is loaded as is") << "Config" << "OptLATab" << "5" << "5" << "5";
-        QTest::newRow("OptSelf 1 becomes 0") << "Config" << "OptSelf" << "1" << "0" << "0";
-        QTest::newRow("OptRsize 0 becomes 1") << "Config" << "OptRsize" << "0" << "1" << "1";
-        QTest::newRow("OptRsize 2 stays") << "Config" << "OptRsize" << "2" << "2" << "2";
-        QTest::newRow("OptNewPrn(0) 0 becomes 1") << "RltVal" << "OptNewPrn(0)" << "0" << "1" << "1";
-        QTest::newRow("OptNewPrn(1) 0 stays") << "RltVal" << "OptNewPrn(1)" << "0" << "0" << "0";
-        QTest::newRow("OptLogo 0 stays") << "Config" << "OptLogo" << "0" << "0" << "0";
-        QTest::newRow("WaitTime out of range stays") << "CountDown" << "WaitTime" << "99" << "99" << "99";
-        QTest::newRow("OptClm2 junk stays") << "Config" << "OptClm2" << "x" << "x" << "x";
-        QTest::newRow("colour in decimal stays") << "Config" << "OptHCol(1)" << "16777152" << "16777152" << "16777152";
-        QTest::newRow("KyoPosX kept") << "Config" << "KyoPosX" << "3000" << "3000" << "3000";
-        QTest::newRow("heading text kept") << "RltVal" << "StInfo(2)" << "3組" << "3組" << "3組";
-        QTest::newRow("recent entry kept") << "FilesHistory" << "Rireki(3)" << "/a/b.MEM" << "/a/b.MEM" << "/a/b.MEM";
+        QTest::newRow("OptLATab 4 becomes 3") << "Config"
+                                              << "OptLATab"
+                                              << "4"
+                                              << "3"
+                                              << "3";
+        QTest::newRow("OptLATab 2 stays") << "Config"
+                                          << "OptLATab"
+                                          << "2"
+                                          << "2"
+                                          << "2";
+        QTest::newRow("OptLATab 5 is loaded as is") << "Config"
+                                                    << "OptLATab"
+                                                    << "5"
+                                                    << "5"
+                                                    << "5";
+        QTest::newRow("OptSelf 1 becomes 0") << "Config"
+                                             << "OptSelf"
+                                             << "1"
+                                             << "0"
+                                             << "0";
+        QTest::newRow("OptRsize 0 becomes 1") << "Config"
+                                              << "OptRsize"
+                                              << "0"
+                                              << "1"
+                                              << "1";
+        QTest::newRow("OptRsize 2 stays") << "Config"
+                                          << "OptRsize"
+                                          << "2"
+                                          << "2"
+                                          << "2";
+        QTest::newRow("OptNewPrn(0) 0 becomes 1") << "RltVal"
+                                                  << "OptNewPrn(0)"
+                                                  << "0"
+                                                  << "1"
+                                                  << "1";
+        QTest::newRow("OptNewPrn(1) 0 stays") << "RltVal"
+                                              << "OptNewPrn(1)"
+                                              << "0"
+                                              << "0"
+                                              << "0";
+        QTest::newRow("OptLogo 0 stays") << "Config"
+                                         << "OptLogo"
+                                         << "0"
+                                         << "0"
+                                         << "0";
+        QTest::newRow("WaitTime out of range stays") << "CountDown"
+                                                     << "WaitTime"
+                                                     << "99"
+                                                     << "99"
+                                                     << "99";
+        QTest::newRow("OptClm2 junk stays") << "Config"
+                                            << "OptClm2"
+                                            << "x"
+                                            << "x"
+                                            << "x";
+        QTest::newRow("colour in decimal stays") << "Config"
+                                                 << "OptHCol(1)"
+                                                 << "16777152"
+                                                 << "16777152"
+                                                 << "16777152";
+        QTest::newRow("KyoPosX kept") << "Config"
+                                      << "KyoPosX"
+                                      << "3000"
+                                      << "3000"
+                                      << "3000";
+        QTest::newRow("heading text kept") << "RltVal"
+                                           << "StInfo(2)"
+                                           << "3組"
+                                           << "3組"
+                                           << "3組";
+        QTest::newRow("recent entry kept") << "FilesHistory"
+                                           << "Rireki(3)"
+                                           << "/a/b.MEM"
+                                           << "/a/b.MEM"
+                                           << "/a/b.MEM";
     }
     void startupRules()
     {
@@ -354,8 +419,10 @@ private slots:
     void recentListFillsRireki()
     {
         TestContext t;
-        t.settings.WriteSetting(QStringLiteral("FilesHistory"), QStringLiteral("Rireki(0)"), QStringLiteral("/x/1.MEM"));
-        t.settings.WriteSetting(QStringLiteral("FilesHistory"), QStringLiteral("Rireki(4)"), QStringLiteral("/x/5.MEM"));
+        t.settings.WriteSetting(QStringLiteral("FilesHistory"), QStringLiteral("Rireki(0)"),
+                                QStringLiteral("/x/1.MEM"));
+        t.settings.WriteSetting(QStringLiteral("FilesHistory"), QStringLiteral("Rireki(4)"),
+                                QStringLiteral("/x/5.MEM"));
         RunStartupSteps(t.state, t.settings, t.dataPath(), kScreen, t.clock, [] {});
         QCOMPARE(t.state.Rireki[0], QStringLiteral("/x/1.MEM"));
         QCOMPARE(t.state.Rireki[1], QString());
@@ -392,21 +459,20 @@ private slots:
         QTest::addColumn<Map>("expected");
         // DefaultLeft = (15375 - 12000) / 2 = 1687.5, DefaultTop = (12375 - 9000) / 2 = 1687.5.
         QTest::newRow("empty store: centred, list 2200 to the left")
-            << Map{}
-            << Map{{"S_Left", "1687.5"}, {"S_Top", "1687.5"}, {"T_Left", "1687.5"}, {"T_Top", "1687.5"},
-                   {"C_Left", "1687.5"}, {"C_Top", "1687.5"}, {"R_Left", "1687.5"}, {"R_Top", "1687.5"},
-                   {"I_Left", "-512.5"}, {"I_Top", "1687.5"}, {"P_Left", "1687.5"}, {"P_Top", "1687.5"}};
+            << Map{} << Map{{"S_Left", "1687.5"}, {"S_Top", "1687.5"}, {"T_Left", "1687.5"}, {"T_Top", "1687.5"},
+                            {"C_Left", "1687.5"}, {"C_Top", "1687.5"}, {"R_Left", "1687.5"}, {"R_Top", "1687.5"},
+                            {"I_Left", "-512.5"}, {"I_Top", "1687.5"}, {"P_Left", "1687.5"}, {"P_Top", "1687.5"}};
         QTest::newRow("main window saved minimised comes back centred")
             << Map{{"S_Left", "-32000"}, {"S_Top", "-32000"}, {"T_Left", "-32000"}, {"T_Top", "-32000"}}
             << Map{{"S_Left", "1687.5"}, {"S_Top", "1687.5"}, {"T_Left", "-32000"}, {"T_Top", "-32000"}};
-        QTest::newRow("zero and small negative") << Map{{"S_Left", "0"}, {"S_Top", "-1"}}
-                                                 << Map{{"S_Left", "0"}, {"S_Top", "1687.5"}};
-        QTest::newRow("I_Top follows the stored C_Top") << Map{{"C_Top", "2000"}}
-                                                        << Map{{"C_Top", "2000"}, {"I_Top", "2000"}};
-        QTest::newRow("I_Top stored wins") << Map{{"C_Top", "2000"}, {"I_Top", "500"}}
-                                           << Map{{"C_Top", "2000"}, {"I_Top", "500"}};
-        QTest::newRow("stored values used as text") << Map{{"R_Left", "123.25"}, {"P_Top", "junk"}}
-                                                    << Map{{"R_Left", "123.25"}, {"P_Top", "junk"}};
+        QTest::newRow("zero and small negative")
+            << Map{{"S_Left", "0"}, {"S_Top", "-1"}} << Map{{"S_Left", "0"}, {"S_Top", "1687.5"}};
+        QTest::newRow("I_Top follows the stored C_Top")
+            << Map{{"C_Top", "2000"}} << Map{{"C_Top", "2000"}, {"I_Top", "2000"}};
+        QTest::newRow("I_Top stored wins")
+            << Map{{"C_Top", "2000"}, {"I_Top", "500"}} << Map{{"C_Top", "2000"}, {"I_Top", "500"}};
+        QTest::newRow("stored values used as text")
+            << Map{{"R_Left", "123.25"}, {"P_Top", "junk"}} << Map{{"R_Left", "123.25"}, {"P_Top", "junk"}};
     }
     void positions()
     {
@@ -421,8 +487,7 @@ private slots:
         // Start-up never writes a position.
         SettingsStore after(t.settings.fileName());
         for (const char *k : {"S_Left", "S_Top", "T_Left", "C_Top", "I_Left", "I_Top", "P_Top"})
-            QCOMPARE(after.ReadSetting(QStringLiteral("Position"), QLatin1String(k)),
-                     stored.value(QLatin1String(k)));
+            QCOMPARE(after.ReadSetting(QStringLiteral("Position"), QLatin1String(k)), stored.value(QLatin1String(k)));
     }
 
     void garbageFileNeverStopsStartup()
@@ -449,7 +514,8 @@ private slots:
         const QString path = t.settings.fileName();
         QVERIFY(WriteBytes(path, "[Config/Old]\nOptLogo=0\n[Config]\nOptHCol%281%29=16777152\nOptKeta=2\n"));
         SettingsStore store(path);
-        QCOMPARE(store.ReadSetting(QStringLiteral("Config"), QStringLiteral("OptHCol(1)")), QStringLiteral("16777152"));
+        QCOMPARE(store.ReadSetting(QStringLiteral("Config"), QStringLiteral("OptHCol(1)")),
+                 QStringLiteral("16777152"));
         AppState first;
         RunStartupSteps(first, store, t.dataPath(), kScreen, t.clock, [] {});
         QCOMPARE(first.opt(QStringLiteral("OptHCol(1)")), QStringLiteral("16777152"));
@@ -480,8 +546,8 @@ private slots:
         TestContext t;
         const QString folder = t.dir.path() + QStringLiteral("/cfg");
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(WriteBytes(folder + QStringLiteral("/POTORAN.ini"),
-                           "[CountDown]\nOptWait=0\n[Position]\nS_Left=300\n"));
+        QVERIFY(
+            WriteBytes(folder + QStringLiteral("/POTORAN.ini"), "[CountDown]\nOptWait=0\n[Position]\nS_Left=300\n"));
         SettingsStore store(folder + QStringLiteral("/POTORAN.ini"));
         QCOMPARE(store.ReadSetting(QStringLiteral("CountDown"), QStringLiteral("OptWait")), QStringLiteral("0"));
         // From now on nothing can be saved there: the folder's place is taken by a file.
@@ -499,19 +565,32 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("section");
-        QTest::newRow("OptLogo") << "OptLogo" << "Config";
-        QTest::newRow("OptHCol(3)") << "OptHCol(3)" << "Config";
-        QTest::newRow("Maing") << "Maing" << "Config";
-        QTest::newRow("OptSwap(1)") << "OptSwap(1)" << "Config";
-        QTest::newRow("BackupDir") << "BackupDir" << "Config";
-        QTest::newRow("Koma(9)") << "Koma(9)" << "CountDown";
-        QTest::newRow("OptEdit2") << "OptEdit2" << "CountDown";
-        QTest::newRow("P_Top") << "P_Top" << "Position";
-        QTest::newRow("StInfo(4)") << "StInfo(4)" << "RltVal";
-        QTest::newRow("OptNewPrn(10)") << "OptNewPrn(10)" << "RltVal";
-        QTest::newRow("Rireki(4)") << "Rireki(4)" << "FilesHistory";
-        QTest::newRow("not a key") << "Koma(10)" << "";
-        QTest::newRow("case matters") << "optlogo" << "";
+        QTest::newRow("OptLogo") << "OptLogo"
+                                 << "Config";
+        QTest::newRow("OptHCol(3)") << "OptHCol(3)"
+                                    << "Config";
+        QTest::newRow("Maing") << "Maing"
+                               << "Config";
+        QTest::newRow("OptSwap(1)") << "OptSwap(1)"
+                                    << "Config";
+        QTest::newRow("BackupDir") << "BackupDir"
+                                   << "Config";
+        QTest::newRow("Koma(9)") << "Koma(9)"
+                                 << "CountDown";
+        QTest::newRow("OptEdit2") << "OptEdit2"
+                                  << "CountDown";
+        QTest::newRow("P_Top") << "P_Top"
+                               << "Position";
+        QTest::newRow("StInfo(4)") << "StInfo(4)"
+                                   << "RltVal";
+        QTest::newRow("OptNewPrn(10)") << "OptNewPrn(10)"
+                                       << "RltVal";
+        QTest::newRow("Rireki(4)") << "Rireki(4)"
+                                   << "FilesHistory";
+        QTest::newRow("not a key") << "Koma(10)"
+                                   << "";
+        QTest::newRow("case matters") << "optlogo"
+                                      << "";
     }
     void sectionOfKey()
     {

@@ -9,8 +9,8 @@
 #include "settingsdialog/ui/SettingsWidgets.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -98,7 +98,10 @@ struct Open {
     }
     QTabWidget *tabs() { return Find<QTabWidget>(dialog, QStringLiteral("SSTab1")); }
     template <class T>
-    T *get(const QString &name) { return Find<T>(dialog, name); }
+    T *get(const QString &name)
+    {
+        return Find<T>(dialog, name);
+    }
     void press(const QString &button) { get<QPushButton>(button)->click(); }
     SettingsDialog dialog;
 };
@@ -146,9 +149,10 @@ private slots:
         SeedDefaults(t.state);
         Open o(t);
         QWidget sheet;
-        sheet.setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 7px; }"
-                                           "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-                                           " left: 6px; padding: 0px 1px; }"));
+        sheet.setStyleSheet(
+            QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 7px; }"
+                           "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                           " left: 6px; padding: 0px 1px; }"));
         const QList<QGroupBox *> frames = o.dialog.findChildren<QGroupBox *>();
         QCOMPARE(frames.size(), 15);
         for (QGroupBox *frame : frames) {
@@ -180,7 +184,8 @@ private slots:
         for (int i = 0; i < 4; ++i)
             controls << o.get<QPushButton>(QStringLiteral("Command1(%1)").arg(i));
         for (QWidget *w : controls) {
-            for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::WindowText, QPalette::Mid})
+            for (const QPalette::ColorRole role :
+                 {QPalette::Window, QPalette::Button, QPalette::WindowText, QPalette::Mid})
                 QCOMPARE(w->palette().color(role), desktop.color(role));
         }
     }
@@ -190,82 +195,234 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("logo") << "Check1(0)" << " ロゴの表示(&L)" << "";
-        QTest::newRow("last tab") << "Check1(1)" << "最後のアクティブタブ(&A)" << "";
-        QTest::newRow("view") << "Check1(2)" << "視点（座席側）(&V)" << "";
-        QTest::newRow("result size") << "Check1(3)" << "ぽとらん結果画面のサイズ XGA (&S)" << " ぽとらん結果画面のサイズ (1024×768) ";
-        QTest::newRow("even layout") << "Check1(4)" << "座席の配置（均等割付）(&H)" << "";
-        QTest::newRow("double-click main") << "Check1(5)" << "メイン画面" << "";
-        QTest::newRow("double-click preview") << "Check1(9)" << "印刷プレビュー" << "";
-        QTest::newRow("centre roster editor") << "Check1(11)" << "新規作成・修正" << "";
-        QTest::newRow("centre conditions") << "Check1(12)" << "ぽとらん条件" << "";
-        QTest::newRow("centre result") << "Check1(13)" << "ぽとらん結果" << "";
-        QTest::newRow("scheme 0") << "Image1(0)" << "" << " 深海 ";
-        QTest::newRow("scheme 1") << "Image1(1)" << "" << " 夕焼け ";
-        QTest::newRow("scheme 2") << "Image1(2)" << "" << " 青空 ";
-        QTest::newRow("scheme 3") << "Image1(3)" << "" << " レモン ";
-        QTest::newRow("own picture") << "Option1(4)" << "その他" << "";
-        QTest::newRow("picture browse") << "Command2" << "" << " その他 ";
-        QTest::newRow("keta 0") << "Option2(0)" << "４文字（８文字）" << "";
-        QTest::newRow("keta 1") << "Option2(1)" << "５文字（10文字）" << "";
-        QTest::newRow("keta 2") << "Option2(2)" << "６文字（12文字）" << "";
-        QTest::newRow("countdown") << "Check2" << "表示" << "";
-        QTest::newRow("count label") << "Label2(0)" << "10" << " 表示するコマ数 ";
-        QTest::newRow("VGA") << "Option3(0)" << "VGA" << " VGA (640×480) ";
-        QTest::newRow("SVGA") << "Option3(1)" << "SVGA" << " SVGA (800×600) ";
-        QTest::newRow("XGA") << "Option3(2)" << "XGA" << " XGA (1024×768） ";
-        QTest::newRow("screen") << "Option3(3)" << "画面サイズ" << " 画面ｻｲｽﾞ ";
-        QTest::newRow("1 second") << "Command3(0)" << "･･･１秒" << " １秒 ";
-        QTest::newRow("9 seconds") << "Command3(8)" << "･･･９秒" << " ９秒 ";
-        QTest::newRow("10 seconds") << "Command3(9)" << "･･･10秒" << " 10秒 ";
-        QTest::newRow("paint") << "Option4(0)" << "標準（ペイント）" << "";
-        QTest::newRow("other editor") << "Option4(1)" << "その他" << "";
-        QTest::newRow("editor browse") << "Command4" << "" << " その他 ";
-        QTest::newRow("taro") << "Label3(0)" << "太郎" << "";
-        QTest::newRow("hanako") << "Label3(1)" << "花子" << "";
-        QTest::newRow("male text") << "Command5(0)" << "字" << " 文字色 ";
-        QTest::newRow("male back") << "Command5(1)" << "背" << " 背景色 ";
-        QTest::newRow("female text") << "Command5(2)" << "字" << " 文字色 ";
-        QTest::newRow("female back") << "Command5(3)" << "背" << " 背景色 ";
-        QTest::newRow("by sex") << "Check3" << "男女別" << "";
-        QTest::newRow("seat 1") << "Label4(0)" << "１" << "";
-        QTest::newRow("seat 8") << "Label4(7)" << "８" << "";
-        QTest::newRow("rows behind") << "Label7(8)" << "・・　　　 ・・　　　 ・・　　　 ・・" << "";
-        QTest::newRow("desk") << "Label1(10)" << "教 卓" << "";
-        QTest::newRow("number order") << "Check4" << "番号順" << "";
-        QTest::newRow("order 0") << "Option5(0)" << "右から左 （ ← ）" << "";
-        QTest::newRow("order 1") << "Option5(1)" << "左から右 （ → ）" << "";
-        QTest::newRow("order 2") << "Option5(2)" << "右から左 （ ↑ ）" << "";
-        QTest::newRow("order 3") << "Option5(3)" << "左から右 （ ↑ ）" << "";
-        QTest::newRow("desk shown") << "Check5" << "表示" << "";
-        QTest::newRow("desk right") << "Option6(0)" << "右側" << "";
-        QTest::newRow("desk free") << "Option6(3)" << "任意" << "";
-        QTest::newRow("new printing") << "Check6(0)" << "新 印刷方式" << " 新 印刷方式 ON/OFF ";
-        QTest::newRow("sex mark") << "Check6(1)" << "男女識別符号" << "";
-        QTest::newRow("heading") << "Check6(3)" << "ステータスバー" << "";
-        QTest::newRow("filled desks") << "Check6(5)" << "机の塗潰し" << "";
-        QTest::newRow("serif") << "Check6(6)" << "明朝体" << "";
-        QTest::newRow("top margin") << "Check6(7)" << "上余白" << "";
-        QTest::newRow("left margin") << "Check6(8)" << "左余白" << "";
-        QTest::newRow("top value") << "Label5(0)" << "+10" << " 上余白 ";
-        QTest::newRow("left value") << "Label5(1)" << "+10" << " 左余白 ";
-        QTest::newRow("row 1") << "Check7(0)" << "No. 1～ 8" << "";
-        QTest::newRow("row 2") << "Check7(1)" << "No. 9～16" << "";
-        QTest::newRow("row 7") << "Check7(6)" << "No.49～56" << "";
-        QTest::newRow("column 1") << "Check8(0)" << "No. 1～49" << "";
-        QTest::newRow("column 8") << "Check8(7)" << "No. 8～56" << "";
-        QTest::newRow("seat off") << "Label6(11)" << "0" << " 座席 ";
-        QTest::newRow("frame background") << "Frame1(0)" << " 背景 " << "";
-        QTest::newRow("frame countdown") << "Frame1(2)" << " カウントダウン画面 " << "";
-        QTest::newRow("frame editor") << "Frame1(3)" << " 編集ソフト " << "";
-        QTest::newRow("frame male") << "Frame1(5)" << " 男 " << "";
-        QTest::newRow("frame order") << "Frame1(7)" << " せき順 " << "";
-        QTest::newRow("frame double-click") << "Frame1(12)" << " ダブルクリックで終了 " << "";
-        QTest::newRow("frame centring") << "Frame1(13)" << " 画面のセンタリング " << "";
-        QTest::newRow("frame seats") << "Frame1(9)" << " 非印刷 （座席 ） " << "";
-        QTest::newRow("frame columns") << "Frame1(10)" << " 非印刷 （列 ） " << "";
-        QTest::newRow("frame rows") << "Frame1(11)" << " 非印刷 （行 ） " << "";
-        QTest::newRow("frame printing") << "Frame1(14)" << " 印刷関連 " << "";
+        QTest::newRow("logo") << "Check1(0)"
+                              << " ロゴの表示(&L)"
+                              << "";
+        QTest::newRow("last tab") << "Check1(1)"
+                                  << "最後のアクティブタブ(&A)"
+                                  << "";
+        QTest::newRow("view") << "Check1(2)"
+                              << "視点（座席側）(&V)"
+                              << "";
+        QTest::newRow("result size") << "Check1(3)"
+                                     << "ぽとらん結果画面のサイズ XGA (&S)"
+                                     << " ぽとらん結果画面のサイズ (1024×768) ";
+        QTest::newRow("even layout") << "Check1(4)"
+                                     << "座席の配置（均等割付）(&H)"
+                                     << "";
+        QTest::newRow("double-click main") << "Check1(5)"
+                                           << "メイン画面"
+                                           << "";
+        QTest::newRow("double-click preview") << "Check1(9)"
+                                              << "印刷プレビュー"
+                                              << "";
+        QTest::newRow("centre roster editor") << "Check1(11)"
+                                              << "新規作成・修正"
+                                              << "";
+        QTest::newRow("centre conditions") << "Check1(12)"
+                                           << "ぽとらん条件"
+                                           << "";
+        QTest::newRow("centre result") << "Check1(13)"
+                                       << "ぽとらん結果"
+                                       << "";
+        QTest::newRow("scheme 0") << "Image1(0)"
+                                  << ""
+                                  << " 深海 ";
+        QTest::newRow("scheme 1") << "Image1(1)"
+                                  << ""
+                                  << " 夕焼け ";
+        QTest::newRow("scheme 2") << "Image1(2)"
+                                  << ""
+                                  << " 青空 ";
+        QTest::newRow("scheme 3") << "Image1(3)"
+                                  << ""
+                                  << " レモン ";
+        QTest::newRow("own picture") << "Option1(4)"
+                                     << "その他"
+                                     << "";
+        QTest::newRow("picture browse") << "Command2"
+                                        << ""
+                                        << " その他 ";
+        QTest::newRow("keta 0") << "Option2(0)"
+                                << "４文字（８文字）"
+                                << "";
+        QTest::newRow("keta 1") << "Option2(1)"
+                                << "５文字（10文字）"
+                                << "";
+        QTest::newRow("keta 2") << "Option2(2)"
+                                << "６文字（12文字）"
+                                << "";
+        QTest::newRow("countdown") << "Check2"
+                                   << "表示"
+                                   << "";
+        QTest::newRow("count label") << "Label2(0)"
+                                     << "10"
+                                     << " 表示するコマ数 ";
+        QTest::newRow("VGA") << "Option3(0)"
+                             << "VGA"
+                             << " VGA (640×480) ";
+        QTest::newRow("SVGA") << "Option3(1)"
+                              << "SVGA"
+                              << " SVGA (800×600) ";
+        QTest::newRow("XGA") << "Option3(2)"
+                             << "XGA"
+                             << " XGA (1024×768） ";
+        QTest::newRow("screen") << "Option3(3)"
+                                << "画面サイズ"
+                                << " 画面ｻｲｽﾞ ";
+        QTest::newRow("1 second") << "Command3(0)"
+                                  << "･･･１秒"
+                                  << " １秒 ";
+        QTest::newRow("9 seconds") << "Command3(8)"
+                                   << "･･･９秒"
+                                   << " ９秒 ";
+        QTest::newRow("10 seconds") << "Command3(9)"
+                                    << "･･･10秒"
+                                    << " 10秒 ";
+        QTest::newRow("paint") << "Option4(0)"
+                               << "標準（ペイント）"
+                               << "";
+        QTest::newRow("other editor") << "Option4(1)"
+                                      << "その他"
+                                      << "";
+        QTest::newRow("editor browse") << "Command4"
+                                       << ""
+                                       << " その他 ";
+        QTest::newRow("taro") << "Label3(0)"
+                              << "太郎"
+                              << "";
+        QTest::newRow("hanako") << "Label3(1)"
+                                << "花子"
+                                << "";
+        QTest::newRow("male text") << "Command5(0)"
+                                   << "字"
+                                   << " 文字色 ";
+        QTest::newRow("male back") << "Command5(1)"
+                                   << "背"
+                                   << " 背景色 ";
+        QTest::newRow("female text") << "Command5(2)"
+                                     << "字"
+                                     << " 文字色 ";
+        QTest::newRow("female back") << "Command5(3)"
+                                     << "背"
+                                     << " 背景色 ";
+        QTest::newRow("by sex") << "Check3"
+                                << "男女別"
+                                << "";
+        QTest::newRow("seat 1") << "Label4(0)"
+                                << "１"
+                                << "";
+        QTest::newRow("seat 8") << "Label4(7)"
+                                << "８"
+                                << "";
+        QTest::newRow("rows behind") << "Label7(8)"
+                                     << "・・　　　 ・・　　　 ・・　　　 ・・"
+                                     << "";
+        QTest::newRow("desk") << "Label1(10)"
+                              << "教 卓"
+                              << "";
+        QTest::newRow("number order") << "Check4"
+                                      << "番号順"
+                                      << "";
+        QTest::newRow("order 0") << "Option5(0)"
+                                 << "右から左 （ ← ）"
+                                 << "";
+        QTest::newRow("order 1") << "Option5(1)"
+                                 << "左から右 （ → ）"
+                                 << "";
+        QTest::newRow("order 2") << "Option5(2)"
+                                 << "右から左 （ ↑ ）"
+                                 << "";
+        QTest::newRow("order 3") << "Option5(3)"
+                                 << "左から右 （ ↑ ）"
+                                 << "";
+        QTest::newRow("desk shown") << "Check5"
+                                    << "表示"
+                                    << "";
+        QTest::newRow("desk right") << "Option6(0)"
+                                    << "右側"
+                                    << "";
+        QTest::newRow("desk free") << "Option6(3)"
+                                   << "任意"
+                                   << "";
+        QTest::newRow("new printing") << "Check6(0)"
+                                      << "新 印刷方式"
+                                      << " 新 印刷方式 ON/OFF ";
+        QTest::newRow("sex mark") << "Check6(1)"
+                                  << "男女識別符号"
+                                  << "";
+        QTest::newRow("heading") << "Check6(3)"
+                                 << "ステータスバー"
+                                 << "";
+        QTest::newRow("filled desks") << "Check6(5)"
+                                      << "机の塗潰し"
+                                      << "";
+        QTest::newRow("serif") << "Check6(6)"
+                               << "明朝体"
+                               << "";
+        QTest::newRow("top margin") << "Check6(7)"
+                                    << "上余白"
+                                    << "";
+        QTest::newRow("left margin") << "Check6(8)"
+                                     << "左余白"
+                                     << "";
+        QTest::newRow("top value") << "Label5(0)"
+                                   << "+10"
+                                   << " 上余白 ";
+        QTest::newRow("left value") << "Label5(1)"
+                                    << "+10"
+                                    << " 左余白 ";
+        QTest::newRow("row 1") << "Check7(0)"
+                               << "No. 1～ 8"
+                               << "";
+        QTest::newRow("row 2") << "Check7(1)"
+                               << "No. 9～16"
+                               << "";
+        QTest::newRow("row 7") << "Check7(6)"
+                               << "No.49～56"
+                               << "";
+        QTest::newRow("column 1") << "Check8(0)"
+                                  << "No. 1～49"
+                                  << "";
+        QTest::newRow("column 8") << "Check8(7)"
+                                  << "No. 8～56"
+                                  << "";
+        QTest::newRow("seat off") << "Label6(11)"
+                                  << "0"
+                                  << " 座席 ";
+        QTest::newRow("frame background") << "Frame1(0)"
+                                          << " 背景 "
+                                          << "";
+        QTest::newRow("frame countdown") << "Frame1(2)"
+                                         << " カウントダウン画面 "
+                                         << "";
+        QTest::newRow("frame editor") << "Frame1(3)"
+                                      << " 編集ソフト "
+                                      << "";
+        QTest::newRow("frame male") << "Frame1(5)"
+                                    << " 男 "
+                                    << "";
+        QTest::newRow("frame order") << "Frame1(7)"
+                                     << " せき順 "
+                                     << "";
+        QTest::newRow("frame double-click") << "Frame1(12)"
+                                            << " ダブルクリックで終了 "
+                                            << "";
+        QTest::newRow("frame centring") << "Frame1(13)"
+                                        << " 画面のセンタリング "
+                                        << "";
+        QTest::newRow("frame seats") << "Frame1(9)"
+                                     << " 非印刷 （座席 ） "
+                                     << "";
+        QTest::newRow("frame columns") << "Frame1(10)"
+                                       << " 非印刷 （列 ） "
+                                       << "";
+        QTest::newRow("frame rows") << "Frame1(11)"
+                                    << " 非印刷 （行 ） "
+                                    << "";
+        QTest::newRow("frame printing") << "Frame1(14)"
+                                        << " 印刷関連 "
+                                        << "";
     }
     void captionsAndTips()
     {
@@ -290,13 +447,20 @@ private slots:
         QTest::addColumn<QString>("lastTab");
         QTest::addColumn<QString>("lact");
         QTest::addColumn<int>("shown");
-        QTest::newRow("0") << "0" << "1" << 0;
-        QTest::newRow("2") << "2" << "1" << 2;
-        QTest::newRow("3 with OptLAct 0") << "3" << "0" << 3;
-        QTest::newRow("1 with OptLAct 0") << "1" << "0" << 1;
-        QTest::newRow("7 out of range") << "7" << "1" << 3;
-        QTest::newRow("-1 out of range") << "-1" << "1" << 0;
-        QTest::newRow("not a number") << "x" << "1" << 0;
+        QTest::newRow("0") << "0"
+                           << "1" << 0;
+        QTest::newRow("2") << "2"
+                           << "1" << 2;
+        QTest::newRow("3 with OptLAct 0") << "3"
+                                          << "0" << 3;
+        QTest::newRow("1 with OptLAct 0") << "1"
+                                          << "0" << 1;
+        QTest::newRow("7 out of range") << "7"
+                                        << "1" << 3;
+        QTest::newRow("-1 out of range") << "-1"
+                                         << "1" << 0;
+        QTest::newRow("not a number") << "x"
+                                      << "1" << 0;
     }
     void opensOnStoredTab()
     {
@@ -483,7 +647,9 @@ private slots:
         const ShownChooser c = t.dialogs.choosers[0];
         QCOMPARE(c.kind, QStringLiteral("open"));
         QCOMPARE(c.title, QStringLiteral("背景画像の選択"));
-        QCOMPARE(c.filter, QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟ形式(*.BMP)|*.BMP|JPG形式(*.JPG)|*.JPG|GIF形式(*.GIF)|*.GIF|すべてのﾌｧｲﾙ(*.*)|*.*"));
+        QCOMPARE(c.filter,
+                 QStringLiteral(
+                     "ﾋﾞｯﾄﾏｯﾌﾟ形式(*.BMP)|*.BMP|JPG形式(*.JPG)|*.JPG|GIF形式(*.GIF)|*.GIF|すべてのﾌｧｲﾙ(*.*)|*.*"));
         QCOMPARE(c.initialDir, t.dataPath());
         QCOMPARE(c.fileName, QStringLiteral("OLD.BMP"));
         // The chosen picture is in memory at once; the store waits for the save.
@@ -518,9 +684,12 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("preset");
         QTest::addColumn<QString>("key");
-        QTest::newRow("1 second") << 0 << "ONE.BMP" << "Koma(0)";
-        QTest::newRow("6 seconds") << 5 << "SIX.BMP" << "Koma(5)";
-        QTest::newRow("10 seconds") << 9 << "TEN.BMP" << "Koma(9)";
+        QTest::newRow("1 second") << 0 << "ONE.BMP"
+                                  << "Koma(0)";
+        QTest::newRow("6 seconds") << 5 << "SIX.BMP"
+                                   << "Koma(5)";
+        QTest::newRow("10 seconds") << 9 << "TEN.BMP"
+                                    << "Koma(9)";
     }
     void countdownPictureChoosers()
     {
@@ -540,7 +709,9 @@ private slots:
         for (const ShownChooser &c : t.dialogs.choosers) {
             QCOMPARE(c.kind, QStringLiteral("open"));
             QCOMPARE(c.title, QStringLiteral("ｶｳﾝﾄﾀﾞｳﾝ画面の選択"));
-            QCOMPARE(c.filter, QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟ形式(*.BMP)|*.BMP|JPG形式(*.JPG)|*.JPG|GIF形式(*.GIF)|*.GIF|すべてのﾌｧｲﾙ(*.*)|*.*"));
+            QCOMPARE(c.filter,
+                     QStringLiteral(
+                         "ﾋﾞｯﾄﾏｯﾌﾟ形式(*.BMP)|*.BMP|JPG形式(*.JPG)|*.JPG|GIF形式(*.GIF)|*.GIF|すべてのﾌｧｲﾙ(*.*)|*.*"));
             QCOMPARE(c.initialDir, t.dataPath());
             QCOMPARE(c.fileName, preset);
         }
@@ -686,12 +857,18 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<quint32>("chosen");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("male back = male text, hex form") << "&H00FFFFC0&" << "&H000000FF&" << 1 << 0x00FFFFC0u << true;
-        QTest::newRow("male back = male text, decimal form") << "16777152" << "&H000000FF&" << 1 << 0x00FFFFC0u << true;
-        QTest::newRow("male text = male back") << "&H80000012&" << "&H00FFFFC0&" << 0 << 0x00FFFFC0u << true;
-        QTest::newRow("female text = male back") << "&H80000012&" << "&H00FFFFC0&" << 2 << 0x00FFFFC0u << false;
-        QTest::newRow("female back = male text") << "16777152" << "&H000000FF&" << 3 << 0x00FFFFC0u << false;
-        QTest::newRow("male back, another colour") << "&H80000012&" << "&H00FFFFC0&" << 1 << 0x00C0FFFFu << false;
+        QTest::newRow("male back = male text, hex form") << "&H00FFFFC0&"
+                                                         << "&H000000FF&" << 1 << 0x00FFFFC0u << true;
+        QTest::newRow("male back = male text, decimal form") << "16777152"
+                                                             << "&H000000FF&" << 1 << 0x00FFFFC0u << true;
+        QTest::newRow("male text = male back") << "&H80000012&"
+                                               << "&H00FFFFC0&" << 0 << 0x00FFFFC0u << true;
+        QTest::newRow("female text = male back") << "&H80000012&"
+                                                 << "&H00FFFFC0&" << 2 << 0x00FFFFC0u << false;
+        QTest::newRow("female back = male text") << "16777152"
+                                                 << "&H000000FF&" << 3 << 0x00FFFFC0u << false;
+        QTest::newRow("male back, another colour") << "&H80000012&"
+                                                   << "&H00FFFFC0&" << 1 << 0x00C0FFFFu << false;
     }
     void colourButtons()
     {
@@ -731,7 +908,8 @@ private slots:
         const QString key = QStringLiteral("OptHCol(%1)").arg(button);
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("Config"), key), refused ? before : QString::number(chosen));
         // The colours left alone are saved as they were stored.
-        QCOMPARE(Stored(t, "Config", "OptHCol(3)"), button == 3 && !refused ? QString::number(chosen) : QStringLiteral("&H0080C0FF&"));
+        QCOMPARE(Stored(t, "Config", "OptHCol(3)"),
+                 button == 3 && !refused ? QString::number(chosen) : QStringLiteral("&H0080C0FF&"));
     }
 
     void colourChooserCancelled()
@@ -768,11 +946,16 @@ private slots:
         QTest::addColumn<int>("seat");
         QTest::addColumn<QString>("saved");
         QTest::addColumn<bool>("firstFemale");
-        QTest::newRow("２ leaves the first row male first") << "Label4" << "0" << 1 << "0" << false;
-        QTest::newRow("１ turns the first row female first") << "Label4" << "0" << 0 << "1" << true;
-        QTest::newRow("８ turns it back") << "Label4" << "1" << 7 << "0" << false;
-        QTest::newRow("second row, seat 4") << "Label7" << "1" << 3 << "0" << false;
-        QTest::newRow("second row, seat 7") << "Label7" << "0" << 6 << "1" << true;
+        QTest::newRow("２ leaves the first row male first") << "Label4"
+                                                            << "0" << 1 << "0" << false;
+        QTest::newRow("１ turns the first row female first") << "Label4"
+                                                             << "0" << 0 << "1" << true;
+        QTest::newRow("８ turns it back") << "Label4"
+                                          << "1" << 7 << "0" << false;
+        QTest::newRow("second row, seat 4") << "Label7"
+                                            << "1" << 3 << "0" << false;
+        QTest::newRow("second row, seat 7") << "Label7"
+                                            << "0" << 6 << "1" << true;
     }
     void previewRowClicks()
     {
@@ -808,10 +991,10 @@ private slots:
         QTest::addColumn<int>("deskTop");
         QTest::addColumn<int>("dotsTop");
         // Seat 1 at the right with the desk below, or at the left with the desk above.
-        QTest::newRow("from the desk") << "0" << QRect(202, 54, 21, 21) << QRect(178, 54, 21, 21) << QRect(16, 28, 21, 21)
-                                       << 82 << 12;
-        QTest::newRow("from the seats") << "1" << QRect(16, 43, 21, 21) << QRect(40, 43, 21, 21) << QRect(202, 69, 21, 21)
-                                        << 19 << 93;
+        QTest::newRow("from the desk") << "0" << QRect(202, 54, 21, 21) << QRect(178, 54, 21, 21)
+                                       << QRect(16, 28, 21, 21) << 82 << 12;
+        QTest::newRow("from the seats") << "1" << QRect(16, 43, 21, 21) << QRect(40, 43, 21, 21)
+                                        << QRect(202, 69, 21, 21) << 19 << 93;
     }
     void previewGeometryFollowsStoredView()
     {
@@ -945,10 +1128,18 @@ private slots:
         QTest::addColumn<bool>("ticksEnabled");
         QTest::addColumn<bool>("topBar");
         QTest::addColumn<bool>("leftBar");
-        QTest::newRow("all on") << "1" << "1" << "1" << true << true << true;
-        QTest::newRow("top margin off") << "1" << "0" << "1" << true << false << true;
-        QTest::newRow("left margin off") << "1" << "1" << "0" << true << true << false;
-        QTest::newRow("new printing off") << "0" << "1" << "1" << false << false << false;
+        QTest::newRow("all on") << "1"
+                                << "1"
+                                << "1" << true << true << true;
+        QTest::newRow("top margin off") << "1"
+                                        << "0"
+                                        << "1" << true << false << true;
+        QTest::newRow("left margin off") << "1"
+                                         << "1"
+                                         << "0" << true << true << false;
+        QTest::newRow("new printing off") << "0"
+                                          << "1"
+                                          << "1" << false << false << false;
     }
     void printSwitches()
     {

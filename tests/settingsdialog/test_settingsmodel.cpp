@@ -63,30 +63,29 @@ private slots:
         QTest::addColumn<int>("tab");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("nothing ticked") << QList<int>{} << 2
-                                        << QStringList{"Config/OptLogo=0", "Config/OptLAct=0", "Config/OptView=0",
-                                                       "Config/OptRsize=1", "Config/OptLay=0",
-                                                       "Config/OptDEnd(0)=0", "Config/OptCenter(0)=0",
-                                                       "Config/OptDEnd(1)=0", "Config/OptCenter(1)=0",
-                                                       "Config/OptDEnd(2)=0", "Config/OptCenter(2)=0",
-                                                       "Config/OptDEnd(3)=0", "Config/OptCenter(3)=0",
-                                                       "Config/OptDEnd(4)=0", "Config/OptCenter(4)=0"};
+                                        << QStringList{"Config/OptLogo=0",      "Config/OptLAct=0",
+                                                       "Config/OptView=0",      "Config/OptRsize=1",
+                                                       "Config/OptLay=0",       "Config/OptDEnd(0)=0",
+                                                       "Config/OptCenter(0)=0", "Config/OptDEnd(1)=0",
+                                                       "Config/OptCenter(1)=0", "Config/OptDEnd(2)=0",
+                                                       "Config/OptCenter(2)=0", "Config/OptDEnd(3)=0",
+                                                       "Config/OptCenter(3)=0", "Config/OptDEnd(4)=0",
+                                                       "Config/OptCenter(4)=0"};
         QTest::newRow("last tab remembered")
             << QList<int>{0, 1, 3, 5, 11, 14} << 3
-            << QStringList{"Config/OptLogo=1", "Config/OptLAct=1", "Config/OptLATab=3", "Config/OptView=0",
-                           "Config/OptRsize=2", "Config/OptLay=0",
-                           "Config/OptDEnd(0)=1", "Config/OptCenter(0)=0",
-                           "Config/OptDEnd(1)=0", "Config/OptCenter(1)=1",
-                           "Config/OptDEnd(2)=0", "Config/OptCenter(2)=0",
-                           "Config/OptDEnd(3)=0", "Config/OptCenter(3)=0",
-                           "Config/OptDEnd(4)=0", "Config/OptCenter(4)=1"};
-        QTest::newRow("view and even layout") << QList<int>{2, 4, 9} << 0
-                                              << QStringList{"Config/OptLogo=0", "Config/OptLAct=0", "Config/OptView=1",
-                                                             "Config/OptRsize=1", "Config/OptLay=1",
-                                                             "Config/OptDEnd(0)=0", "Config/OptCenter(0)=0",
-                                                             "Config/OptDEnd(1)=0", "Config/OptCenter(1)=0",
-                                                             "Config/OptDEnd(2)=0", "Config/OptCenter(2)=0",
-                                                             "Config/OptDEnd(3)=0", "Config/OptCenter(3)=0",
-                                                             "Config/OptDEnd(4)=1", "Config/OptCenter(4)=0"};
+            << QStringList{"Config/OptLogo=1",      "Config/OptLAct=1",      "Config/OptLATab=3",
+                           "Config/OptView=0",      "Config/OptRsize=2",     "Config/OptLay=0",
+                           "Config/OptDEnd(0)=1",   "Config/OptCenter(0)=0", "Config/OptDEnd(1)=0",
+                           "Config/OptCenter(1)=1", "Config/OptDEnd(2)=0",   "Config/OptCenter(2)=0",
+                           "Config/OptDEnd(3)=0",   "Config/OptCenter(3)=0", "Config/OptDEnd(4)=0",
+                           "Config/OptCenter(4)=1"};
+        QTest::newRow("view and even layout")
+            << QList<int>{2, 4, 9} << 0
+            << QStringList{"Config/OptLogo=0",      "Config/OptLAct=0",      "Config/OptView=1",
+                           "Config/OptRsize=1",     "Config/OptLay=1",       "Config/OptDEnd(0)=0",
+                           "Config/OptCenter(0)=0", "Config/OptDEnd(1)=0",   "Config/OptCenter(1)=0",
+                           "Config/OptDEnd(2)=0",   "Config/OptCenter(2)=0", "Config/OptDEnd(3)=0",
+                           "Config/OptCenter(3)=0", "Config/OptDEnd(4)=1",   "Config/OptCenter(4)=0"};
     }
     void generalTabWrites()
     {
@@ -108,14 +107,19 @@ private slots:
         QTest::addColumn<bool>("pictureExists");
         QTest::addColumn<QStringList>("firstWrites");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("sunset") << "1" << "" << false << QStringList{"Config/OptMColor=1", "Config/OptKeta=2"} << false;
-        QTest::newRow("own picture") << "4" << "BACK.BMP" << true
-                                     << QStringList{"Config/Maing=BACK.BMP", "Config/OptMColor=4", "Config/OptKeta=2"} << true;
-        QTest::newRow("picture missing") << "4" << "GONE.BMP" << false
-                                         << QStringList{"Config/Maing=GONE.BMP", "Config/OptMColor=4", "Config/OptKeta=2"}
-                                         << false;
-        QTest::newRow("no picture chosen") << "4" << "" << false
-                                           << QStringList{"Config/Maing=", "Config/OptMColor=4", "Config/OptKeta=2"} << false;
+        QTest::newRow("sunset") << "1"
+                                << "" << false << QStringList{"Config/OptMColor=1", "Config/OptKeta=2"} << false;
+        QTest::newRow("own picture") << "4"
+                                     << "BACK.BMP" << true
+                                     << QStringList{"Config/Maing=BACK.BMP", "Config/OptMColor=4", "Config/OptKeta=2"}
+                                     << true;
+        QTest::newRow("picture missing")
+            << "4"
+            << "GONE.BMP" << false << QStringList{"Config/Maing=GONE.BMP", "Config/OptMColor=4", "Config/OptKeta=2"}
+            << false;
+        QTest::newRow("no picture chosen")
+            << "4"
+            << "" << false << QStringList{"Config/Maing=", "Config/OptMColor=4", "Config/OptKeta=2"} << false;
     }
     void displayTabWrites()
     {
@@ -133,7 +137,8 @@ private slots:
         QVERIFY(SaveDisplayTab(t.ctx, DisplayValues(scheme), nullptr, r.writer()));
         const QStringList expected = firstWrites
                                      + QStringList{"CountDown/OptEdit=1", "CountDown/OptEdit2=/usr/bin/kolourpaint",
-                                                   "CountDown/OptWait=0", "CountDown/WaitTime=7", "CountDown/OptWsize=3"}
+                                                   "CountDown/OptWait=0", "CountDown/WaitTime=7",
+                                                   "CountDown/OptWsize=3"}
                                      + Koma(QStringLiteral("CountDown"));
         QCOMPARE(r.writes, expected);
         QCOMPARE(t.main.pictureShown, shown);
@@ -181,7 +186,8 @@ private slots:
     {
         TestContext t;
         t.settings.WriteSetting(QStringLiteral("CountDown"), QStringLiteral("OptEdit"), QStringLiteral("0"));
-        t.settings.WriteSetting(QStringLiteral("CountDown"), QStringLiteral("OptEdit2"), QStringLiteral("MSPAINT.EXE"));
+        t.settings.WriteSetting(QStringLiteral("CountDown"), QStringLiteral("OptEdit2"),
+                                QStringLiteral("MSPAINT.EXE"));
         t.settings.WriteSetting(QStringLiteral("CountDown"), QStringLiteral("OptWait"), QStringLiteral("1"));
         t.dialogs.answerOk();
         DisplayTabValues v = DisplayValues(QStringLiteral("2"));
@@ -198,14 +204,16 @@ private slots:
         QCOMPARE(t.state.opt(QStringLiteral("OptEdit")), QStringLiteral("1"));
         QCOMPARE(t.state.opt(QStringLiteral("OptEdit2")), QString());
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("CountDown"), QStringLiteral("OptEdit")), QStringLiteral("0"));
-        QCOMPARE(t.settings.ReadSetting(QStringLiteral("CountDown"), QStringLiteral("OptEdit2")), QStringLiteral("MSPAINT.EXE"));
+        QCOMPARE(t.settings.ReadSetting(QStringLiteral("CountDown"), QStringLiteral("OptEdit2")),
+                 QStringLiteral("MSPAINT.EXE"));
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("CountDown"), QStringLiteral("OptWait")), QStringLiteral("1"));
     }
 
     void seatingTabWrites()
     {
         SeatingTabValues v;
-        v.hcol = {QStringLiteral("&H80000012&"), QStringLiteral("16777152"), QStringLiteral("255"), QStringLiteral("&H0080C0FF&")};
+        v.hcol = {QStringLiteral("&H80000012&"), QStringLiteral("16777152"), QStringLiteral("255"),
+                  QStringLiteral("&H0080C0FF&")};
         v.clm1 = true;
         v.clm2 = QStringLiteral("1");
         v.clm22 = QStringLiteral("0");
@@ -233,19 +241,19 @@ private slots:
         v.noZaseki[11] = 9;
         Recorder r;
         SavePrintTab(v, r.writer());
-        QCOMPARE(r.writes,
-                 (QStringList{"RltVal/OptNewPrn(0)=1", "RltVal/OptNewPrn(1)=1", "RltVal/OptNewPrn(2)=0",
-                              "RltVal/OptNewPrn(3)=1", "RltVal/OptNewPrn(4)=0", "RltVal/OptNewPrn(5)=1",
-                              "RltVal/OptNewPrn(6)=0", "RltVal/OptNewPrn(7)=0", "RltVal/OptNewPrn(8)=1",
-                              "RltVal/OptNewPrn(9)=-3", "RltVal/OptNewPrn(10)=250",
-                              "RltVal/NoLine(0)=1", "RltVal/NoLine(1)=0", "RltVal/NoLine(2)=0", "RltVal/NoLine(3)=0",
-                              "RltVal/NoLine(4)=0", "RltVal/NoLine(5)=0", "RltVal/NoLine(6)=1",
-                              "RltVal/NoRow(0)=0", "RltVal/NoRow(1)=0", "RltVal/NoRow(2)=0", "RltVal/NoRow(3)=0",
-                              "RltVal/NoRow(4)=0", "RltVal/NoRow(5)=0", "RltVal/NoRow(6)=0", "RltVal/NoRow(7)=1",
-                              "RltVal/NoZaseki(0)=56", "RltVal/NoZaseki(1)=0", "RltVal/NoZaseki(2)=0",
-                              "RltVal/NoZaseki(3)=0", "RltVal/NoZaseki(4)=0", "RltVal/NoZaseki(5)=0",
-                              "RltVal/NoZaseki(6)=0", "RltVal/NoZaseki(7)=0", "RltVal/NoZaseki(8)=0",
-                              "RltVal/NoZaseki(9)=0", "RltVal/NoZaseki(10)=0", "RltVal/NoZaseki(11)=9"}));
+        QCOMPARE(r.writes, (QStringList{"RltVal/OptNewPrn(0)=1",  "RltVal/OptNewPrn(1)=1",    "RltVal/OptNewPrn(2)=0",
+                                        "RltVal/OptNewPrn(3)=1",  "RltVal/OptNewPrn(4)=0",    "RltVal/OptNewPrn(5)=1",
+                                        "RltVal/OptNewPrn(6)=0",  "RltVal/OptNewPrn(7)=0",    "RltVal/OptNewPrn(8)=1",
+                                        "RltVal/OptNewPrn(9)=-3", "RltVal/OptNewPrn(10)=250", "RltVal/NoLine(0)=1",
+                                        "RltVal/NoLine(1)=0",     "RltVal/NoLine(2)=0",       "RltVal/NoLine(3)=0",
+                                        "RltVal/NoLine(4)=0",     "RltVal/NoLine(5)=0",       "RltVal/NoLine(6)=1",
+                                        "RltVal/NoRow(0)=0",      "RltVal/NoRow(1)=0",        "RltVal/NoRow(2)=0",
+                                        "RltVal/NoRow(3)=0",      "RltVal/NoRow(4)=0",        "RltVal/NoRow(5)=0",
+                                        "RltVal/NoRow(6)=0",      "RltVal/NoRow(7)=1",        "RltVal/NoZaseki(0)=56",
+                                        "RltVal/NoZaseki(1)=0",   "RltVal/NoZaseki(2)=0",     "RltVal/NoZaseki(3)=0",
+                                        "RltVal/NoZaseki(4)=0",   "RltVal/NoZaseki(5)=0",     "RltVal/NoZaseki(6)=0",
+                                        "RltVal/NoZaseki(7)=0",   "RltVal/NoZaseki(8)=0",     "RltVal/NoZaseki(9)=0",
+                                        "RltVal/NoZaseki(10)=0",  "RltVal/NoZaseki(11)=9"}));
     }
 
     void nearestChoice_data()
@@ -333,8 +341,8 @@ private slots:
                                        << QList<int>{3030, 2670, 2220, 1860, 1410, 1050, 600, 240};
         QTest::newRow("from the seats") << "1" << QList<int>{290, 1400, 650, 1040}
                                         << QList<int>{240, 600, 1050, 1410, 1860, 2220, 2670, 3030};
-        QTest::newRow("any other value") << "" << QList<int>{290, 1400, 650, 1040}
-                                         << QList<int>{240, 600, 1050, 1410, 1860, 2220, 2670, 3030};
+        QTest::newRow("any other value")
+            << "" << QList<int>{290, 1400, 650, 1040} << QList<int>{240, 600, 1050, 1410, 1860, 2220, 2670, 3030};
     }
     void previewGeometry()
     {

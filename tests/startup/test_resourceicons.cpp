@@ -22,8 +22,7 @@ private slots:
     void programIconHasEverySizeInOrder()
     {
         const QIcon icon = ProgramIcon();
-        QCOMPARE(icon.availableSizes(),
-                 (QList<QSize>{QSize(32, 32), QSize(16, 16), QSize(48, 48)}));
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16), QSize(48, 48)}));
     }
 
     // Every window gets the very same pictures: made once per run, so that
@@ -42,7 +41,8 @@ private slots:
 
     void missingFileGivesNoPicture()
     {
-        const QIcon icon = IconFromPngFiles({QStringLiteral(":/icons/no-such-picture.png"), QStringLiteral(":/icons/run.png")});
+        const QIcon icon = IconFromPngFiles(
+            {QStringLiteral(":/icons/no-such-picture.png"), QStringLiteral(":/icons/run.png")});
         QCOMPARE(icon.availableSizes(), IconFromPngFiles({QStringLiteral(":/icons/run.png")}).availableSizes());
         QVERIFY(IconFromPngFiles({QStringLiteral(":/icons/no-such-picture.png")}).isNull());
     }
@@ -74,10 +74,10 @@ private slots:
         QTest::addColumn<QPoint>("way"); // from the arrow's tail to its tip
         QTest::newRow("horizontal") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << Qt::LeftToRight
                                     << QSize(16, 10) << QPoint(1, 0);
-        QTest::newRow("horizontal, right to left") << int(QStyle::SP_ToolBarHorizontalExtensionButton)
-                                                   << Qt::RightToLeft << QSize(16, 10) << QPoint(-1, 0);
-        QTest::newRow("vertical") << int(QStyle::SP_ToolBarVerticalExtensionButton) << Qt::LeftToRight
-                                  << QSize(10, 16) << QPoint(0, 1);
+        QTest::newRow("horizontal, right to left")
+            << int(QStyle::SP_ToolBarHorizontalExtensionButton) << Qt::RightToLeft << QSize(16, 10) << QPoint(-1, 0);
+        QTest::newRow("vertical") << int(QStyle::SP_ToolBarVerticalExtensionButton) << Qt::LeftToRight << QSize(10, 16)
+                                  << QPoint(0, 1);
     }
     void styleDrawsTheToolbarArrow()
     {
@@ -117,7 +117,8 @@ private slots:
             for (int x = 0; x < size.width(); ++x)
                 QVERIFY2(qAlpha(image.pixel(x, y)) == 0 || qGray(image.pixel(x, y)) < 0x60, "the arrow is dark grey");
         // Disabled, it is fainter.
-        const QImage disabled = icon.pixmap(size, 1.0, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage disabled =
+            icon.pixmap(size, 1.0, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
         int strongest = 0, strongestDisabled = 0;
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x) {

@@ -39,11 +39,16 @@ private slots:
         QTest::addColumn<QTime>("time");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("clock");
-        QTest::newRow("09:05") << QTime(9, 5) << "2007/01/05" << "午前 09:05";
-        QTest::newRow("00:30") << QTime(0, 30) << "2007/01/05" << "午前 12:30";
-        QTest::newRow("12:00") << QTime(12, 0) << "2007/01/05" << "午後 12:00";
-        QTest::newRow("13:07") << QTime(13, 7) << "2007/01/05" << "午後 01:07";
-        QTest::newRow("23:59") << QTime(23, 59, 59) << "2007/01/05" << "午後 11:59";
+        QTest::newRow("09:05") << QTime(9, 5) << "2007/01/05"
+                               << "午前 09:05";
+        QTest::newRow("00:30") << QTime(0, 30) << "2007/01/05"
+                               << "午前 12:30";
+        QTest::newRow("12:00") << QTime(12, 0) << "2007/01/05"
+                               << "午後 12:00";
+        QTest::newRow("13:07") << QTime(13, 7) << "2007/01/05"
+                               << "午後 01:07";
+        QTest::newRow("23:59") << QTime(23, 59, 59) << "2007/01/05"
+                               << "午後 11:59";
     }
     void statusTexts()
     {
@@ -234,7 +239,8 @@ private slots:
         QCOMPARE(m.icon, MsgIcon::Question);
         QCOMPARE(m.buttons, MsgButtons::OkCancel);
         // Stored whatever the answer; in memory only for a close of the window.
-        QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("S_Left")), QStringLiteral("1687.5"));
+        QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("S_Left")),
+                 QStringLiteral("1687.5"));
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("S_Top")), QStringLiteral("2325"));
         QCOMPARE(t.state.opt(QStringLiteral("S_Left")), fromClose ? QStringLiteral("1687.5") : QStringLiteral("100"));
         QCOMPARE(t.state.opt(QStringLiteral("S_Top")), fromClose ? QStringLiteral("2325") : QStringLiteral("200"));

@@ -13,10 +13,7 @@ inline size_t qHash(MainCommand c, size_t seed = 0) { return ::qHash(int(c), see
 
 class FakeMainOps : public MainWindowOps {
 public:
-    FakeMainOps()
-    {
-        enabled = {MainCommand::NewRoster, MainCommand::OpenRoster};
-    }
+    FakeMainOps() { enabled = {MainCommand::NewRoster, MainCommand::OpenRoster}; }
     void setCommandEnabled(MainCommand c, bool on) override
     {
         if (on)
@@ -26,9 +23,17 @@ public:
         log << QStringLiteral("%1:%2").arg(int(c)).arg(on);
     }
     bool commandEnabled(MainCommand c) const override { return enabled.contains(c); }
-    void setStatusText(const QString &t) override { status = t; statusHistory << t; }
+    void setStatusText(const QString &t) override
+    {
+        status = t;
+        statusHistory << t;
+    }
     QString statusText() const override { return status; }
-    void showBackgroundPicture(const QString &path) override { picture = path; pictureShown = true; }
+    void showBackgroundPicture(const QString &path) override
+    {
+        picture = path;
+        pictureShown = true;
+    }
     void hideBackgroundPicture() override { pictureShown = false; }
     void applyAppearance() override { ++appearanceApplied; }
     void UpdateFileMenu(const QString &) override { ++fileMenuUpdates; }
@@ -66,8 +71,16 @@ class FakeLauncher : public Launcher {
 public:
     QString findOnPath(const QString &program) const override { return onPath.value(program); }
     bool fileExists(const QString &path) const override { return existing.contains(path); }
-    bool startDetached(const QString &program) override { started << program; return startResult; }
-    bool openUrl(const QUrl &url) override { urls << url; return urlResult; }
+    bool startDetached(const QString &program) override
+    {
+        started << program;
+        return startResult;
+    }
+    bool openUrl(const QUrl &url) override
+    {
+        urls << url;
+        return urlResult;
+    }
     QMap<QString, QString> onPath;
     QSet<QString> existing;
     QStringList started;

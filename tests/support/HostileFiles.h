@@ -49,12 +49,9 @@ inline bool MakeHostile(Hostile kind, const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
     switch (kind) {
-    case Hostile::Pipe:
-        return ::mkfifo(native.constData(), 0600) == 0;
-    case Hostile::DeviceLink:
-        return QFile::link(QStringLiteral("/dev/zero"), path);
-    case Hostile::Folder:
-        return QDir().mkpath(path);
+    case Hostile::Pipe: return ::mkfifo(native.constData(), 0600) == 0;
+    case Hostile::DeviceLink: return QFile::link(QStringLiteral("/dev/zero"), path);
+    case Hostile::Folder: return QDir().mkpath(path);
     case Hostile::SparseGiant: {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly))

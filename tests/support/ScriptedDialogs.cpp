@@ -38,8 +38,14 @@ FileChoice ScriptedDialogs::choose(const QString &kind, FileChooser &chooser)
     return {path, QFileInfo(path).fileName()};
 }
 
-FileChoice ScriptedDialogs::openFile(QWidget *, FileChooser &chooser) { return choose(QStringLiteral("open"), chooser); }
-FileChoice ScriptedDialogs::saveFile(QWidget *, FileChooser &chooser) { return choose(QStringLiteral("save"), chooser); }
+FileChoice ScriptedDialogs::openFile(QWidget *, FileChooser &chooser)
+{
+    return choose(QStringLiteral("open"), chooser);
+}
+FileChoice ScriptedDialogs::saveFile(QWidget *, FileChooser &chooser)
+{
+    return choose(QStringLiteral("save"), chooser);
+}
 
 QString ScriptedDialogs::chooseFolder(QWidget *, const QString &title, const QString &startDir)
 {

@@ -28,14 +28,22 @@ class ScriptedDialogs : public Dialogs {
 public:
     // Answers, consumed in order.
     void answer(MsgResult r) { messageAnswers.enqueue(r); }
-    void answerOk(int times = 1) { for (int i = 0; i < times; ++i) answer(MsgResult::Ok); }
+    void answerOk(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            answer(MsgResult::Ok);
+    }
     void answerCancel() { answer(MsgResult::Cancel); }
     void chooseFile(const QString &path) { fileAnswers.enqueue(path); } // "" = cancel
     void chooseFolderAnswer(const QString &path) { folderAnswers.enqueue(path); }
     void chooseColourAnswer(std::optional<quint32> c) { colourAnswers.enqueue(c); }
     void printAnswer(bool ok) { printAnswers.enqueue(ok); }
     // Answers the print dialog with OK after choosing "print to file" with this PDF path.
-    void printToFile(const QString &pdfPath) { printFiles.enqueue(pdfPath); printAnswer(true); }
+    void printToFile(const QString &pdfPath)
+    {
+        printFiles.enqueue(pdfPath);
+        printAnswer(true);
+    }
 
     // Called with every message as it is shown, before it is answered:
     // lets a test change the world between a question and its answer.
@@ -50,8 +58,8 @@ public:
 
     bool allAnswersUsed() const
     {
-        return messageAnswers.isEmpty() && fileAnswers.isEmpty() && folderAnswers.isEmpty()
-               && colourAnswers.isEmpty() && printAnswers.isEmpty();
+        return messageAnswers.isEmpty() && fileAnswers.isEmpty() && folderAnswers.isEmpty() && colourAnswers.isEmpty()
+               && printAnswers.isEmpty();
     }
 
     MsgResult message(QWidget *parent, const QString &text, const QString &title, MsgIcon icon,

@@ -17,8 +17,13 @@
 struct TestContext {
     TestContext()
         : settings(dir.path() + QStringLiteral("/config/POTORAN.ini")),
-          clock(QDateTime(QDate(2007, 1, 5), QTime(9, 5))),
-          ctx{state, settings, dialogs, clock, &help, &launcher, &main, QString()}
+          clock(QDateTime(QDate(2007, 1, 5), QTime(9, 5))), ctx{.state = state,
+                                                                .settings = settings,
+                                                                .dialogs = dialogs,
+                                                                .clock = clock,
+                                                                .help = &help,
+                                                                .launcher = &launcher,
+                                                                .main = &main}
     {
         QDir().mkpath(dataPath());
         ctx.programFolder = dataPath();

@@ -17,7 +17,7 @@
 static void InitAboutResources() { Q_INIT_RESOURCE(potoran); }
 
 namespace {
-const QColor LinkColour(0xC0, 0xFF, 0xC0); // &H00C0FFC0&
+const QColor LinkColour(0xC0, 0xFF, 0xC0);  // &H00C0FFC0&
 const QColor HoverColour(0x00, 0xFF, 0x00); // &H0000FF00&
 
 void SetTextColour(QLabel *l, const QColor &c)

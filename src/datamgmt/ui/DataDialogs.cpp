@@ -27,8 +27,8 @@ void SetupFrame(QDialog *d, const char *name, const QString &caption, double hei
 {
     d->setObjectName(QString::fromLatin1(name));
     d->setWindowTitle(caption);
-    d->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                      | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    d->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                      | Qt::CustomizeWindowHint);
     d->setFixedSize(Twips::Size(5010, heightTwips));
     d->setAutoFillBackground(true);
     QPalette pal = d->palette();
@@ -215,7 +215,9 @@ bool RefuseDataFolder(AppContext &ctx, QWidget *parent, const QString &dest)
 {
     if (!DataOps::SameFolder(dest, QDir::currentPath()))
         return false;
-    ctx.dialogs.message(parent, QStringLiteral("データのフォルダにはバックアップできません。　別のフォルダを選択して下さい。　"),
+    ctx.dialogs.message(parent,
+                        QStringLiteral(
+                            "データのフォルダにはバックアップできません。　別のフォルダを選択して下さい。　"),
                         QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"), MsgIcon::Information);
     return true;
 }
@@ -239,7 +241,8 @@ void BackupDialog::onOk()
     if (RefuseDataFolder(ctx_, this, dest))
         return;
     const QString shown = QDir::toNativeSeparators(dest);
-    if (ctx_.dialogs.message(this, QStringLiteral("データのバックアップをとります。　保存先は「%1」です。　").arg(shown),
+    if (ctx_.dialogs.message(this,
+                             QStringLiteral("データのバックアップをとります。　保存先は「%1」です。　").arg(shown),
                              QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"), MsgIcon::Question, MsgButtons::OkCancel)
         != MsgResult::Ok)
         return;
@@ -253,10 +256,12 @@ void BackupDialog::onOk()
             const DataOps::Result r = DataOps::BackupKind(work, i, dest);
             if (r.ok)
                 break;
-            const QString text = QStringLiteral("バックアップ先のフォルダ「%1」にバックアップできません。　%2").arg(shown, r.error)
-                                 + QStringLiteral("\r\r")
-                                 + QStringLiteral("処理を続ける場合は原因を取り除いて、OKﾎﾞﾀﾝを押して下さい。　");
-            if (ctx_.dialogs.message(this, text, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"), MsgIcon::Question, MsgButtons::OkCancel)
+            const QString text =
+                QStringLiteral("バックアップ先のフォルダ「%1」にバックアップできません。　%2").arg(shown, r.error)
+                + QStringLiteral("\r\r")
+                + QStringLiteral("処理を続ける場合は原因を取り除いて、OKﾎﾞﾀﾝを押して下さい。　");
+            if (ctx_.dialogs.message(this, text, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"), MsgIcon::Question,
+                                     MsgButtons::OkCancel)
                 != MsgResult::Ok)
                 return;
         }

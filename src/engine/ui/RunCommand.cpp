@@ -86,8 +86,8 @@ void SeatChangeRun(AppContext &ctx, UniformSource &source)
         }
         if (!ReadRulesForRun(ctx, rules))
             return;
-        if (const Rules::RulesProblem problem =
-                CheckRulesForRun(RosterOf(st), ConditionsOf(st), options, rules.rules)) {
+        if (const Rules::RulesProblem problem = CheckRulesForRun(RosterOf(st), ConditionsOf(st), options,
+                                                                 rules.rules)) {
             Refuse(ctx, problem);
             return;
         }
@@ -147,8 +147,8 @@ void SeatChangeRun(AppContext &ctx, UniformSource &source)
     st.RulesStatus = result.rulesSet ? Rules::RulesStatusText(rules.rules, st.SeatName, st.SeatSex) : QString();
     if (options.randomMode()) {
         // This run's desk partners, for the new-partners rule of the next one.
-        const Rules::RulesWriteResult remembered =
-            Rules::RememberPartners(st.RosterInUse, rules, st.SeatName, st.SeatSex);
+        const Rules::RulesWriteResult remembered = Rules::RememberPartners(st.RosterInUse, rules, st.SeatName,
+                                                                           st.SeatSex);
         if (!remembered.ok)
             ctx.dialogs.message(ParentOf(ctx), remembered.message, Rules::RulesSaveTitle(), MsgIcon::Error,
                                 MsgButtons::Ok);

@@ -22,8 +22,8 @@ constexpr double StatusBarTwips = 300;
 
 // One button of a toolbar. Texts are UTF-8, exactly as shown.
 struct ToolButton {
-    int position;               // the button's number on its toolbar, from 1
-    const char *picture;        // a toolbar picture (ToolbarPicture)
+    int position;        // the button's number on its toolbar, from 1
+    const char *picture; // a toolbar picture (ToolbarPicture)
     const char *toolTip;
     const char *accessibleName; // what a screen reader says for the button
     std::function<void()> run;  // what a click does, for a button of its own;
@@ -64,7 +64,7 @@ struct StatusPanel {
     const char *toolTip = nullptr;
     int minimumWidth = 0; // pixels
     bool centred = false;
-    int stretch = 0;      // a share of the room the other panels leave
+    int stretch = 0; // a share of the room the other panels leave
 };
 
 // The date and time panels every status bar ends with.

@@ -36,7 +36,7 @@ public:
     void showIndex(const QString &keyword);
     void showPage(const QString &page); // "roster.html" or "roster.html#save"
 
-    QString currentPage() const;        // the file name, without anchor
+    QString currentPage() const; // the file name, without anchor
     QTabWidget *tabs() const { return tabs_; }
     QLineEdit *filter() const { return filter_; }
     QListWidget *keywords() const { return keywords_; }

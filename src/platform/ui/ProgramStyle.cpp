@@ -76,8 +76,7 @@ private:
 
 } // namespace
 
-QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
-                                 const QWidget *widget) const
+QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
 {
     if (standardIcon == SP_ToolBarHorizontalExtensionButton) {
         const bool rtl = (option ? option->direction : (widget ? widget->layoutDirection() : Qt::LeftToRight))

@@ -73,9 +73,8 @@ PreviewWindow::PreviewWindow(AppContext &ctx, PageDataProvider page, const QPage
     // margins reach the page.
     refresh_ = false;
     params_ = LoadPageParams(ctx_.state);
-    geometry_ = CanvasFromLayout(layout.isValid() ? layout
-                                                  : QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                                                QMarginsF()));
+    geometry_ = CanvasFromLayout(
+        layout.isValid() ? layout : QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
 
     auto *frame = new QFrame(central);
     frame->setObjectName(QStringLiteral("picFrame"));
@@ -168,10 +167,7 @@ void PreviewWindow::buildMenus()
             [this] { ShowAboutBox(ctx_, this); });
 }
 
-void PreviewWindow::scrollCanvas()
-{
-    draw_->move(Twips::ToPx(-hscroll_->value()), Twips::ToPx(-vscroll_->value()));
-}
+void PreviewWindow::scrollCanvas() { draw_->move(Twips::ToPx(-hscroll_->value()), Twips::ToPx(-vscroll_->value())); }
 
 void PreviewWindow::drawPage()
 {
@@ -220,7 +216,4 @@ void PreviewWindow::mouseDoubleClickEvent(QMouseEvent *e)
         QMainWindow::mouseDoubleClickEvent(e);
 }
 
-void PreviewWindow::openPrintSettings()
-{
-    ShowSettingsOnPrintTab(ctx_, this);
-}
+void PreviewWindow::openPrintSettings() { ShowSettingsOnPrintTab(ctx_, this); }

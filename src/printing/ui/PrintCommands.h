@@ -20,4 +20,3 @@ void PrintResultPage(AppContext &ctx, QWidget *parent, const PageData &page);
 // printer is installed, a PDF file on A4 in the program folder, so that the
 // print dialog can always print.
 void PreparePrinter(AppContext &ctx, QPrinter &printer);
-

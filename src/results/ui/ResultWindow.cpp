@@ -1,8 +1,8 @@
 #include "results/ui/ResultWindow.h"
 
 #include "about/ui/AboutCommands.h"
-#include "platform/Fonts.h"
 #include "platform/Cp932.h"
+#include "platform/Fonts.h"
 #include "platform/OsVersion.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
@@ -125,15 +125,20 @@ void ResultWindow::buildMenus()
 
     QMenu *file = bar->addMenu(QStringLiteral("ﾌｧｲﾙ(F)"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    overwrite_ = action(QStringLiteral("mnuFileOverWrite"), QStringLiteral("結果の上書き保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    overwrite_ = action(QStringLiteral("mnuFileOverWrite"), QStringLiteral("結果の上書き保存(&S)"),
+                        QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(overwrite_, &QAction::triggered, this, [this] { mnuFileNewSave_Click(1); });
-    QAction *saveAs = action(QStringLiteral("mnuResultSave"), QStringLiteral("名前を付けて結果の保存(&N)..."), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction *saveAs = action(QStringLiteral("mnuResultSave"), QStringLiteral("名前を付けて結果の保存(&N)..."),
+                             QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(saveAs, &QAction::triggered, this, [this] { mnuFileNewSave_Click(0); });
-    QAction *prnSet = action(QStringLiteral("mnuFilePrnSet"), QStringLiteral("印刷詳細設定(&C)..."), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction *prnSet = action(QStringLiteral("mnuFilePrnSet"), QStringLiteral("印刷詳細設定(&C)..."),
+                             QKeySequence(Qt::CTRL | Qt::Key_C));
     connect(prnSet, &QAction::triggered, this, &ResultWindow::openPrintSettings);
-    QAction *preview = action(QStringLiteral("mnuFilePreview"), QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)..."), QKeySequence(Qt::CTRL | Qt::Key_V));
+    QAction *preview = action(QStringLiteral("mnuFilePreview"), QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)..."),
+                              QKeySequence(Qt::CTRL | Qt::Key_V));
     connect(preview, &QAction::triggered, this, &ResultWindow::openPreview);
-    QAction *print = action(QStringLiteral("mnuFilePrint"), QStringLiteral("印刷(&P)..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction *print = action(QStringLiteral("mnuFilePrint"), QStringLiteral("印刷(&P)..."),
+                            QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(print, &QAction::triggered, this, &ResultWindow::printResult);
     QAction *ok = action(QStringLiteral("mnuOK"), QStringLiteral("了解(&X)"));
     connect(ok, &QAction::triggered, this, &ResultWindow::closeWithCheck);
@@ -148,7 +153,8 @@ void ResultWindow::buildMenus()
 
     QMenu *edit = bar->addMenu(QStringLiteral("編集(&E)"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    QAction *swap = action(QStringLiteral("mnuEditSwap"), QStringLiteral("入替え座席の設定(&Z)..."), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction *swap = action(QStringLiteral("mnuEditSwap"), QStringLiteral("入替え座席の設定(&Z)..."),
+                           QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(swap, &QAction::triggered, this, &ResultWindow::openSwapDialog);
     edit->addAction(swap);
     edit->addSeparator();
@@ -156,18 +162,21 @@ void ResultWindow::buildMenus()
                                      QStringLiteral("上へ移動(&U)"), QStringLiteral("下へ移動(&D)")};
     const Qt::Key moveKeys[4] = {Qt::Key_L, Qt::Key_R, Qt::Key_U, Qt::Key_D};
     for (int i = 0; i < 4; ++i) {
-        QAction *m = action(QStringLiteral("mnuEditMove(%1)").arg(i), moveCaptions[i], QKeySequence(Qt::CTRL | moveKeys[i]));
+        QAction *m = action(QStringLiteral("mnuEditMove(%1)").arg(i), moveCaptions[i],
+                            QKeySequence(Qt::CTRL | moveKeys[i]));
         connect(m, &QAction::triggered, this, [this, i] { mnuEditMove(i); });
         edit->addAction(m);
     }
     edit->addSeparator();
-    QAction *back = action(QStringLiteral("mnuEditBack"), QStringLiteral("元へ戻す(&I)..."), QKeySequence(Qt::CTRL | Qt::Key_I));
+    QAction *back = action(QStringLiteral("mnuEditBack"), QStringLiteral("元へ戻す(&I)..."),
+                           QKeySequence(Qt::CTRL | Qt::Key_I));
     connect(back, &QAction::triggered, this, &ResultWindow::restoreInitial);
     edit->addAction(back);
 
     QMenu *opt = bar->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ(O)"));
     opt->setObjectName(QStringLiteral("mnuOpt"));
-    QAction *settings = action(QStringLiteral("mnuOptSet"), QStringLiteral("各種設定(&K)"), QKeySequence(Qt::CTRL | Qt::Key_K));
+    QAction *settings = action(QStringLiteral("mnuOptSet"), QStringLiteral("各種設定(&K)"),
+                               QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(settings, &QAction::triggered, this, &ResultWindow::openSettings);
     opt->addAction(settings);
     opt->addSeparator();
@@ -183,7 +192,8 @@ void ResultWindow::buildMenus()
 
     QMenu *help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction *search = action(QStringLiteral("mnuHelpSearch"), QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), QKeySequence(Qt::Key_F1));
+    QAction *search = action(QStringLiteral("mnuHelpSearch"), QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"),
+                             QKeySequence(Qt::Key_F1));
     connect(search, &QAction::triggered, this, [this] {
         if (ctx_.help)
             ctx_.help->ShowOldHelpSearch(this);
@@ -209,21 +219,24 @@ void ResultWindow::buildToolbar()
     // Each button is the menu item it stands for, so that both are always
     // enabled together.
     const auto item = [this](const char *name) { return findChild<QAction *>(QLatin1String(name)); };
-    const ToolbarTable table{.first = 2, .last = 19, .buttons = {
-        {2, "result/save", " 結果の上書き保存 ", "結果の上書き保存", {}, overwrite_},
-        {3, "result/done", " 了解 ", "了解", {}, item("mnuOK")},
-        {5, "result/print-settings", " 印刷詳細設定 ", "印刷詳細設定", {}, item("mnuFilePrnSet")},
-        {6, "result/preview", " 印刷ﾌﾟﾚﾋﾞｭｰ ", "印刷ﾌﾟﾚﾋﾞｭｰ", {}, item("mnuFilePreview")},
-        {7, "result/print", " 印刷 ", "印刷", {}, item("mnuFilePrint")},
-        {9, "result/swap", " 入替え座席の設定 ", "入替え座席の設定", {}, item("mnuEditSwap")},
-        {11, "result/left", " 左へ移動 ", "左へ移動", {}, item("mnuEditMove(0)")},
-        {12, "result/right", " 右へ移動 ", "右へ移動", {}, item("mnuEditMove(1)")},
-        {13, "result/up", " 上へ移動 ", "上へ移動", {}, item("mnuEditMove(2)")},
-        {14, "result/down", " 下へ移動 ", "下へ移動", {}, item("mnuEditMove(3)")},
-        {16, "result/settings", " 各種設定 ", "各種設定", {}, item("mnuOptSet")},
-        {18, "result/about", " ﾊﾞｰｼﾞｮﾝ情報 ", "ﾊﾞｰｼﾞｮﾝ情報", {}, item("mnuHelpVer")},
-        {19, "result/help", " 当該ﾍﾙﾌﾟ ", "当該ﾍﾙﾌﾟ", {}, item("mnuHelpCurrent")},
-    }};
+    const ToolbarTable table{
+        .first = 2,
+        .last = 19,
+        .buttons = {
+            {2, "result/save", " 結果の上書き保存 ", "結果の上書き保存", {}, overwrite_},
+            {3, "result/done", " 了解 ", "了解", {}, item("mnuOK")},
+            {5, "result/print-settings", " 印刷詳細設定 ", "印刷詳細設定", {}, item("mnuFilePrnSet")},
+            {6, "result/preview", " 印刷ﾌﾟﾚﾋﾞｭｰ ", "印刷ﾌﾟﾚﾋﾞｭｰ", {}, item("mnuFilePreview")},
+            {7, "result/print", " 印刷 ", "印刷", {}, item("mnuFilePrint")},
+            {9, "result/swap", " 入替え座席の設定 ", "入替え座席の設定", {}, item("mnuEditSwap")},
+            {11, "result/left", " 左へ移動 ", "左へ移動", {}, item("mnuEditMove(0)")},
+            {12, "result/right", " 右へ移動 ", "右へ移動", {}, item("mnuEditMove(1)")},
+            {13, "result/up", " 上へ移動 ", "上へ移動", {}, item("mnuEditMove(2)")},
+            {14, "result/down", " 下へ移動 ", "下へ移動", {}, item("mnuEditMove(3)")},
+            {16, "result/settings", " 各種設定 ", "各種設定", {}, item("mnuOptSet")},
+            {18, "result/about", " ﾊﾞｰｼﾞｮﾝ情報 ", "ﾊﾞｰｼﾞｮﾝ情報", {}, item("mnuHelpVer")},
+            {19, "result/help", " 当該ﾍﾙﾌﾟ ", "当該ﾍﾙﾌﾟ", {}, item("mnuHelpCurrent")},
+        }};
     // The toolbar lies over the top of the seat area; the layout places it.
     toolbar_ = BuildToolbar(area_, table, this);
 }
@@ -311,7 +324,8 @@ void ResultWindow::buildControls()
     status_.bar->insertPermanentWidget(1, rulesPanel_);
 
     const QFont headingFont = WindowsFont(QStringLiteral("ＭＳ ゴシック"), 11.25);
-    const QString headingNames[4] = {QStringLiteral("学校"), QStringLiteral("年"), QStringLiteral("組"), QStringLiteral("担任")};
+    const QString headingNames[4] = {QStringLiteral("学校"), QStringLiteral("年"), QStringLiteral("組"),
+                                     QStringLiteral("担任")};
     for (int b = 0; b < 4; ++b) {
         const ResultLayout::HeadingBox &place = ResultLayout::HeadingBoxes()[b];
         auto *box = new QLineEdit(area_);
@@ -445,8 +459,8 @@ void ResultWindow::updateHeadingToolTips()
 
 void ResultWindow::applyLayout()
 {
-    const ResultLayout::Layout computed =
-        ResultLayout::Compute(ctx_.state.options, SystemVersionName() == QLatin1String("Windows XP"));
+    const ResultLayout::Layout computed = ResultLayout::Compute(ctx_.state.options,
+                                                                SystemVersionName() == QLatin1String("Windows XP"));
     std::array<QString, 4> colours;
     for (int n = 0; n < 4; ++n)
         colours[n] = NameColourSetting(ctx_.state.options, n);
@@ -475,10 +489,12 @@ void ResultWindow::applyLayout()
     QFont numberFont = mincho;
     numberFont.setPointSizeF(l.numberFontPt);
     for (int i = 0; i < 56; ++i) {
-        seats_[i]->setGeometry(Twips::Rect(l.seatBox[i].x(), l.seatBox[i].y(), l.seatBox[i].width(), l.seatBox[i].height()));
+        seats_[i]->setGeometry(
+            Twips::Rect(l.seatBox[i].x(), l.seatBox[i].y(), l.seatBox[i].width(), l.seatBox[i].height()));
         seats_[i]->setFont(seatFont);
         checks_[i]->setGeometry(Twips::Rect(l.check[i].x(), l.check[i].y(), l.check[i].width(), l.check[i].height()));
-        numbers_[i]->setGeometry(Twips::Rect(l.number[i].x(), l.number[i].y(), l.number[i].width(), l.number[i].height()));
+        numbers_[i]->setGeometry(
+            Twips::Rect(l.number[i].x(), l.number[i].y(), l.number[i].width(), l.number[i].height()));
         numbers_[i]->setFont(numberFont);
         recolour(i);
     }
@@ -551,8 +567,9 @@ void ResultWindow::restoreInitial()
 void ResultWindow::closeWithCheck()
 {
     if (isChanged()) {
-        const MsgResult r = ctx_.dialogs.message(this, QStringLiteral("ぽとらん結果は変更されています。　それらを破棄しますか？　"),
-                                                 QStringLiteral("変更破棄確認"), MsgIcon::Question, MsgButtons::OkCancel);
+        const MsgResult r =
+            ctx_.dialogs.message(this, QStringLiteral("ぽとらん結果は変更されています。　それらを破棄しますか？　"),
+                                 QStringLiteral("変更破棄確認"), MsgIcon::Question, MsgButtons::OkCancel);
         if (r != MsgResult::Ok)
             return;
     }
@@ -561,11 +578,14 @@ void ResultWindow::closeWithCheck()
 
 void ResultWindow::openSwapDialog()
 {
-    SwapSeatDialog dlg(ctx_, [this](int a, int b) {
-        ResultSeats seats = workingCopy();
-        ResultEditing::SwapSeats(seats, a, b);
-        setWorkingCopy(seats);
-    }, this);
+    SwapSeatDialog dlg(
+        ctx_,
+        [this](int a, int b) {
+            ResultSeats seats = workingCopy();
+            ResultEditing::SwapSeats(seats, a, b);
+            setWorkingCopy(seats);
+        },
+        this);
     ShowModal(ctx_, dlg);
     applyLayout();
 }

@@ -6,9 +6,9 @@
 #include "results/ResultLayout.h"
 #include "results/ResultSave.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QSet>
-#include <QKeySequence>
 #include <array>
 
 struct AppContext;

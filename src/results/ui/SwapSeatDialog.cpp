@@ -64,7 +64,8 @@ SwapSeatDialog::SwapSeatDialog(AppContext &ctx, std::function<void(int, int)> ex
         auto *ud = new SeatUpDown(this);
         ud->setObjectName(QStringLiteral("VScroll1(%1)").arg(i));
         ud->setGeometry(Twips::Rect(upDownLeft[i], 960, 240, 240));
-        ud->setAccessibleName(i == 0 ? QStringLiteral("入替える座席 1 の番号") : QStringLiteral("入替える座席 2 の番号"));
+        ud->setAccessibleName(i == 0 ? QStringLiteral("入替える座席 1 の番号")
+                                     : QStringLiteral("入替える座席 2 の番号"));
         updowns_[i] = ud;
         connect(ud, &QAbstractSlider::valueChanged, label, [label](int v) { label->setText(QString::number(v)); });
         ud->setValue(stored(i));
@@ -103,7 +104,8 @@ void SwapSeatDialog::okClicked()
     const int a = value(0);
     const int b = value(1);
     if (a == b) {
-        ctx_.dialogs.message(this, QStringLiteral("設定に矛盾があります。　"), QStringLiteral("設定確認"), MsgIcon::Error);
+        ctx_.dialogs.message(this, QStringLiteral("設定に矛盾があります。　"), QStringLiteral("設定確認"),
+                             MsgIcon::Error);
         return;
     }
     ctx_.writeOption(Key::OptSwap(0), QString::number(a));

@@ -7,8 +7,8 @@
 #include "platform/Twips.h"
 #include "platform/ui/DragCursor.h"
 #include "platform/ui/FrameBars.h"
-#include "roster/RosterPaste.h"
 #include "platform/ui/SpokenText.h"
+#include "roster/RosterPaste.h"
 #include "seating/ui/ConditionsCommands.h"
 #include "settings/ColourSetting.h"
 #include "settings/KeyTable.h"
@@ -18,7 +18,6 @@
 #include "state/ui/WindowFrame.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -32,6 +31,7 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QToolBar>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -56,8 +56,8 @@ constexpr double CheckHeight = 255;
 const QColor FormGrey(0x80, 0x80, 0x80);
 const QColor HeaderGrey(0xE0, 0xE0, 0xE0);
 const QColor EmptyGrey(0xC0, 0xC0, 0xC0);
-const QColor FocusText(0xFF, 0xFF, 0x00);   // &H0000FFFF&
-const QColor FocusBack(0x40, 0x40, 0x40);   // &H00404040&
+const QColor FocusText(0xFF, 0xFF, 0x00); // &H0000FFFF&
+const QColor FocusBack(0x40, 0x40, 0x40); // &H00404040&
 
 int ColumnOf(int e) { return e < 19 ? 0 : (e < 38 ? 1 : 2); }
 
@@ -139,7 +139,8 @@ void RosterEditor::buildMenus()
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    add(edit, "mnuEditCut", QStringLiteral("切り取り(&T)"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { cutEntry(); });
+    add(edit, "mnuEditCut", QStringLiteral("切り取り(&T)"), QKeySequence(Qt::CTRL | Qt::Key_X),
+        [this] { cutEntry(); });
     add(edit, "mnuEditCopy", QStringLiteral("ｺﾋﾟｰ(&C)"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { copyEntry(); });
     add(edit, "mnuEditPaste", QStringLiteral("貼り付け(&P)"), QKeySequence(Qt::CTRL | Qt::Key_V),
         [this] { pasteEntry(); });
@@ -164,20 +165,23 @@ void RosterEditor::buildMenus()
 
 void RosterEditor::buildToolbar()
 {
-    const ToolbarTable table{.first = 1, .last = 12, .buttons = {
-        {2, "roster/save", " 名簿の上書き保存 ", "名簿の上書き保存", [this] { saveOverwrite(); }},
-        {3, "roster/close", " 取消・了解 ", "取消・了解", [this] { closeCommand(); }},
-        {5, "roster/cut", " 切り取り ", "切り取り", [this] { cutEntry(); }},
-        {6, "roster/copy", " ｺﾋﾟｰ ", "コピー", [this] { copyEntry(); }},
-        {7, "roster/paste", " 貼り付け ", "貼り付け", [this] { pasteEntry(); }},
-        {9, "roster/delete", " 削除 ", "削除", [this] { deleteEntry(); }},
-        {11, "roster/about", " ﾊﾞｰｼﾞｮﾝ情報 ", "バージョン情報", [this] { ShowAboutBox(ctx_, this); }},
-        {12, "roster/help", " 当該ﾍﾙﾌﾟ ", "当該ヘルプ",
-         [this] {
-             if (ctx_.help)
-                 ctx_.help->ShowHelpTopic(this, 10022);
-         }},
-    }};
+    const ToolbarTable table{
+        .first = 1,
+        .last = 12,
+        .buttons = {
+            {2, "roster/save", " 名簿の上書き保存 ", "名簿の上書き保存", [this] { saveOverwrite(); }},
+            {3, "roster/close", " 取消・了解 ", "取消・了解", [this] { closeCommand(); }},
+            {5, "roster/cut", " 切り取り ", "切り取り", [this] { cutEntry(); }},
+            {6, "roster/copy", " ｺﾋﾟｰ ", "コピー", [this] { copyEntry(); }},
+            {7, "roster/paste", " 貼り付け ", "貼り付け", [this] { pasteEntry(); }},
+            {9, "roster/delete", " 削除 ", "削除", [this] { deleteEntry(); }},
+            {11, "roster/about", " ﾊﾞｰｼﾞｮﾝ情報 ", "バージョン情報", [this] { ShowAboutBox(ctx_, this); }},
+            {12, "roster/help", " 当該ﾍﾙﾌﾟ ", "当該ヘルプ",
+             [this] {
+                 if (ctx_.help)
+                     ctx_.help->ShowHelpTopic(this, 10022);
+             }},
+        }};
     // A double-click on the toolbar counts as one on the window.
     toolbar_ = BuildToolbar(this, table, this);
     saveButton_ = toolbar_.at(2);
@@ -378,23 +382,21 @@ void RosterEditor::closeCommand()
         if (filled != s.MemberCount)
             changed = true;
         if (changed) {
-            const MsgResult r = ctx_.dialogs.message(this, QStringLiteral("名簿は変更されています。　保存しますか？　"),
+            const MsgResult r = ctx_.dialogs.message(this,
+                                                     QStringLiteral("名簿は変更されています。　保存しますか？　"),
                                                      QStringLiteral("変更確認"), MsgIcon::Question,
                                                      MsgButtons::OkCancel);
             if (r == MsgResult::Ok) {
                 switch (mnuNewFile(ctx_, *this, false)) {
-                case RosterSaveOutcome::Saved:
-                    return;
+                case RosterSaveOutcome::Saved: return;
                 // What the teacher typed must not be thrown away because it
                 // could not be saved: the window stays open with it.
                 case RosterSaveOutcome::Duplicate:
                 case RosterSaveOutcome::NameRefused:
-                case RosterSaveOutcome::WriteFailed:
-                    return;
+                case RosterSaveOutcome::WriteFailed: return;
                 case RosterSaveOutcome::EmptyKeepEditing:
                 case RosterSaveOutcome::EmptyDiscarded:
-                case RosterSaveOutcome::NoPath:
-                    break;
+                case RosterSaveOutcome::NoPath: break;
                 }
             }
         }
@@ -520,7 +522,8 @@ bool RosterEditor::eventFilter(QObject *watched, QEvent *event)
         const bool closable = watched == form_ || watched == toolbar_.bar || e >= 0
                               || std::find(label1_.begin(), label1_.end(), watched) != label1_.end()
                               || std::find(label2_.begin(), label2_.end(), watched) != label2_.end()
-                              || (watched->isWidgetType() && static_cast<QWidget *>(watched)->parentWidget() == toolbar_.bar);
+                              || (watched->isWidgetType()
+                                  && static_cast<QWidget *>(watched)->parentWidget() == toolbar_.bar);
         if (closable && ctx_.state.opt(Key::OptDEnd(1)) == QLatin1String("1")) {
             doubleClickClose();
             return true;
@@ -547,7 +550,8 @@ bool RosterEditor::eventFilter(QObject *watched, QEvent *event)
             for (QAction *a : menu->actions()) {
                 if (a->objectName() == QLatin1String("edit-paste")) {
                     a->disconnect();
-                    connect(a, &QAction::triggered, this, [this, e] { pasteInto(e, QGuiApplication::clipboard()->text()); });
+                    connect(a, &QAction::triggered, this,
+                            [this, e] { pasteInto(e, QGuiApplication::clipboard()->text()); });
                 }
             }
             menu->exec(static_cast<QContextMenuEvent *>(event)->globalPos());
@@ -603,8 +607,7 @@ bool RosterEditor::eventFilter(QObject *watched, QEvent *event)
         if (dragSource_ >= 0 && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             endDrag(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         break;
-    default:
-        break;
+    default: break;
     }
     return QMainWindow::eventFilter(watched, event);
 }

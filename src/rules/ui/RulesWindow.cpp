@@ -55,15 +55,16 @@ RulesWindow::RulesWindow(AppContext &ctx, const QString &rosterPath, const QList
                                  "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
                                  " left: 6px; padding: 0px 1px; }"));
 
-    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("ルールを設定して、OKﾎﾞﾀﾝを押して下さい。"), 240, 150, 9720);
+    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("ルールを設定して、OKﾎﾞﾀﾝを押して下さい。"), 240, 150,
+              9720);
 
     // Pairs kept apart.
     Place(new QGroupBox(QStringLiteral("離す二人"), this), QStringLiteral("Frame1(0)"), 240, 480, 6120, 4380);
     const QString chooserNames[2] = {QStringLiteral("離す二人の 1 人目"), QStringLiteral("離す二人の 2 人目")};
     const double chooserLeft[2] = {1080, 3960};
     for (int i = 0; i < 2; ++i) {
-        MakeLabel(this, QStringLiteral("Label2(%1)").arg(i), QStringLiteral("%1 人目").arg(i + 1), chooserLeft[i] - 720,
-                  870, 720);
+        MakeLabel(this, QStringLiteral("Label2(%1)").arg(i), QStringLiteral("%1 人目").arg(i + 1),
+                  chooserLeft[i] - 720, 870, 720);
         choosers_[i] = Place(new QComboBox(this), QStringLiteral("Combo1(%1)").arg(i), chooserLeft[i], 840,
                              i == 0 ? 2040 : 2280, 330);
         choosers_[i]->setAccessibleName(chooserNames[i]);
@@ -73,8 +74,8 @@ RulesWindow::RulesWindow(AppContext &ctx, const QString &rosterPath, const QList
     }
     if (roster_.size() > 1)
         choosers_[1]->setCurrentIndex(1);
-    kinds_[0] = Place(new QRadioButton(Rules::ApartCaption(Rules::Apart::Desk), this), QStringLiteral("Option1(0)"), 360,
-                      1275, 2280, 300);
+    kinds_[0] = Place(new QRadioButton(Rules::ApartCaption(Rules::Apart::Desk), this), QStringLiteral("Option1(0)"),
+                      360, 1275, 2280, 300);
     kinds_[1] = Place(new QRadioButton(Rules::ApartCaption(Rules::Apart::Neighbours), this),
                       QStringLiteral("Option1(1)"), 2640, 1275, 2340, 300);
     kinds_[0]->setChecked(true);
@@ -97,7 +98,8 @@ RulesWindow::RulesWindow(AppContext &ctx, const QString &rosterPath, const QList
     rows_ = Place(new QComboBox(this), QStringLiteral("Combo2"), 7200, 840, 720, 330);
     for (int r = Rules::MinFrontRows; r <= Rules::MaxFrontRows; ++r)
         rows_->addItem(QString::number(r), r);
-    rows_->setCurrentIndex(std::clamp(rules.frontRows, Rules::MinFrontRows, Rules::MaxFrontRows) - Rules::MinFrontRows);
+    rows_->setCurrentIndex(std::clamp(rules.frontRows, Rules::MinFrontRows, Rules::MaxFrontRows)
+                           - Rules::MinFrontRows);
     rows_->setAccessibleName(QStringLiteral("前の席の列の数"));
     rows_->setToolTip(QStringLiteral(" 列の数 "));
     MakeLabel(this, QStringLiteral("Label4(1)"), QStringLiteral("列目までに座る"), 8010, 870, 1860);
@@ -114,14 +116,15 @@ RulesWindow::RulesWindow(AppContext &ctx, const QString &rosterPath, const QList
         item->setCheckState(rules.front.contains(roster_[m]) ? Qt::Checked : Qt::Unchecked);
     }
 
-    newPartners_ = Place(new QCheckBox(QStringLiteral("前回の隣の人とは別にする"), this), QStringLiteral("Check1"), 240,
-                         5010, 6120, 300);
+    newPartners_ = Place(new QCheckBox(QStringLiteral("前回の隣の人とは別にする"), this), QStringLiteral("Check1"),
+                         240, 5010, 6120, 300);
     newPartners_->setChecked(rules.newPartners);
     newPartners_->setAccessibleName(QStringLiteral("前回の隣の人とは別にする"));
 
     // What a change of the roster took out, until the teacher confirms with OK.
     const bool notes = !rules_.dropped.isEmpty();
-    notesLabel_ = MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("名簿の変更で外したルール"), 240, 5400, 9720);
+    notesLabel_ = MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("名簿の変更で外したルール"), 240, 5400,
+                            9720);
     notes_ = Place(new QPlainTextEdit(this), QStringLiteral("Text2"), 240, 5700, 9720, 720);
     notes_->setReadOnly(true);
     notes_->setPlainText(rules_.dropped.join(QLatin1Char('\n')));

@@ -1,13 +1,13 @@
 #include "seating/ui/ConditionsEditor.h"
 
 #include "about/ui/AboutCommands.h"
-#include "rules/ui/RulesCommands.h"
-#include "platform/Fonts.h"
 #include "platform/Colours.h"
+#include "platform/Fonts.h"
 #include "platform/OsVersion.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/ui/SpokenText.h"
+#include "rules/ui/RulesCommands.h"
 #include "seating/ConditionCommit.h"
 #include "seating/ui/RegistrantList.h"
 #include "settings/KeyTable.h"
@@ -33,10 +33,7 @@ namespace {
 constexpr quint32 PlanBackground = 0x00808080;
 constexpr quint32 NamedMaleBack = 0x00FFFFC0;
 
-QString Hint()
-{
-    return QStringLiteral("座席指定は登録者一覧から該当者を座席へ ドラッグ＆ドロップ して下さい");
-}
+QString Hint() { return QStringLiteral("座席指定は登録者一覧から該当者を座席へ ドラッグ＆ドロップ して下さい"); }
 
 QColor Colour(quint32 value) { return Colours::ToQColor(value, QApplication::palette()); }
 
@@ -87,8 +84,7 @@ void ConditionsEditor::buildMenus()
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("COND.MenuBar"));
 
-    auto add = [this](QMenu *menu, const QString &name, const QString &text, const QKeySequence &key,
-                      auto slot) {
+    auto add = [this](QMenu *menu, const QString &name, const QString &text, const QKeySequence &key, auto slot) {
         QAction *a = menu->addAction(text);
         a->setObjectName(name);
         if (!key.isEmpty())
@@ -108,7 +104,7 @@ void ConditionsEditor::buildMenus()
     QMenu *rows = edit->addMenu(QStringLiteral("空行の設定(&G)"));
     rows->setObjectName(QStringLiteral("mnuEmptyRow"));
     const char *const rowCaptions[] = {"No. １～ ８ (&1)", "No. ９～16 (&2)", "No.17～24 (&3)", "No.25～32 (&4)",
-                                       "No.33～40 (&5)",  "No.41～48 (&6)", "No.49～56 (&7)"};
+                                       "No.33～40 (&5)",   "No.41～48 (&6)",  "No.49～56 (&7)"};
     for (int n = 0; n < 7; ++n)
         add(rows, QStringLiteral("mnuEmptyRow(%1)").arg(n), QString::fromUtf8(rowCaptions[n]), QKeySequence(),
             [this, n] { emptyRow(n); });
@@ -143,19 +139,22 @@ void ConditionsEditor::buildMenus()
 
 void ConditionsEditor::buildToolbar()
 {
-    const ToolbarTable table{.first = 1, .last = 11, .buttons = {
-        {2, "conditions", " 条件設定 ", "条件設定", [this] { commit(); }},
-        {3, "quit", " 取消 ", "取消", [this] { cancel(); }},
-        {5, "delete", " 当該設定条件の削除 ", "当該設定条件の削除", [this] { deleteSeat(); }},
-        {6, "new", " 設定条件の初期化 ", "設定条件の初期化", [this] { clearAll(); }},
-        {8, "about", " ﾊﾞｰｼﾞｮﾝ情報 ", "バージョン情報", [this] { ShowAboutBox(ctx_, this); }},
-        {9, "help", " 当該ﾍﾙﾌﾟ ", "当該ヘルプ",
-         [this] {
-             if (ctx_.help)
-                 ctx_.help->ShowHelpTopic(this, 10040);
-         }},
-        {11, "rules/rules", " 席替えルール ", "席替えルール", [this] { ShowRulesWindow(ctx_, this); }},
-    }};
+    const ToolbarTable table{.first = 1,
+                             .last = 11,
+                             .buttons = {
+                                 {2, "conditions", " 条件設定 ", "条件設定", [this] { commit(); }},
+                                 {3, "quit", " 取消 ", "取消", [this] { cancel(); }},
+                                 {5, "delete", " 当該設定条件の削除 ", "当該設定条件の削除", [this] { deleteSeat(); }},
+                                 {6, "new", " 設定条件の初期化 ", "設定条件の初期化", [this] { clearAll(); }},
+                                 {8, "about", " ﾊﾞｰｼﾞｮﾝ情報 ", "バージョン情報", [this] { ShowAboutBox(ctx_, this); }},
+                                 {9, "help", " 当該ﾍﾙﾌﾟ ", "当該ヘルプ",
+                                  [this] {
+                                      if (ctx_.help)
+                                          ctx_.help->ShowHelpTopic(this, 10040);
+                                  }},
+                                 {11, "rules/rules", " 席替えルール ", "席替えルール",
+                                  [this] { ShowRulesWindow(ctx_, this); }},
+                             }};
     // The toolbar lies over the top of the plan, so the seat coordinates keep
     // counting from the top of the client area.
     toolbar_ = BuildToolbar(plan_, table, this);

@@ -1,7 +1,7 @@
 #include "seating/ui/RegistrantList.h"
 
-#include "platform/Fonts.h"
 #include "platform/Colours.h"
+#include "platform/Fonts.h"
 #include "platform/OsVersion.h"
 #include "platform/Twips.h"
 #include "platform/ui/DragCursor.h"
@@ -27,10 +27,7 @@
 namespace {
 const char *const TagProperty = "tag";
 
-QString Hint()
-{
-    return QStringLiteral("座席指定は登録者一覧から該当者を座席へ ドラッグ＆ドロップ して下さい");
-}
+QString Hint() { return QStringLiteral("座席指定は登録者一覧から該当者を座席へ ドラッグ＆ドロップ して下さい"); }
 
 // A name cell holds two lines of its font. The Japanese fonts installed
 // here space their lines about a fifth wider than the Windows font the cell

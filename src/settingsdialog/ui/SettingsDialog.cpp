@@ -66,7 +66,8 @@ QGroupBox *Frame(QWidget *parent, int index, const QString &caption, int left, i
 // as the whole tab control, moved up and left by the page's offset inside it.
 class CanvasPlacer : public QObject {
 public:
-    CanvasPlacer(QTabWidget *tabs, QWidget *page, QWidget *canvas) : QObject(page), tabs_(tabs), page_(page), canvas_(canvas)
+    CanvasPlacer(QTabWidget *tabs, QWidget *page, QWidget *canvas)
+        : QObject(page), tabs_(tabs), page_(page), canvas_(canvas)
     {
         page->installEventFilter(this);
     }
@@ -282,7 +283,8 @@ void SettingsDialog::buildDisplayTab(QWidget *tab)
     }
     for (int n = 0; n < 10; ++n) {
         const QString digits = QString::fromUtf8(kFullDigits[n]);
-        command3_[n] = Make<QPushButton>(count, Indexed("Command3", n), QStringLiteral("･･･") + digits + QStringLiteral("秒"));
+        command3_[n] = Make<QPushButton>(count, Indexed("Command3", n),
+                                         QStringLiteral("･･･") + digits + QStringLiteral("秒"));
         command3_[n]->setToolTip(QLatin1Char(' ') + digits + QStringLiteral("秒 "));
         command3_[n]->setAccessibleName(QStringLiteral("カウントダウン画像 ") + digits + QStringLiteral("秒"));
         Place(command3_[n], 240 + 1480 * (n / 5), 1560 + 450 * (n % 5), 1400, 360);
@@ -325,9 +327,11 @@ void SettingsDialog::buildSeatingTab(QWidget *tab)
         Place(label3_[s], 412, 420, 975, 300);
         for (int b = 0; b < 2; ++b) {
             const int n = 2 * s + b;
-            command5_[n] = Make<QPushButton>(sexFrames[s], Indexed("Command5", n), b == 0 ? QStringLiteral("字") : QStringLiteral("背"));
+            command5_[n] = Make<QPushButton>(sexFrames[s], Indexed("Command5", n),
+                                             b == 0 ? QStringLiteral("字") : QStringLiteral("背"));
             command5_[n]->setToolTip(b == 0 ? QStringLiteral(" 文字色 ") : QStringLiteral(" 背景色 "));
-            command5_[n]->setAccessibleName(QString::fromUtf8(sexes[s]) + (b == 0 ? QStringLiteral(" 文字色") : QStringLiteral(" 背景色")));
+            command5_[n]->setAccessibleName(QString::fromUtf8(sexes[s])
+                                            + (b == 0 ? QStringLiteral(" 文字色") : QStringLiteral(" 背景色")));
             Place(command5_[n], 412 + 555 * b, 915, 420, 360);
             connect(command5_[n], &QPushButton::clicked, this, [this, n] { chooseColour(n); });
         }
@@ -362,7 +366,8 @@ void SettingsDialog::buildSeatingTab(QWidget *tab)
     QGroupBox *order = Frame(tab, 7, QStringLiteral(" せき順 "), 4260, 630, 2295, 2595);
     check4_ = Make<QCheckBox>(order, QStringLiteral("Check4"), QStringLiteral("番号順"));
     Place(check4_, 240, 360, 1800, 300);
-    const char *const orderCaptions[4] = {"右から左 （ ← ）", "左から右 （ → ）", "右から左 （ ↑ ）", "左から右 （ ↑ ）"};
+    const char *const orderCaptions[4] = {"右から左 （ ← ）", "左から右 （ → ）", "右から左 （ ↑ ）",
+                                          "左から右 （ ↑ ）"};
     for (int n = 0; n < 4; ++n) {
         option5_[n] = Make<QRadioButton>(order, Indexed("Option5", n), QString::fromUtf8(orderCaptions[n]));
         Place(option5_[n], 240, 1020 + 360 * n, 1900, 300);
@@ -409,7 +414,8 @@ void SettingsDialog::buildPrintTab(QWidget *tab)
     check6_[0]->setVisible(false);
 
     QGroupBox *print = Frame(tab, 14, QStringLiteral(" 印刷関連 "), 300, 870, 2460, 3405);
-    const char *const captions[8] = {"男女識別符号", "番号", "ステータスバー", "カラー", "机の塗潰し", "明朝体", "上余白", "左余白"};
+    const char *const captions[8] = {"男女識別符号", "番号",   "ステータスバー", "カラー",
+                                     "机の塗潰し",   "明朝体", "上余白",         "左余白"};
     for (int n = 1; n <= 8; ++n) {
         check6_[n] = Make<QCheckBox>(print, Indexed("Check6", n), QString::fromUtf8(captions[n - 1]));
         Place(check6_[n], 240, 330 + 360 * (n - 1), n >= 7 ? 1080 : 2000, 300);
@@ -442,7 +448,8 @@ void SettingsDialog::buildPrintTab(QWidget *tab)
     }
 
     QGroupBox *rows = Frame(tab, 11, QStringLiteral(" 非印刷 （行 ） "), 2730, 870, 1855, 3405);
-    const char *const rowCaptions[7] = {"No. 1～ 8", "No. 9～16", "No.17～24", "No.25～32", "No.33～40", "No.41～48", "No.49～56"};
+    const char *const rowCaptions[7] = {"No. 1～ 8", "No. 9～16", "No.17～24", "No.25～32",
+                                        "No.33～40", "No.41～48", "No.49～56"};
     for (int k = 0; k < 7; ++k) {
         check7_[k] = Make<QCheckBox>(rows, Indexed("Check7", k), QString::fromUtf8(rowCaptions[k]));
         check7_[k]->setAccessibleName(QStringLiteral("非印刷の行 ") + QString::fromUtf8(rowCaptions[k]));
@@ -711,8 +718,8 @@ void SettingsDialog::chooseColour(int n)
     if (!chosen)
         return;
     if (SameColour(*chosen, workHCol_[PairPartner(n)])) {
-        ctx_.dialogs.message(this, QStringLiteral("文字と背景に同じ色を設定しようとしました。"), QStringLiteral("設定色確認"),
-                             MsgIcon::Error, MsgButtons::Ok);
+        ctx_.dialogs.message(this, QStringLiteral("文字と背景に同じ色を設定しようとしました。"),
+                             QStringLiteral("設定色確認"), MsgIcon::Error, MsgButtons::Ok);
         return;
     }
     workHCol_[n] = QString::number(*chosen);

@@ -219,18 +219,18 @@ void MainWindow::buildMenus()
 
     fileMenu_ = bar->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
     fileMenu_->setObjectName(QStringLiteral("mnuFile"));
-    parts(MainCommand::NewRoster).menuItem =
-        addItem(fileMenu_, QStringLiteral("mnuFileNew"), QStringLiteral("名簿の新規作成(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                [this] { mnuFileNew(ctx_); });
-    parts(MainCommand::OpenRoster).menuItem =
-        addItem(fileMenu_, QStringLiteral("mnuFileOpen"), QStringLiteral("名簿を開く(&O)..."), QKeySequence(Qt::CTRL | Qt::Key_O),
-                [this] {
-                    mnuFileOpen(ctx_);
-                    rebuildRecentMenu();
-                });
-    parts(MainCommand::Run).menuItem =
-        addItem(fileMenu_, QStringLiteral("mnuFileGo"), QStringLiteral("ぽとらん 実行(&G)"), QKeySequence(Qt::CTRL | Qt::Key_G),
-                [this] { SeatChangeRun(ctx_); });
+    parts(MainCommand::NewRoster).menuItem = addItem(fileMenu_, QStringLiteral("mnuFileNew"),
+                                                     QStringLiteral("名簿の新規作成(&N)"),
+                                                     QKeySequence(Qt::CTRL | Qt::Key_N), [this] { mnuFileNew(ctx_); });
+    parts(MainCommand::OpenRoster).menuItem = addItem(fileMenu_, QStringLiteral("mnuFileOpen"),
+                                                      QStringLiteral("名簿を開く(&O)..."),
+                                                      QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
+                                                          mnuFileOpen(ctx_);
+                                                          rebuildRecentMenu();
+                                                      });
+    parts(MainCommand::Run).menuItem = addItem(fileMenu_, QStringLiteral("mnuFileGo"),
+                                               QStringLiteral("ぽとらん 実行(&G)"), QKeySequence(Qt::CTRL | Qt::Key_G),
+                                               [this] { SeatChangeRun(ctx_); });
     recentSeparator_ = AddSeparator(fileMenu_, QStringLiteral("mnuFileRireki(0)"));
     recentSeparator_->setVisible(false);
     recentEnd_ = AddSeparator(fileMenu_, QStringLiteral("mnuFileSep"));
@@ -240,36 +240,42 @@ void MainWindow::buildMenus()
     QMenu *data = bar->addMenu(QStringLiteral("ﾃﾞｰﾀ管理(&M)"));
     data->setObjectName(QStringLiteral("mnuFiles"));
     addItem(data, QStringLiteral("mnuFilesCopy"), QStringLiteral("ｺﾋﾟｰ(&C)..."), {}, [this] { mnuFilesCopy(ctx_); });
-    addItem(data, QStringLiteral("mnuFilesRename"), QStringLiteral("名前の変更(&R)..."), {}, [this] { mnuFilesRename(ctx_); });
-    addItem(data, QStringLiteral("mnuFilesBackup"), QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ(&B)..."), {}, [this] { mnuFilesBackup(ctx_); });
+    addItem(data, QStringLiteral("mnuFilesRename"), QStringLiteral("名前の変更(&R)..."), {},
+            [this] { mnuFilesRename(ctx_); });
+    addItem(data, QStringLiteral("mnuFilesBackup"), QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ(&B)..."), {},
+            [this] { mnuFilesBackup(ctx_); });
     AddSeparator(data, QStringLiteral("mnuFilesSep"));
-    addItem(data, QStringLiteral("mnuFilesDelete"), QStringLiteral("削除(&D)..."), {}, [this] { mnuFilesDelete(ctx_); });
+    addItem(data, QStringLiteral("mnuFilesDelete"), QStringLiteral("削除(&D)..."), {},
+            [this] { mnuFilesDelete(ctx_); });
 
     logMenu_ = bar->addMenu(QStringLiteral("過去ﾛｸﾞ(&L)"));
     logMenu_->setObjectName(QStringLiteral("mnuLog"));
-    parts(MainCommand::LastResult).menuItem =
-        addItem(logMenu_, QStringLiteral("mnuLogLast"), QStringLiteral("先程の結果(&R)"), QKeySequence(Qt::CTRL | Qt::Key_R),
-                [this] { ShowLastResult(ctx_); });
+    parts(MainCommand::LastResult).menuItem = addItem(logMenu_, QStringLiteral("mnuLogLast"),
+                                                      QStringLiteral("先程の結果(&R)"),
+                                                      QKeySequence(Qt::CTRL | Qt::Key_R),
+                                                      [this] { ShowLastResult(ctx_); });
     logSeparator_ = AddSeparator(logMenu_, QStringLiteral("mnuLogList(0)"));
     logSeparator_->setVisible(false);
 
     optionMenu_ = bar->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"));
     optionMenu_->setObjectName(QStringLiteral("mnuOption"));
-    addItem(optionMenu_, QStringLiteral("mnuOptionSettei"), QStringLiteral("各種設定(&K)"), QKeySequence(Qt::CTRL | Qt::Key_K),
-            [this] { ShowSettingsDialog(ctx_, this); });
-    addItem(optionMenu_, QStringLiteral("mnuOptionEdit"), QStringLiteral("編集ソフトの起動(&E)"), QKeySequence(Qt::CTRL | Qt::Key_E),
-            [this] { launchEditor(); });
+    addItem(optionMenu_, QStringLiteral("mnuOptionSettei"), QStringLiteral("各種設定(&K)"),
+            QKeySequence(Qt::CTRL | Qt::Key_K), [this] { ShowSettingsDialog(ctx_, this); });
+    addItem(optionMenu_, QStringLiteral("mnuOptionEdit"), QStringLiteral("編集ソフトの起動(&E)"),
+            QKeySequence(Qt::CTRL | Qt::Key_E), [this] { launchEditor(); });
     AddSeparator(optionMenu_, QStringLiteral("mnuOptionSep"));
-    parts(MainCommand::Conditions).menuItem =
-        addItem(optionMenu_, QStringLiteral("mnuOptionCond"), QStringLiteral("ぽとらん条件(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                [this] { ShowConditionsEditor(ctx_); });
+    parts(MainCommand::Conditions).menuItem = addItem(optionMenu_, QStringLiteral("mnuOptionCond"),
+                                                      QStringLiteral("ぽとらん条件(&S)"),
+                                                      QKeySequence(Qt::CTRL | Qt::Key_S),
+                                                      [this] { ShowConditionsEditor(ctx_); });
 
     QMenu *help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    addItem(help, QStringLiteral("mnuHelpSearch"), QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), QKeySequence(Qt::Key_F1), [this] {
-        if (ctx_.help)
-            ctx_.help->ShowHelpIndex(this);
-    });
+    addItem(help, QStringLiteral("mnuHelpSearch"), QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), QKeySequence(Qt::Key_F1),
+            [this] {
+                if (ctx_.help)
+                    ctx_.help->ShowHelpIndex(this);
+            });
     addItem(help, QStringLiteral("mnuHelpContents"), QStringLiteral("目次(&C)"), {}, [this] {
         if (ctx_.help)
             ctx_.help->ShowHelpContents(this);
@@ -281,26 +287,31 @@ void MainWindow::buildMenus()
 
 void MainWindow::buildToolbar()
 {
-    const ToolbarTable table{.first = 1, .last = ToolbarPositions, .reservedFrom = 15, .reservedTo = 36, .buttons = {
-        {2, "new", " 名簿の新規作成 ", "名簿の新規作成", [this] { mnuFileNew(ctx_); }},
-        {3, "open", " 名簿を開く ", "名簿を開く",
-         [this] {
-             mnuFileOpen(ctx_);
-             rebuildRecentMenu();
-         }},
-        {5, "delete", " 削除 ", "削除", [this] { mnuFilesDelete(ctx_); }},
-        {7, "settings", " 各種設定 ", "各種設定", [this] { ShowSettingsDialog(ctx_, this); }},
-        {8, "conditions", " ぽとらん条件 ", "ぽとらん条件", [this] { ShowConditionsEditor(ctx_); }},
-        {10, "run", " ぽとらん実行 ", "ぽとらん実行", [this] { SeatChangeRun(ctx_); }},
-        {11, "quit", " ぽとらん君の終了 ", "ぽとらん君の終了", [this] { quitCommand(); }},
-        {13, "about", " ﾊﾞｰｼﾞｮﾝ情報 ", "バージョン情報", [this] { ShowAboutBox(ctx_, this); }},
-        {14, "help", " ﾍﾙﾌﾟ ", "ヘルプ",
-         [this] {
-             if (ctx_.help)
-                 ctx_.help->ShowHelpContents(this);
-         }},
-        {37, "editor", " 編集ｿﾌﾄの起動 ", "編集ソフトの起動", [this] { launchEditor(); }},
-    }};
+    const ToolbarTable table{
+        .first = 1,
+        .last = ToolbarPositions,
+        .reservedFrom = 15,
+        .reservedTo = 36,
+        .buttons = {
+            {2, "new", " 名簿の新規作成 ", "名簿の新規作成", [this] { mnuFileNew(ctx_); }},
+            {3, "open", " 名簿を開く ", "名簿を開く",
+             [this] {
+                 mnuFileOpen(ctx_);
+                 rebuildRecentMenu();
+             }},
+            {5, "delete", " 削除 ", "削除", [this] { mnuFilesDelete(ctx_); }},
+            {7, "settings", " 各種設定 ", "各種設定", [this] { ShowSettingsDialog(ctx_, this); }},
+            {8, "conditions", " ぽとらん条件 ", "ぽとらん条件", [this] { ShowConditionsEditor(ctx_); }},
+            {10, "run", " ぽとらん実行 ", "ぽとらん実行", [this] { SeatChangeRun(ctx_); }},
+            {11, "quit", " ぽとらん君の終了 ", "ぽとらん君の終了", [this] { quitCommand(); }},
+            {13, "about", " ﾊﾞｰｼﾞｮﾝ情報 ", "バージョン情報", [this] { ShowAboutBox(ctx_, this); }},
+            {14, "help", " ﾍﾙﾌﾟ ", "ヘルプ",
+             [this] {
+                 if (ctx_.help)
+                     ctx_.help->ShowHelpContents(this);
+             }},
+            {37, "editor", " 編集ｿﾌﾄの起動 ", "編集ソフトの起動", [this] { launchEditor(); }},
+        }};
     // Positions 15 to 36 carry no command and are never enabled; the editor
     // button stays at the right-hand end, where it has always been.
     toolbar_ = BuildToolbar(this, table, this);
@@ -312,7 +323,8 @@ void MainWindow::buildToolbar()
 
 void MainWindow::buildStatusBar()
 {
-    status_ = BuildStatusBar(this, {.panels = {{.accessibleName = "ヒント", .stretch = 1}, DatePanel(), TimePanel()}}, this);
+    status_ = BuildStatusBar(this, {.panels = {{.accessibleName = "ヒント", .stretch = 1}, DatePanel(), TimePanel()}},
+                             this);
     clock_ = new StatusClock(ctx_, status_.panel(2), status_.panel(3), this);
     setStatusText(QString::fromUtf8(FirstHint));
 }
@@ -363,7 +375,8 @@ void MainWindow::buildTitle()
 
 void MainWindow::buildLogMenu()
 {
-    const QString list = ctx_.programFolder.isEmpty() ? ListFileName() : QDir(ctx_.programFolder).filePath(ListFileName());
+    const QString list = ctx_.programFolder.isEmpty() ? ListFileName()
+                                                      : QDir(ctx_.programFolder).filePath(ListFileName());
     for (const QString &entry : ReadLogEntries(list))
         UpdateMenu(entry);
 }
@@ -381,7 +394,10 @@ void MainWindow::buildRecentMenu()
 }
 
 MainWindow::CommandParts &MainWindow::parts(MainCommand command) { return commands_[CommandIndex(command)]; }
-const MainWindow::CommandParts &MainWindow::parts(MainCommand command) const { return commands_[CommandIndex(command)]; }
+const MainWindow::CommandParts &MainWindow::parts(MainCommand command) const
+{
+    return commands_[CommandIndex(command)];
+}
 
 void MainWindow::setCommandEnabled(MainCommand command, bool enabled)
 {
@@ -573,8 +589,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *e)
             return true;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return QMainWindow::eventFilter(watched, e);
 }

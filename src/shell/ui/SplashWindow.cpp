@@ -9,8 +9,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
-#include <qdrawutil.h>
 #include <QTimer>
+#include <qdrawutil.h>
 
 static void InitSplashResources() { Q_INIT_RESOURCE(potoran); }
 
@@ -74,7 +74,8 @@ SplashWindow::SplashWindow(QWidget *parent)
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("Image1"));
     // The larger drawings give a sharp picture on a high-density screen.
-    const QIcon programIcon = IconFromPngFiles({QStringLiteral(":/icons/potoran.png"), QStringLiteral(":/icons/potoran-48.png"),
+    const QIcon programIcon = IconFromPngFiles({QStringLiteral(":/icons/potoran.png"),
+                                                QStringLiteral(":/icons/potoran-48.png"),
                                                 QStringLiteral(":/icons/potoran-256.png")});
     icon->setPixmap(programIcon.pixmap(32, 32));
     icon->setGeometry(Twips::ToPx(1170), Twips::ToPx(690), 32, 32);

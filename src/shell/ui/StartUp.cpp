@@ -85,7 +85,12 @@ int RunProgram(int argc, char **argv)
     // The chooser and the modal hook keep their own defaults.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-    AppContext ctx{.state = state, .settings = settings, .dialogs = dialogs, .clock = clock, .help = &help, .launcher = &launcher};
+    AppContext ctx{.state = state,
+                   .settings = settings,
+                   .dialogs = dialogs,
+                   .clock = clock,
+                   .help = &help,
+                   .launcher = &launcher};
 #pragma GCC diagnostic pop
     ctx.programFolder = DataFolder::DefaultPath();
 

@@ -140,7 +140,8 @@ void PlaceWindow(AppContext &ctx, QWidget &window, char prefix)
     const QScreen *screen = ScreenOf(window);
     const QRect area = screen ? screen->geometry() : QRect();
     const QSize outer = OuterSize(window);
-    const QPointF topLeft = WindowTopLeft(ctx.state, prefix, QSizeF(Twips::FromPx(area.width()), Twips::FromPx(area.height())),
+    const QPointF topLeft = WindowTopLeft(ctx.state, prefix,
+                                          QSizeF(Twips::FromPx(area.width()), Twips::FromPx(area.height())),
                                           QSizeF(Twips::FromPx(outer.width()), Twips::FromPx(outer.height())),
                                           QPointF(Twips::FromPx(area.x()), Twips::FromPx(area.y())));
     // A hand-edited place may be any number at all; far beyond every screen
