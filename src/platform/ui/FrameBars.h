@@ -1,14 +1,19 @@
 #pragma once
-// The two bars of a window frame, each built from a table: the toolbar
-// Toolbar1 (its numbered button positions with their pictures, tool tips,
-// spoken names and commands) and the status bar StatusBar1 (its panels).
+// The bars of a window frame, each built from a table: the menu bar (its
+// menus and commands), the toolbar Toolbar1 (its numbered button positions,
+// most of them the buttons of the menu bar's commands) and the status bar
+// StatusBar1 (its panels).
 
+#include <QKeySequence>
 #include <QList>
+#include <QString>
 #include <functional>
 #include <vector>
 
 class QAction;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QObject;
 class QStatusBar;
 class QToolBar;
@@ -27,7 +32,11 @@ struct ToolButton {
     const char *toolTip;
     const char *accessibleName; // what a screen reader says for the button
     std::function<void()> run;  // what a click does, for a button of its own;
-    QAction *command = nullptr; // or the menu item the button shares: its click and its enabling
+    // or the command the button is made from: the button shows that very
+    // action (its click, its enabling). The picture, tool tip and spoken name
+    // are the action's own (icon, toolTip, iconText) where the row leaves
+    // them out, and are given to the action where the row has them.
+    QAction *command = nullptr;
 };
 
 struct ToolbarTable {
@@ -43,20 +52,70 @@ struct ToolbarTable {
     QList<ToolButton> buttons;
 };
 
-// A built toolbar: the bar and the action of every position (a button, a
-// separator, or a hidden reserved position).
+// A built toolbar: the bar and what stands at every position (a command, a
+// button's own action, a separator, or a hidden reserved position).
 struct Toolbar {
     QToolBar *bar = nullptr;
     int first = 1;
     std::vector<QAction *> actions;
+    // Each position's own action, named Toolbar1.Buttons(n): where a command
+    // stands, an action that follows it (its picture, tool tip, spoken name,
+    // enabling) and passes a trigger on to it; elsewhere the position's action.
+    std::vector<QAction *> numbered;
     // nullptr outside first..last.
     QAction *at(int position) const;
+    QAction *button(int position) const;
 };
 
 // Builds Toolbar1 from the table. In a QMainWindow it runs along the top edge,
 // ToolbarTwips high; under any other parent it is a child the window places
 // itself. A filter, when given, watches the bar and everything on it.
 Toolbar BuildToolbar(QWidget *parent, const ToolbarTable &table, QObject *filter = nullptr);
+
+// What a command's toolbar button shows, and where it stands. Texts are
+// UTF-8, exactly as shown.
+struct ButtonLook {
+    int position = 0;              // the button's number on the toolbar; 0: the command has no button
+    const char *picture = nullptr; // a toolbar picture (ToolbarPicture)
+    const char *toolTip = nullptr;
+    const char *accessibleName = nullptr; // what a screen reader says for the button
+};
+
+// One row of a window's command table: an entry of its menu bar, indented
+// as in a menu editor. A row at level 0 is a menu on the bar; the rows after
+// it at level 1 are its items, and a level-1 row followed by level-2 rows is
+// a submenu holding them. An item captioned "-" is a separator. Every other
+// item is a command: one action that carries its caption, shortcut, handler
+// and button look, and is both its menu item and its toolbar button.
+struct MenuRow {
+    int level = 1;
+    const char *name = nullptr; // the object name, the inherited one (mnuFileOpen); nullptr: none
+    QString caption;            // with its mnemonic
+    QKeySequence shortcut = {};
+    std::function<void()> run = {};
+    ButtonLook button = {};
+    bool checkable = false;
+    QAction **keep = nullptr;   // where the window keeps the item's action (a menu's: its menu action)
+    QMenu **keepMenu = nullptr; // where the window keeps a menu
+};
+
+// What BuildMenuBar made from the table.
+struct MenuCommands {
+    QList<QAction *> actions; // every command, in the table's order
+    // The toolbar buttons of the commands that have one, each made from its
+    // command, for the window's ToolbarTable.
+    QList<ToolButton> buttons;
+};
+
+// Builds the menus of the table on the bar. A command's picture shows in its
+// menu item too when picturesInMenus is set.
+MenuCommands BuildMenuBar(QMenuBar *bar, const QList<MenuRow> &rows, bool picturesInMenus = false);
+
+// Alt with a letter is a menu's access key and never types into a box: where
+// no menu of the window answers it, a text box, spin box or drop-down list
+// with the focus ignores it instead of taking the letter. For the whole
+// application, once it exists; installing it again changes nothing.
+void KeepAccessKeysOutOfBoxes();
 
 // One panel of a status bar.
 struct StatusPanel {

@@ -193,132 +193,120 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
     layout()->activate();
 }
 
-QAction *MainWindow::addItem(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &key,
-                             std::function<void()> run)
-{
-    QAction *a = menu->addAction(caption);
-    a->setObjectName(name);
-    if (!key.isEmpty())
-        a->setShortcut(key);
-    if (run)
-        connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
-    return a;
-}
-
-static QAction *AddSeparator(QMenu *menu, const QString &name)
-{
-    QAction *s = menu->addSeparator();
-    s->setObjectName(name);
-    return s;
-}
-
 void MainWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setContextMenuPolicy(Qt::PreventContextMenu);
 
-    fileMenu_ = bar->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
-    fileMenu_->setObjectName(QStringLiteral("mnuFile"));
-    parts(MainCommand::NewRoster).menuItem = addItem(fileMenu_, QStringLiteral("mnuFileNew"),
-                                                     QStringLiteral("名簿の新規作成(&N)"),
-                                                     QKeySequence(Qt::CTRL | Qt::Key_N), [this] { mnuFileNew(ctx_); });
-    parts(MainCommand::OpenRoster).menuItem = addItem(fileMenu_, QStringLiteral("mnuFileOpen"),
-                                                      QStringLiteral("名簿を開く(&O)..."),
-                                                      QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
-                                                          mnuFileOpen(ctx_);
-                                                          rebuildRecentMenu();
-                                                      });
-    parts(MainCommand::Run).menuItem = addItem(fileMenu_, QStringLiteral("mnuFileGo"),
-                                               QStringLiteral("ぽとらん 実行(&G)"), QKeySequence(Qt::CTRL | Qt::Key_G),
-                                               [this] { SeatChangeRun(ctx_); });
-    recentSeparator_ = AddSeparator(fileMenu_, QStringLiteral("mnuFileRireki(0)"));
+    // Every command of the window, each the menu item and the toolbar button
+    // it has.
+    const QList<MenuRow> rows{
+        {.level = 0, .name = "mnuFile", .caption = "ﾌｧｲﾙ(&F)", .keepMenu = &fileMenu_},
+        {1,
+         "mnuFileNew",
+         "名簿の新規作成(&N)",
+         QKeySequence(Qt::CTRL | Qt::Key_N),
+         [this] { mnuFileNew(ctx_); },
+         {2, "new", " 名簿の新規作成 ", "名簿の新規作成"},
+         false,
+         &commandItem(MainCommand::NewRoster)},
+        {1,
+         "mnuFileOpen",
+         "名簿を開く(&O)...",
+         QKeySequence(Qt::CTRL | Qt::Key_O),
+         [this] {
+             mnuFileOpen(ctx_);
+             rebuildRecentMenu();
+         },
+         {3, "open", " 名簿を開く ", "名簿を開く"},
+         false,
+         &commandItem(MainCommand::OpenRoster)},
+        {1,
+         "mnuFileGo",
+         "ぽとらん 実行(&G)",
+         QKeySequence(Qt::CTRL | Qt::Key_G),
+         [this] { SeatChangeRun(ctx_); },
+         {10, "run", " ぽとらん実行 ", "ぽとらん実行"},
+         false,
+         &commandItem(MainCommand::Run)},
+        {.name = "mnuFileRireki(0)", .caption = "-", .keep = &recentSeparator_},
+        {.name = "mnuFileSep", .caption = "-", .keep = &recentEnd_},
+        {1,
+         "mnuFileEnd",
+         "ぽとらん君 の終了(&X)...",
+         {},
+         [this] { quitCommand(); },
+         {11, "quit", " ぽとらん君の終了 ", "ぽとらん君の終了"}},
+
+        {0, "mnuFiles", "ﾃﾞｰﾀ管理(&M)"},
+        {1, "mnuFilesCopy", "ｺﾋﾟｰ(&C)...", {}, [this] { mnuFilesCopy(ctx_); }},
+        {1, "mnuFilesRename", "名前の変更(&R)...", {}, [this] { mnuFilesRename(ctx_); }},
+        {1, "mnuFilesBackup", "ﾊﾞｯｸｱｯﾌﾟ(&B)...", {}, [this] { mnuFilesBackup(ctx_); }},
+        {1, "mnuFilesSep", "-"},
+        {1, "mnuFilesDelete", "削除(&D)...", {}, [this] { mnuFilesDelete(ctx_); }, {5, "delete", " 削除 ", "削除"}},
+
+        {.level = 0, .name = "mnuLog", .caption = "過去ﾛｸﾞ(&L)", .keepMenu = &logMenu_},
+        {1,
+         "mnuLogLast",
+         "先程の結果(&R)",
+         QKeySequence(Qt::CTRL | Qt::Key_R),
+         [this] { ShowLastResult(ctx_); },
+         {},
+         false,
+         &commandItem(MainCommand::LastResult)},
+        {.name = "mnuLogList(0)", .caption = "-", .keep = &logSeparator_},
+
+        {.level = 0, .name = "mnuOption", .caption = "ｵﾌﾟｼｮﾝ(&O)", .keepMenu = &optionMenu_},
+        {1,
+         "mnuOptionSettei",
+         "各種設定(&K)",
+         QKeySequence(Qt::CTRL | Qt::Key_K),
+         [this] { ShowSettingsDialog(ctx_, this); },
+         {7, "settings", " 各種設定 ", "各種設定"}},
+        {1,
+         "mnuOptionEdit",
+         "編集ソフトの起動(&E)",
+         QKeySequence(Qt::CTRL | Qt::Key_E),
+         [this] { launchEditor(); },
+         {37, "editor", " 編集ｿﾌﾄの起動 ", "編集ソフトの起動"}},
+        {1, "mnuOptionSep", "-"},
+        {1,
+         "mnuOptionCond",
+         "ぽとらん条件(&S)",
+         QKeySequence(Qt::CTRL | Qt::Key_S),
+         [this] { ShowConditionsEditor(ctx_); },
+         {8, "conditions", " ぽとらん条件 ", "ぽとらん条件"},
+         false,
+         &commandItem(MainCommand::Conditions)},
+
+        {0, "mnuHelp", "ﾍﾙﾌﾟ(&H)"},
+        {1, "mnuHelpSearch", "ﾄﾋﾟｯｸの検索(&H)", QKeySequence(Qt::Key_F1), HelpCommand(ctx_, this, {HelpPage::Index})},
+        {1,
+         "mnuHelpContents",
+         "目次(&C)",
+         {},
+         HelpCommand(ctx_, this, {HelpPage::Contents}),
+         {14, "help", " ﾍﾙﾌﾟ ", "ヘルプ"}},
+        {1, "mnuHelpSep", "-"},
+        {1,
+         "mnuHelpVersion",
+         "ﾊﾞｰｼﾞｮﾝ情報(&A)...",
+         {},
+         [this] { ShowAboutBox(ctx_, this); },
+         {13, "about", " ﾊﾞｰｼﾞｮﾝ情報 ", "バージョン情報"}},
+    };
+    toolButtons_ = BuildMenuBar(bar, rows).buttons;
     recentSeparator_->setVisible(false);
-    recentEnd_ = AddSeparator(fileMenu_, QStringLiteral("mnuFileSep"));
-    addItem(fileMenu_, QStringLiteral("mnuFileEnd"), QStringLiteral("ぽとらん君 の終了(&X)..."), {},
-            [this] { quitCommand(); });
-
-    QMenu *data = bar->addMenu(QStringLiteral("ﾃﾞｰﾀ管理(&M)"));
-    data->setObjectName(QStringLiteral("mnuFiles"));
-    addItem(data, QStringLiteral("mnuFilesCopy"), QStringLiteral("ｺﾋﾟｰ(&C)..."), {}, [this] { mnuFilesCopy(ctx_); });
-    addItem(data, QStringLiteral("mnuFilesRename"), QStringLiteral("名前の変更(&R)..."), {},
-            [this] { mnuFilesRename(ctx_); });
-    addItem(data, QStringLiteral("mnuFilesBackup"), QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ(&B)..."), {},
-            [this] { mnuFilesBackup(ctx_); });
-    AddSeparator(data, QStringLiteral("mnuFilesSep"));
-    addItem(data, QStringLiteral("mnuFilesDelete"), QStringLiteral("削除(&D)..."), {},
-            [this] { mnuFilesDelete(ctx_); });
-
-    logMenu_ = bar->addMenu(QStringLiteral("過去ﾛｸﾞ(&L)"));
-    logMenu_->setObjectName(QStringLiteral("mnuLog"));
-    parts(MainCommand::LastResult).menuItem = addItem(logMenu_, QStringLiteral("mnuLogLast"),
-                                                      QStringLiteral("先程の結果(&R)"),
-                                                      QKeySequence(Qt::CTRL | Qt::Key_R),
-                                                      [this] { ShowLastResult(ctx_); });
-    logSeparator_ = AddSeparator(logMenu_, QStringLiteral("mnuLogList(0)"));
     logSeparator_->setVisible(false);
-
-    optionMenu_ = bar->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"));
-    optionMenu_->setObjectName(QStringLiteral("mnuOption"));
-    addItem(optionMenu_, QStringLiteral("mnuOptionSettei"), QStringLiteral("各種設定(&K)"),
-            QKeySequence(Qt::CTRL | Qt::Key_K), [this] { ShowSettingsDialog(ctx_, this); });
-    addItem(optionMenu_, QStringLiteral("mnuOptionEdit"), QStringLiteral("編集ソフトの起動(&E)"),
-            QKeySequence(Qt::CTRL | Qt::Key_E), [this] { launchEditor(); });
-    AddSeparator(optionMenu_, QStringLiteral("mnuOptionSep"));
-    parts(MainCommand::Conditions).menuItem = addItem(optionMenu_, QStringLiteral("mnuOptionCond"),
-                                                      QStringLiteral("ぽとらん条件(&S)"),
-                                                      QKeySequence(Qt::CTRL | Qt::Key_S),
-                                                      [this] { ShowConditionsEditor(ctx_); });
-
-    QMenu *help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    addItem(help, QStringLiteral("mnuHelpSearch"), QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), QKeySequence(Qt::Key_F1),
-            [this] {
-                if (ctx_.help)
-                    ctx_.help->ShowHelpIndex(this);
-            });
-    addItem(help, QStringLiteral("mnuHelpContents"), QStringLiteral("目次(&C)"), {}, [this] {
-        if (ctx_.help)
-            ctx_.help->ShowHelpContents(this);
-    });
-    AddSeparator(help, QStringLiteral("mnuHelpSep"));
-    addItem(help, QStringLiteral("mnuHelpVersion"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."), {},
-            [this] { ShowAboutBox(ctx_, this); });
 }
 
 void MainWindow::buildToolbar()
 {
-    const ToolbarTable table{
-        .first = 1,
-        .last = ToolbarPositions,
-        .reservedFrom = 15,
-        .reservedTo = 36,
-        .buttons = {
-            {2, "new", " 名簿の新規作成 ", "名簿の新規作成", [this] { mnuFileNew(ctx_); }},
-            {3, "open", " 名簿を開く ", "名簿を開く",
-             [this] {
-                 mnuFileOpen(ctx_);
-                 rebuildRecentMenu();
-             }},
-            {5, "delete", " 削除 ", "削除", [this] { mnuFilesDelete(ctx_); }},
-            {7, "settings", " 各種設定 ", "各種設定", [this] { ShowSettingsDialog(ctx_, this); }},
-            {8, "conditions", " ぽとらん条件 ", "ぽとらん条件", [this] { ShowConditionsEditor(ctx_); }},
-            {10, "run", " ぽとらん実行 ", "ぽとらん実行", [this] { SeatChangeRun(ctx_); }},
-            {11, "quit", " ぽとらん君の終了 ", "ぽとらん君の終了", [this] { quitCommand(); }},
-            {13, "about", " ﾊﾞｰｼﾞｮﾝ情報 ", "バージョン情報", [this] { ShowAboutBox(ctx_, this); }},
-            {14, "help", " ﾍﾙﾌﾟ ", "ヘルプ",
-             [this] {
-                 if (ctx_.help)
-                     ctx_.help->ShowHelpContents(this);
-             }},
-            {37, "editor", " 編集ｿﾌﾄの起動 ", "編集ソフトの起動", [this] { launchEditor(); }},
-        }};
     // Positions 15 to 36 carry no command and are never enabled; the editor
     // button stays at the right-hand end, where it has always been.
-    toolbar_ = BuildToolbar(this, table, this);
-    parts(MainCommand::NewRoster).toolButton = toolbar_.at(2);
-    parts(MainCommand::OpenRoster).toolButton = toolbar_.at(3);
-    parts(MainCommand::Conditions).toolButton = toolbar_.at(8);
-    parts(MainCommand::Run).toolButton = toolbar_.at(10);
+    toolbar_ = BuildToolbar(
+        this, {.first = 1, .last = ToolbarPositions, .reservedFrom = 15, .reservedTo = 36, .buttons = toolButtons_},
+        this);
 }
 
 void MainWindow::buildStatusBar()
@@ -393,25 +381,19 @@ void MainWindow::buildRecentMenu()
     }
 }
 
-MainWindow::CommandParts &MainWindow::parts(MainCommand command) { return commands_[CommandIndex(command)]; }
-const MainWindow::CommandParts &MainWindow::parts(MainCommand command) const
-{
-    return commands_[CommandIndex(command)];
-}
+QAction *&MainWindow::commandItem(MainCommand command) { return commands_[size_t(CommandIndex(command))]; }
 
 void MainWindow::setCommandEnabled(MainCommand command, bool enabled)
 {
-    CommandParts &p = parts(command);
-    if (p.menuItem)
-        p.menuItem->setEnabled(enabled);
-    if (p.toolButton)
-        p.toolButton->setEnabled(enabled);
+    // Its toolbar button, where it has one, is the same action.
+    if (QAction *a = commandItem(command))
+        a->setEnabled(enabled);
 }
 
 bool MainWindow::commandEnabled(MainCommand command) const
 {
-    const CommandParts &p = parts(command);
-    return p.menuItem && p.menuItem->isEnabled();
+    const QAction *a = commands_[size_t(CommandIndex(command))];
+    return a && a->isEnabled();
 }
 
 void MainWindow::setStatusText(const QString &text)
@@ -519,7 +501,7 @@ void MainWindow::UpdateMenu(const QString &entry)
 QList<QAction *> MainWindow::recentItems() const { return recentItems_; }
 QList<QAction *> MainWindow::logItems() const { return logItems_; }
 
-QAction *MainWindow::toolbarButton(int position) const { return toolbar_.at(position); }
+QAction *MainWindow::toolbarButton(int position) const { return toolbar_.button(position); }
 
 double MainWindow::leftTwips() const { return Twips::FromPx(x()); }
 double MainWindow::topTwips() const { return Twips::FromPx(y()); }

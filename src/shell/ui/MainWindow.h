@@ -88,11 +88,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
-    struct CommandParts {
-        QAction *menuItem = nullptr;
-        QAction *toolButton = nullptr;
-    };
-
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();
@@ -102,14 +97,13 @@ private:
     void recolourTitle();
     void doubleClickQuit();
     void popupOptionMenu(const QPoint &globalPos);
-    QAction *addItem(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &key,
-                     std::function<void()> run);
     QAction *recentItem(int k);
-    CommandParts &parts(MainCommand command);
-    const CommandParts &parts(MainCommand command) const;
+    QAction *&commandItem(MainCommand command);
 
     AppContext &ctx_;
-    std::array<CommandParts, 5> commands_{};
+    // The commands the other windows switch, each its menu item and its button.
+    std::array<QAction *, 5> commands_{};
+    QList<ToolButton> toolButtons_; // the buttons the commands bring
     Toolbar toolbar_;
     StatusPanels status_;
     StatusClock *clock_ = nullptr;

@@ -1,6 +1,7 @@
 #include "state/ui/WindowFrame.h"
 
 #include "platform/Clock.h"
+#include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/ui/SpokenText.h"
 #include "state/AppContext.h"
@@ -164,4 +165,23 @@ void CentreOnScreen(QWidget &window)
     const QSize outer = OuterSize(window);
     const QRect wanted(CentredTopLeft(screen->geometry(), outer), outer);
     window.move(OnScreenTopLeft(wanted, {screen->availableGeometry()}));
+}
+
+void ShowHelp(AppContext &ctx, QWidget *caller, HelpPage page)
+{
+    HelpService *help = ctx.help;
+    if (!help)
+        return;
+    switch (page.kind) {
+    case HelpPage::Index: help->ShowHelpIndex(caller); break;
+    case HelpPage::Contents: help->ShowHelpContents(caller); break;
+    case HelpPage::Topic: help->ShowHelpTopic(caller, page.topic); break;
+    case HelpPage::OldSearch: help->ShowOldHelpSearch(caller); break;
+    case HelpPage::OldTopic: help->ShowOldHelpTopic(caller, page.topic); break;
+    }
+}
+
+std::function<void()> HelpCommand(AppContext &ctx, QWidget *caller, HelpPage page)
+{
+    return [&ctx, caller, page] { ShowHelp(ctx, caller, page); };
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The parts of a window frame that work with the application: the status
-// clock, and the place a window opens at and keeps.
+// clock, the place a window opens at and keeps, and its help command.
 
 #include <QObject>
 #include <QSize>
+#include <functional>
 
 struct AppContext;
 class QLabel;
@@ -58,3 +59,16 @@ void StoreWindowPlace(AppContext &ctx, const QWidget &window, char prefix, bool 
 // Centres a window that keeps no position of its own (a dialog) on its
 // screen; one larger than the screen keeps its top-left corner on it.
 void CentreOnScreen(QWidget &window);
+
+// A page of the help a window's help command opens.
+struct HelpPage {
+    enum Kind { Index, Contents, Topic, OldSearch, OldTopic };
+    Kind kind;
+    int topic = 0; // for Topic and OldTopic
+};
+
+// Opens the page for the window, when the program has help to show.
+void ShowHelp(AppContext &ctx, QWidget *caller, HelpPage page);
+
+// The handler of a help command, for a command table or a button.
+std::function<void()> HelpCommand(AppContext &ctx, QWidget *caller, HelpPage page);
