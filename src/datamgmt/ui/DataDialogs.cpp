@@ -2,7 +2,6 @@
 
 #include "datamgmt/DataOps.h"
 #include "platform/Colours.h"
-#include "platform/Services.h"
 #include "platform/Twips.h"
 #include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
@@ -96,11 +95,7 @@ FileNameDialog::FileNameDialog(AppContext &ctx, const Texts &t, const QString &p
     MakeButtons(this, 1770, buttons_);
     connect(buttons_[0], &QPushButton::clicked, this, [this] { onOk(); });
     connect(buttons_[1], &QPushButton::clicked, this, &QDialog::reject);
-    const int topic = t.helpTopic;
-    connect(buttons_[2], &QPushButton::clicked, this, [this, topic] {
-        if (ctx_.help)
-            ctx_.help->ShowHelpTopic(this, topic);
-    });
+    connect(buttons_[2], &QPushButton::clicked, this, HelpCommand(ctx_, this, {HelpPage::Topic, t.helpTopic}));
     entry_->setFocus();
 }
 
@@ -202,10 +197,7 @@ BackupDialog::BackupDialog(AppContext &ctx, QWidget *parent) : QDialog(parent), 
     connect(browse_, &QPushButton::clicked, this, &BackupDialog::onBrowse);
     connect(buttons_[0], &QPushButton::clicked, this, &BackupDialog::onOk);
     connect(buttons_[1], &QPushButton::clicked, this, &QDialog::reject);
-    connect(buttons_[2], &QPushButton::clicked, this, [this] {
-        if (ctx_.help)
-            ctx_.help->ShowHelpTopic(this, 10029);
-    });
+    connect(buttons_[2], &QPushButton::clicked, this, HelpCommand(ctx_, this, {HelpPage::Topic, 10029}));
 }
 
 namespace {

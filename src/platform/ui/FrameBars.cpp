@@ -146,7 +146,6 @@ MenuCommands BuildMenuBar(QMenuBar *bar, const QList<MenuRow> &rows, bool pictur
     std::vector<QMenu *> open;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const MenuRow &row = rows[i];
-        const QString name = row.name ? QString::fromLatin1(row.name) : QString();
         open.resize(size_t(std::max(row.level, 0)));
         QMenu *in = open.empty() ? nullptr : open.back();
         Q_ASSERT(row.level == 0 || in);
@@ -154,17 +153,17 @@ MenuCommands BuildMenuBar(QMenuBar *bar, const QList<MenuRow> &rows, bool pictur
         QAction *a = nullptr;
         if (isMenu) {
             QMenu *menu = in ? in->addMenu(row.caption) : bar->addMenu(row.caption);
-            menu->setObjectName(name);
+            menu->setObjectName(row.name);
             open.push_back(menu);
             if (row.keepMenu)
                 *row.keepMenu = menu;
             a = menu->menuAction();
         } else if (row.caption == QLatin1String("-")) {
             a = in->addSeparator();
-            a->setObjectName(name);
+            a->setObjectName(row.name);
         } else {
             a = in->addAction(row.caption);
-            a->setObjectName(name);
+            a->setObjectName(row.name);
             if (!row.shortcut.isEmpty())
                 a->setShortcut(row.shortcut);
             a->setCheckable(row.checkable);

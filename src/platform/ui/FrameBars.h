@@ -89,8 +89,8 @@ struct ButtonLook {
 // and button look, and is both its menu item and its toolbar button.
 struct MenuRow {
     int level = 1;
-    const char *name = nullptr; // the object name, the inherited one (mnuFileOpen); nullptr: none
-    QString caption;            // with its mnemonic
+    QString name;    // the object name, the inherited one (mnuFileOpen); "": none
+    QString caption; // with its mnemonic
     QKeySequence shortcut = {};
     std::function<void()> run = {};
     ButtonLook button = {};

@@ -1,8 +1,8 @@
 #include "printing/ui/PreviewWindow.h"
 
 #include "about/ui/AboutCommands.h"
-#include "platform/Services.h"
 #include "platform/Twips.h"
+#include "platform/ui/FrameBars.h"
 #include "settings/KeyTable.h"
 #include "settingsdialog/ui/SettingsCommands.h"
 #include "state/AppContext.h"
@@ -129,42 +129,27 @@ PreviewWindow::PreviewWindow(AppContext &ctx, PageDataProvider page, const QPage
 
 void PreviewWindow::buildMenus()
 {
-    auto add = [this](QMenu *menu, const char *name, const QString &text, const QKeySequence &key = {}) {
-        auto *a = menu->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        if (!key.isEmpty())
-            a->setShortcut(key);
-        return a;
-    };
+    BuildMenuBar(menuBar(),
+                 {
+                     {0, "mnuFile", "ﾌｧｲﾙ(&F)"},
+                     {1, "mnuFilePrnSet", "印刷詳細設定(&C)...", QKeySequence(Qt::CTRL | Qt::Key_C),
+                      [this] { openPrintSettings(); }},
+                     {1, {}, "-"},
+                     {1, "mnuOK", "了解(&X)", {}, [this] { close(); }},
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    connect(add(file, "mnuFilePrnSet", QStringLiteral("印刷詳細設定(&C)..."), QKeySequence(Qt::CTRL | Qt::Key_C)),
-            &QAction::triggered, this, &PreviewWindow::openPrintSettings);
-    file->addSeparator();
-    connect(add(file, "mnuOK", QStringLiteral("了解(&X)")), &QAction::triggered, this, &QWidget::close);
+                     {0, "mnuOpt", "ｵﾌﾟｼｮﾝ(&O)"},
+                     {1, "mnuOptRefresh", "最新表示に更新(&S)", QKeySequence(Qt::CTRL | Qt::Key_S),
+                      [this] {
+                          refresh_ = true;
+                          close();
+                      }},
 
-    QMenu *opt = menuBar()->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"));
-    opt->setObjectName(QStringLiteral("mnuOpt"));
-    connect(add(opt, "mnuOptRefresh", QStringLiteral("最新表示に更新(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S)),
-            &QAction::triggered, this, [this] {
-                refresh_ = true;
-                close();
-            });
-
-    QMenu *help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    connect(add(help, "mnuHelpSearch", QStringLiteral("ﾄﾋﾟｯｸの検索(&H)")), &QAction::triggered, this, [this] {
-        if (ctx_.help)
-            ctx_.help->ShowHelpIndex(this);
-    });
-    connect(add(help, "mnuHelpCurrent", QStringLiteral("当該ﾍﾙﾌﾟ(&C)")), &QAction::triggered, this, [this] {
-        if (ctx_.help)
-            ctx_.help->ShowHelpTopic(this, 10068);
-    });
-    help->addSeparator();
-    connect(add(help, "mnuHelpAbout", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)...")), &QAction::triggered, this,
-            [this] { ShowAboutBox(ctx_, this); });
+                     {0, "mnuHelp", "ﾍﾙﾌﾟ(&H)"},
+                     {1, "mnuHelpSearch", "ﾄﾋﾟｯｸの検索(&H)", {}, HelpCommand(ctx_, this, {HelpPage::Index})},
+                     {1, "mnuHelpCurrent", "当該ﾍﾙﾌﾟ(&C)", {}, HelpCommand(ctx_, this, {HelpPage::Topic, 10068})},
+                     {1, {}, "-"},
+                     {1, "mnuHelpAbout", "ﾊﾞｰｼﾞｮﾝ情報(&A)...", {}, [this] { ShowAboutBox(ctx_, this); }},
+                 });
 }
 
 void PreviewWindow::scrollCanvas() { draw_->move(Twips::ToPx(-hscroll_->value()), Twips::ToPx(-vscroll_->value())); }

@@ -4,7 +4,6 @@
 #include "platform/Cp932.h"
 #include "platform/Fonts.h"
 #include "platform/OsVersion.h"
-#include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/ui/DragCursor.h"
 #include "platform/ui/SpokenText.h"
@@ -92,8 +91,7 @@ ResultWindow::ResultWindow(AppContext &ctx, QWidget *parent) : QMainWindow(paren
     area_->setPalette(pal);
     setCentralWidget(area_);
 
-    buildMenus();
-    buildToolbar();
+    buildToolbar(buildMenus());
     buildControls();
     built_ = true;
     area_->installEventFilter(this);
@@ -106,139 +104,126 @@ ResultWindow::~ResultWindow()
         QApplication::restoreOverrideCursor();
 }
 
-QAction *ResultWindow::action(const QString &name, const QString &caption, const QKeySequence &key)
-{
-    auto *a = new QAction(caption, this);
-    a->setObjectName(name);
-    if (!key.isEmpty()) {
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-        menuKeys_.insert(key);
-    }
-    return a;
-}
-
-void ResultWindow::buildMenus()
+QList<ToolButton> ResultWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("RESULT.menu"));
 
-    QMenu *file = bar->addMenu(QStringLiteral("ﾌｧｲﾙ(F)"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    overwrite_ = action(QStringLiteral("mnuFileOverWrite"), QStringLiteral("結果の上書き保存(&S)"),
-                        QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(overwrite_, &QAction::triggered, this, [this] { mnuFileNewSave_Click(1); });
-    QAction *saveAs = action(QStringLiteral("mnuResultSave"), QStringLiteral("名前を付けて結果の保存(&N)..."),
-                             QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(saveAs, &QAction::triggered, this, [this] { mnuFileNewSave_Click(0); });
-    QAction *prnSet = action(QStringLiteral("mnuFilePrnSet"), QStringLiteral("印刷詳細設定(&C)..."),
-                             QKeySequence(Qt::CTRL | Qt::Key_C));
-    connect(prnSet, &QAction::triggered, this, &ResultWindow::openPrintSettings);
-    QAction *preview = action(QStringLiteral("mnuFilePreview"), QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)..."),
-                              QKeySequence(Qt::CTRL | Qt::Key_V));
-    connect(preview, &QAction::triggered, this, &ResultWindow::openPreview);
-    QAction *print = action(QStringLiteral("mnuFilePrint"), QStringLiteral("印刷(&P)..."),
-                            QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(print, &QAction::triggered, this, &ResultWindow::printResult);
-    QAction *ok = action(QStringLiteral("mnuOK"), QStringLiteral("了解(&X)"));
-    connect(ok, &QAction::triggered, this, &ResultWindow::closeWithCheck);
-    file->addAction(overwrite_);
-    file->addAction(saveAs);
-    file->addSeparator();
-    file->addAction(prnSet);
-    file->addAction(preview);
-    file->addAction(print);
-    file->addSeparator();
-    file->addAction(ok);
+    // Every command of the window, each the menu item and the toolbar button
+    // it has.
+    QList<MenuRow> rows{
+        {0, "mnuFile", "ﾌｧｲﾙ(&F)"},
+        {1,
+         "mnuFileOverWrite",
+         "結果の上書き保存(&S)",
+         QKeySequence(Qt::CTRL | Qt::Key_S),
+         [this] { mnuFileNewSave_Click(1); },
+         {2, "result/save", " 結果の上書き保存 ", "結果の上書き保存"},
+         false,
+         &overwrite_},
+        {1, "mnuResultSave", "名前を付けて結果の保存(&N)...", QKeySequence(Qt::CTRL | Qt::Key_N),
+         [this] { mnuFileNewSave_Click(0); }},
+        {1, {}, "-"},
+        {1,
+         "mnuFilePrnSet",
+         "印刷詳細設定(&C)...",
+         QKeySequence(Qt::CTRL | Qt::Key_C),
+         [this] { openPrintSettings(); },
+         {5, "result/print-settings", " 印刷詳細設定 ", "印刷詳細設定"}},
+        {1,
+         "mnuFilePreview",
+         "印刷ﾌﾟﾚﾋﾞｭｰ(&V)...",
+         QKeySequence(Qt::CTRL | Qt::Key_V),
+         [this] { openPreview(); },
+         {6, "result/preview", " 印刷ﾌﾟﾚﾋﾞｭｰ ", "印刷ﾌﾟﾚﾋﾞｭｰ"}},
+        {1,
+         "mnuFilePrint",
+         "印刷(&P)...",
+         QKeySequence(Qt::CTRL | Qt::Key_P),
+         [this] { printResult(); },
+         {7, "result/print", " 印刷 ", "印刷"}},
+        {1, {}, "-"},
+        {1, "mnuOK", "了解(&X)", {}, [this] { closeWithCheck(); }, {3, "result/done", " 了解 ", "了解"}},
 
-    QMenu *edit = bar->addMenu(QStringLiteral("編集(&E)"));
-    edit->setObjectName(QStringLiteral("mnuEdit"));
-    QAction *swap = action(QStringLiteral("mnuEditSwap"), QStringLiteral("入替え座席の設定(&Z)..."),
-                           QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(swap, &QAction::triggered, this, &ResultWindow::openSwapDialog);
-    edit->addAction(swap);
-    edit->addSeparator();
-    const QString moveCaptions[4] = {QStringLiteral("左へ移動(&L)"), QStringLiteral("右へ移動(&R)"),
-                                     QStringLiteral("上へ移動(&U)"), QStringLiteral("下へ移動(&D)")};
-    const Qt::Key moveKeys[4] = {Qt::Key_L, Qt::Key_R, Qt::Key_U, Qt::Key_D};
-    for (int i = 0; i < 4; ++i) {
-        QAction *m = action(QStringLiteral("mnuEditMove(%1)").arg(i), moveCaptions[i],
-                            QKeySequence(Qt::CTRL | moveKeys[i]));
-        connect(m, &QAction::triggered, this, [this, i] { mnuEditMove(i); });
-        edit->addAction(m);
-    }
-    edit->addSeparator();
-    QAction *back = action(QStringLiteral("mnuEditBack"), QStringLiteral("元へ戻す(&I)..."),
-                           QKeySequence(Qt::CTRL | Qt::Key_I));
-    connect(back, &QAction::triggered, this, &ResultWindow::restoreInitial);
-    edit->addAction(back);
+        {0, "mnuEdit", "編集(&E)"},
+        {1,
+         "mnuEditSwap",
+         "入替え座席の設定(&Z)...",
+         QKeySequence(Qt::CTRL | Qt::Key_Z),
+         [this] { openSwapDialog(); },
+         {9, "result/swap", " 入替え座席の設定 ", "入替え座席の設定"}},
+        {1, {}, "-"},
+    };
+    const struct {
+        const char *caption;
+        Qt::Key key;
+        ButtonLook button;
+    } moves[4] = {
+        {"左へ移動(&L)", Qt::Key_L, {11, "result/left", " 左へ移動 ", "左へ移動"}},
+        {"右へ移動(&R)", Qt::Key_R, {12, "result/right", " 右へ移動 ", "右へ移動"}},
+        {"上へ移動(&U)", Qt::Key_U, {13, "result/up", " 上へ移動 ", "上へ移動"}},
+        {"下へ移動(&D)", Qt::Key_D, {14, "result/down", " 下へ移動 ", "下へ移動"}},
+    };
+    for (int i = 0; i < 4; ++i)
+        rows.append({1, QStringLiteral("mnuEditMove(%1)").arg(i), QString::fromUtf8(moves[i].caption),
+                     QKeySequence(Qt::CTRL | moves[i].key), [this, i] { mnuEditMove(i); }, moves[i].button});
+    rows += QList<MenuRow>{
+        {1, {}, "-"},
+        {1, "mnuEditBack", "元へ戻す(&I)...", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { restoreInitial(); }},
 
-    QMenu *opt = bar->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ(O)"));
-    opt->setObjectName(QStringLiteral("mnuOpt"));
-    QAction *settings = action(QStringLiteral("mnuOptSet"), QStringLiteral("各種設定(&K)"),
-                               QKeySequence(Qt::CTRL | Qt::Key_K));
-    connect(settings, &QAction::triggered, this, &ResultWindow::openSettings);
-    opt->addAction(settings);
-    opt->addSeparator();
-    QMenu *state = opt->addMenu(QStringLiteral("ｽﾃｰﾀｽﾊﾞｰの表示(S)"));
-    state->setObjectName(QStringLiteral("mnuOptState"));
-    for (int i = 0; i < ResultHeading::VariantCount; ++i) {
-        QAction *v = action(QStringLiteral("mnuOptStateSchool(%1)").arg(i), ResultHeading::MenuCaption(i));
-        v->setCheckable(true);
-        connect(v, &QAction::triggered, this, [this, i] { chooseHeadingVariant(i); });
-        state->addAction(v);
-        variants_[i] = v;
-    }
-
-    QMenu *help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction *search = action(QStringLiteral("mnuHelpSearch"), QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"),
-                             QKeySequence(Qt::Key_F1));
-    connect(search, &QAction::triggered, this, [this] {
-        if (ctx_.help)
-            ctx_.help->ShowOldHelpSearch(this);
-    });
-    QAction *current = action(QStringLiteral("mnuHelpCurrent"), QStringLiteral("当該ﾍﾙﾌﾟ(&C)"));
-    connect(current, &QAction::triggered, this, [this] {
-        if (ctx_.help)
-            ctx_.help->ShowOldHelpTopic(this, 34);
-    });
-    QAction *about = action(QStringLiteral("mnuHelpVer"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."));
-    connect(about, &QAction::triggered, this, [this] {
-        ShowAboutBox(ctx_, this);
-        applyLayout();
-    });
-    help->addAction(search);
-    help->addAction(current);
-    help->addSeparator();
-    help->addAction(about);
+        {0, "mnuOpt", "ｵﾌﾟｼｮﾝ(&O)"},
+        {1,
+         "mnuOptSet",
+         "各種設定(&K)",
+         QKeySequence(Qt::CTRL | Qt::Key_K),
+         [this] { openSettings(); },
+         {16, "result/settings", " 各種設定 ", "各種設定"}},
+        {1, {}, "-"},
+        {1, "mnuOptState", "ｽﾃｰﾀｽﾊﾞｰの表示(S)"},
+    };
+    for (int i = 0; i < ResultHeading::VariantCount; ++i)
+        rows.append({2,
+                     QStringLiteral("mnuOptStateSchool(%1)").arg(i),
+                     ResultHeading::MenuCaption(i),
+                     {},
+                     [this, i] { chooseHeadingVariant(i); },
+                     {},
+                     true,
+                     &variants_[size_t(i)]});
+    rows += QList<MenuRow>{
+        {0, "mnuHelp", "ﾍﾙﾌﾟ(&H)"},
+        {1, "mnuHelpSearch", "ﾄﾋﾟｯｸの検索(&H)", QKeySequence(Qt::Key_F1),
+         HelpCommand(ctx_, this, {HelpPage::OldSearch})},
+        {1,
+         "mnuHelpCurrent",
+         "当該ﾍﾙﾌﾟ(&C)",
+         {},
+         HelpCommand(ctx_, this, {HelpPage::OldTopic, 34}),
+         {19, "result/help", " 当該ﾍﾙﾌﾟ ", "当該ﾍﾙﾌﾟ"}},
+        {1, {}, "-"},
+        {1,
+         "mnuHelpVer",
+         "ﾊﾞｰｼﾞｮﾝ情報(&A)...",
+         {},
+         [this] {
+             ShowAboutBox(ctx_, this);
+             applyLayout();
+         },
+         {18, "result/about", " ﾊﾞｰｼﾞｮﾝ情報 ", "ﾊﾞｰｼﾞｮﾝ情報"}},
+    };
+    // The pictures show in the menus too, as they always have here.
+    const MenuCommands commands = BuildMenuBar(bar, rows, true);
+    // The seat boxes leave these keys to the window's commands.
+    for (const QAction *a : commands.actions)
+        if (!a->shortcut().isEmpty())
+            menuKeys_.insert(a->shortcut());
+    return commands.buttons;
 }
 
-void ResultWindow::buildToolbar()
+void ResultWindow::buildToolbar(const QList<ToolButton> &buttons)
 {
-    // Each button is the menu item it stands for, so that both are always
-    // enabled together.
-    const auto item = [this](const char *name) { return findChild<QAction *>(QLatin1String(name)); };
-    const ToolbarTable table{
-        .first = 2,
-        .last = 19,
-        .buttons = {
-            {2, "result/save", " 結果の上書き保存 ", "結果の上書き保存", {}, overwrite_},
-            {3, "result/done", " 了解 ", "了解", {}, item("mnuOK")},
-            {5, "result/print-settings", " 印刷詳細設定 ", "印刷詳細設定", {}, item("mnuFilePrnSet")},
-            {6, "result/preview", " 印刷ﾌﾟﾚﾋﾞｭｰ ", "印刷ﾌﾟﾚﾋﾞｭｰ", {}, item("mnuFilePreview")},
-            {7, "result/print", " 印刷 ", "印刷", {}, item("mnuFilePrint")},
-            {9, "result/swap", " 入替え座席の設定 ", "入替え座席の設定", {}, item("mnuEditSwap")},
-            {11, "result/left", " 左へ移動 ", "左へ移動", {}, item("mnuEditMove(0)")},
-            {12, "result/right", " 右へ移動 ", "右へ移動", {}, item("mnuEditMove(1)")},
-            {13, "result/up", " 上へ移動 ", "上へ移動", {}, item("mnuEditMove(2)")},
-            {14, "result/down", " 下へ移動 ", "下へ移動", {}, item("mnuEditMove(3)")},
-            {16, "result/settings", " 各種設定 ", "各種設定", {}, item("mnuOptSet")},
-            {18, "result/about", " ﾊﾞｰｼﾞｮﾝ情報 ", "ﾊﾞｰｼﾞｮﾝ情報", {}, item("mnuHelpVer")},
-            {19, "result/help", " 当該ﾍﾙﾌﾟ ", "当該ﾍﾙﾌﾟ", {}, item("mnuHelpCurrent")},
-        }};
     // The toolbar lies over the top of the seat area; the layout places it.
-    toolbar_ = BuildToolbar(area_, table, this);
+    toolbar_ = BuildToolbar(area_, {.first = 2, .last = 19, .buttons = buttons}, this);
 }
 
 void ResultWindow::buildControls()

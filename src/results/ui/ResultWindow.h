@@ -74,8 +74,8 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void buildMenus();
-    void buildToolbar();
+    QList<ToolButton> buildMenus();
+    void buildToolbar(const QList<ToolButton> &buttons);
     void buildControls();
     void load();
     void recolour(int i);
@@ -90,7 +90,6 @@ private:
     void dropOn(int target);
     bool seatEvent(int i, QEvent *event);
     bool deskEvent(QEvent *event);
-    QAction *action(const QString &name, const QString &caption, const QKeySequence &key = {});
 
     AppContext &ctx_;
     QWidget *area_ = nullptr;

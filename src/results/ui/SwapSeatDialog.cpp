@@ -1,7 +1,6 @@
 #include "results/ui/SwapSeatDialog.h"
 
 #include "platform/Colours.h"
-#include "platform/Services.h"
 #include "platform/Twips.h"
 #include "results/ui/SeatUpDown.h"
 #include "settings/KeyTable.h"
@@ -131,8 +130,4 @@ void SwapSeatDialog::cancelClicked()
     reject();
 }
 
-void SwapSeatDialog::helpClicked()
-{
-    if (ctx_.help)
-        ctx_.help->ShowHelpTopic(this, 10072);
-}
+void SwapSeatDialog::helpClicked() { ShowHelp(ctx_, this, {HelpPage::Topic, 10072}); }

@@ -3,7 +3,6 @@
 #include "about/ui/AboutCommands.h"
 #include "platform/Fonts.h"
 #include "platform/OsVersion.h"
-#include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/ui/DragCursor.h"
 #include "platform/ui/FrameBars.h"
@@ -103,8 +102,7 @@ RosterEditor::RosterEditor(AppContext &ctx, QWidget *parent)
     form_->installEventFilter(this);
     setCentralWidget(form_);
 
-    buildMenus();
-    buildToolbar();
+    buildToolbar(buildMenus());
     buildStatusBar();
     buildEntries();
     loadRoster();
@@ -118,73 +116,80 @@ RosterEditor::~RosterEditor()
         QApplication::restoreOverrideCursor();
 }
 
-void RosterEditor::buildMenus()
+QList<ToolButton> RosterEditor::buildMenus()
 {
-    auto add = [this](QMenu *menu, const char *name, const QString &caption, const QKeySequence &keys, auto slot) {
-        QAction *a = menu->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        if (!keys.isEmpty())
-            a->setShortcut(keys);
-        connect(a, &QAction::triggered, this, slot);
-        return a;
+    // Every command of the window, each the menu item and the toolbar button
+    // it has.
+    const QList<MenuRow> rows{
+        {0, "mnuFile", "ﾌｧｲﾙ(&F)"},
+        {1,
+         "mnuFileSave",
+         "名簿の上書き保存(&S)",
+         QKeySequence(Qt::CTRL | Qt::Key_S),
+         [this] { saveOverwrite(); },
+         {2, "roster/save", " 名簿の上書き保存 ", "名簿の上書き保存"},
+         false,
+         &saveAction_},
+        {1, "mnuFileSaveAs", "名前を付けて名簿の保存(&N)...", QKeySequence(Qt::CTRL | Qt::Key_N),
+         [this] { saveAs(); }},
+        {1, "mnuFileBar", "-"},
+        {1,
+         "mnuFileEnd",
+         "取消・了解(&X)",
+         {},
+         [this] { closeCommand(); },
+         {3, "roster/close", " 取消・了解 ", "取消・了解"}},
+
+        {0, "mnuEdit", "編集(&E)"},
+        {1,
+         "mnuEditCut",
+         "切り取り(&T)",
+         QKeySequence(Qt::CTRL | Qt::Key_X),
+         [this] { cutEntry(); },
+         {5, "roster/cut", " 切り取り ", "切り取り"}},
+        {1,
+         "mnuEditCopy",
+         "ｺﾋﾟｰ(&C)",
+         QKeySequence(Qt::CTRL | Qt::Key_C),
+         [this] { copyEntry(); },
+         {6, "roster/copy", " ｺﾋﾟｰ ", "コピー"}},
+        {1,
+         "mnuEditPaste",
+         "貼り付け(&P)",
+         QKeySequence(Qt::CTRL | Qt::Key_V),
+         [this] { pasteEntry(); },
+         {7, "roster/paste", " 貼り付け ", "貼り付け"}},
+        {1, "mnuEditBar", "-"},
+        {1,
+         "mnuEditDelete",
+         "削除(&D)...",
+         QKeySequence(Qt::CTRL | Qt::Key_D),
+         [this] { deleteEntry(); },
+         {9, "roster/delete", " 削除 ", "削除"}},
+
+        {0, "mnuHelp", "ﾍﾙﾌﾟ(&H)"},
+        {1, "mnuHelpSearch", "ﾄﾋﾟｯｸの検索(&H)", QKeySequence(Qt::Key_F1), HelpCommand(ctx_, this, {HelpPage::Index})},
+        {1,
+         "mnuHelpContext",
+         "当該ﾍﾙﾌﾟ(&C)",
+         {},
+         HelpCommand(ctx_, this, {HelpPage::Topic, 10022}),
+         {12, "roster/help", " 当該ﾍﾙﾌﾟ ", "当該ヘルプ"}},
+        {1, "mnuHelpBar", "-"},
+        {1,
+         "mnuHelpVersion",
+         "ﾊﾞｰｼﾞｮﾝ情報(&A)...",
+         {},
+         [this] { ShowAboutBox(ctx_, this); },
+         {11, "roster/about", " ﾊﾞｰｼﾞｮﾝ情報 ", "バージョン情報"}},
     };
-    QMenu *file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    saveAction_ = add(file, "mnuFileSave", QStringLiteral("名簿の上書き保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                      [this] { saveOverwrite(); });
-    add(file, "mnuFileSaveAs", QStringLiteral("名前を付けて名簿の保存(&N)..."), QKeySequence(Qt::CTRL | Qt::Key_N),
-        [this] { saveAs(); });
-    file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar"));
-    add(file, "mnuFileEnd", QStringLiteral("取消・了解(&X)"), QKeySequence(), [this] { closeCommand(); });
-
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
-    edit->setObjectName(QStringLiteral("mnuEdit"));
-    add(edit, "mnuEditCut", QStringLiteral("切り取り(&T)"), QKeySequence(Qt::CTRL | Qt::Key_X),
-        [this] { cutEntry(); });
-    add(edit, "mnuEditCopy", QStringLiteral("ｺﾋﾟｰ(&C)"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { copyEntry(); });
-    add(edit, "mnuEditPaste", QStringLiteral("貼り付け(&P)"), QKeySequence(Qt::CTRL | Qt::Key_V),
-        [this] { pasteEntry(); });
-    edit->addSeparator()->setObjectName(QStringLiteral("mnuEditBar"));
-    add(edit, "mnuEditDelete", QStringLiteral("削除(&D)..."), QKeySequence(Qt::CTRL | Qt::Key_D),
-        [this] { deleteEntry(); });
-
-    QMenu *help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    add(help, "mnuHelpSearch", QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), QKeySequence(Qt::Key_F1), [this] {
-        if (ctx_.help)
-            ctx_.help->ShowHelpIndex(this);
-    });
-    add(help, "mnuHelpContext", QStringLiteral("当該ﾍﾙﾌﾟ(&C)"), QKeySequence(), [this] {
-        if (ctx_.help)
-            ctx_.help->ShowHelpTopic(this, 10022);
-    });
-    help->addSeparator()->setObjectName(QStringLiteral("mnuHelpBar"));
-    add(help, "mnuHelpVersion", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."), QKeySequence(),
-        [this] { ShowAboutBox(ctx_, this); });
+    return BuildMenuBar(menuBar(), rows).buttons;
 }
 
-void RosterEditor::buildToolbar()
+void RosterEditor::buildToolbar(const QList<ToolButton> &buttons)
 {
-    const ToolbarTable table{
-        .first = 1,
-        .last = 12,
-        .buttons = {
-            {2, "roster/save", " 名簿の上書き保存 ", "名簿の上書き保存", [this] { saveOverwrite(); }},
-            {3, "roster/close", " 取消・了解 ", "取消・了解", [this] { closeCommand(); }},
-            {5, "roster/cut", " 切り取り ", "切り取り", [this] { cutEntry(); }},
-            {6, "roster/copy", " ｺﾋﾟｰ ", "コピー", [this] { copyEntry(); }},
-            {7, "roster/paste", " 貼り付け ", "貼り付け", [this] { pasteEntry(); }},
-            {9, "roster/delete", " 削除 ", "削除", [this] { deleteEntry(); }},
-            {11, "roster/about", " ﾊﾞｰｼﾞｮﾝ情報 ", "バージョン情報", [this] { ShowAboutBox(ctx_, this); }},
-            {12, "roster/help", " 当該ﾍﾙﾌﾟ ", "当該ヘルプ",
-             [this] {
-                 if (ctx_.help)
-                     ctx_.help->ShowHelpTopic(this, 10022);
-             }},
-        }};
     // A double-click on the toolbar counts as one on the window.
-    toolbar_ = BuildToolbar(this, table, this);
-    saveButton_ = toolbar_.at(2);
+    toolbar_ = BuildToolbar(this, {.first = 1, .last = 12, .buttons = buttons}, this);
 }
 
 void RosterEditor::buildStatusBar()
@@ -303,10 +308,9 @@ void RosterEditor::loadRoster()
             }
         }
     }
-    if (s.RosterPath.isEmpty()) {
+    // Its toolbar button is the same action.
+    if (s.RosterPath.isEmpty())
         saveAction_->setEnabled(false);
-        saveButton_->setEnabled(false);
-    }
 }
 
 void RosterEditor::recolour(int e)

@@ -64,8 +64,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    void buildMenus();
-    void buildToolbar();
+    QList<ToolButton> buildMenus();
+    void buildToolbar(const QList<ToolButton> &buttons);
     void buildStatusBar();
     void buildEntries();
     void loadRoster();
@@ -87,7 +87,6 @@ private:
     std::array<QCheckBox *, MaxMembers> check1_{};
     std::array<QLabel *, 9> label2_{};
     QAction *saveAction_ = nullptr;
-    QAction *saveButton_ = nullptr;
     int currentEntry_ = 0;
     int dragSource_ = -1;
     QString dragText_;

@@ -1,7 +1,6 @@
 #include "rules/ui/RulesWindow.h"
 
 #include "platform/Colours.h"
-#include "platform/Services.h"
 #include "platform/Twips.h"
 #include "rules/RulesEditing.h"
 #include "rules/RulesFile.h"
@@ -152,10 +151,7 @@ RulesWindow::RulesWindow(AppContext &ctx, const QString &rosterPath, const QList
     connect(find_, &QLineEdit::textChanged, this, &RulesWindow::onFind);
     connect(buttons_[0], &QPushButton::clicked, this, &RulesWindow::onOk);
     connect(buttons_[1], &QPushButton::clicked, this, &QDialog::reject);
-    connect(buttons_[2], &QPushButton::clicked, this, [this] {
-        if (ctx_.help)
-            ctx_.help->ShowHelpTopic(this, 10074);
-    });
+    connect(buttons_[2], &QPushButton::clicked, this, HelpCommand(ctx_, this, {HelpPage::Topic, 10074}));
     showPairs();
 }
 

@@ -4,7 +4,6 @@
 #include "platform/Colours.h"
 #include "platform/Fonts.h"
 #include "platform/OsVersion.h"
-#include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/ui/SpokenText.h"
 #include "rules/ui/RulesCommands.h"
@@ -63,8 +62,7 @@ ConditionsEditor::ConditionsEditor(AppContext &ctx, QWidget *parent)
     plan_->installEventFilter(this);
     setCentralWidget(plan_);
 
-    buildMenus();
-    buildToolbar();
+    buildToolbar(buildMenus());
     buildStatusBar();
     buildPlan();
 
@@ -79,85 +77,84 @@ ConditionsEditor::~ConditionsEditor()
 
 RegistrantList *ConditionsEditor::registrantList() const { return list_.data(); }
 
-void ConditionsEditor::buildMenus()
+QList<ToolButton> ConditionsEditor::buildMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("COND.MenuBar"));
 
-    auto add = [this](QMenu *menu, const QString &name, const QString &text, const QKeySequence &key, auto slot) {
-        QAction *a = menu->addAction(text);
-        a->setObjectName(name);
-        if (!key.isEmpty())
-            a->setShortcut(key);
-        connect(a, &QAction::triggered, this, slot);
-        return a;
+    // Every command of the window, each the menu item and the toolbar button
+    // it has.
+    QList<MenuRow> rows{
+        {0, "mnuFile", "ﾌｧｲﾙ(&F)"},
+        {1,
+         "mnuSet",
+         "条件設定(&S)",
+         QKeySequence(Qt::CTRL | Qt::Key_S),
+         [this] { commit(); },
+         {2, "conditions", " 条件設定 ", "条件設定"}},
+        {1, "mnuCancel", "取消(&X)", {}, [this] { cancel(); }, {3, "quit", " 取消 ", "取消"}},
+        {0, "mnuEdit", "編集(&E)"},
+        {1, "mnuEmptyRow", "空行の設定(&G)"},
     };
-
-    QMenu *file = bar->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    add(file, QStringLiteral("mnuSet"), QStringLiteral("条件設定(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S),
-        [this] { commit(); });
-    add(file, QStringLiteral("mnuCancel"), QStringLiteral("取消(&X)"), QKeySequence(), [this] { cancel(); });
-
-    QMenu *edit = bar->addMenu(QStringLiteral("編集(&E)"));
-    edit->setObjectName(QStringLiteral("mnuEdit"));
-    QMenu *rows = edit->addMenu(QStringLiteral("空行の設定(&G)"));
-    rows->setObjectName(QStringLiteral("mnuEmptyRow"));
     const char *const rowCaptions[] = {"No. １～ ８ (&1)", "No. ９～16 (&2)", "No.17～24 (&3)", "No.25～32 (&4)",
                                        "No.33～40 (&5)",   "No.41～48 (&6)",  "No.49～56 (&7)"};
     for (int n = 0; n < 7; ++n)
-        add(rows, QStringLiteral("mnuEmptyRow(%1)").arg(n), QString::fromUtf8(rowCaptions[n]), QKeySequence(),
-            [this, n] { emptyRow(n); });
-    QMenu *columns = edit->addMenu(QStringLiteral("空列の設定(&R)"));
-    columns->setObjectName(QStringLiteral("mnuEmptyColumn"));
+        rows.append({2, QStringLiteral("mnuEmptyRow(%1)").arg(n), QString::fromUtf8(rowCaptions[n]), {}, [this, n] {
+                         emptyRow(n);
+                     }});
+    rows.append({1, "mnuEmptyColumn", "空列の設定(&R)"});
     for (int n = 0; n < 8; ++n)
-        add(columns, QStringLiteral("mnuEmptyColumn(%1)").arg(n),
-            QStringLiteral("No. %1～%2 (&%1)").arg(n + 1).arg(n + 49), QKeySequence(), [this, n] { emptyColumn(n); });
-    edit->addSeparator();
-    add(edit, QStringLiteral("mnuDelete"), QStringLiteral("当該設定条件の削除(&D)..."),
-        QKeySequence(Qt::CTRL | Qt::Key_D), [this] { deleteSeat(); });
-    add(edit, QStringLiteral("mnuInit"), QStringLiteral("設定条件の初期化(&I)..."), QKeySequence(Qt::CTRL | Qt::Key_I),
-        [this] { clearAll(); });
-    edit->addSeparator();
-    add(edit, QStringLiteral("mnuRules"), QStringLiteral("席替えルール(&U)..."), QKeySequence(Qt::CTRL | Qt::Key_U),
-        [this] { ShowRulesWindow(ctx_, this); });
+        rows.append({2,
+                     QStringLiteral("mnuEmptyColumn(%1)").arg(n),
+                     QStringLiteral("No. %1～%2 (&%1)").arg(n + 1).arg(n + 49),
+                     {},
+                     [this, n] { emptyColumn(n); }});
+    rows += QList<MenuRow>{
+        {1, {}, "-"},
+        {1,
+         "mnuDelete",
+         "当該設定条件の削除(&D)...",
+         QKeySequence(Qt::CTRL | Qt::Key_D),
+         [this] { deleteSeat(); },
+         {5, "delete", " 当該設定条件の削除 ", "当該設定条件の削除"}},
+        {1,
+         "mnuInit",
+         "設定条件の初期化(&I)...",
+         QKeySequence(Qt::CTRL | Qt::Key_I),
+         [this] { clearAll(); },
+         {6, "new", " 設定条件の初期化 ", "設定条件の初期化"}},
+        {1, {}, "-"},
+        {1,
+         "mnuRules",
+         "席替えルール(&U)...",
+         QKeySequence(Qt::CTRL | Qt::Key_U),
+         [this] { ShowRulesWindow(ctx_, this); },
+         {11, "rules/rules", " 席替えルール ", "席替えルール"}},
 
-    QMenu *help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    add(help, QStringLiteral("mnuHelpSearch"), QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), QKeySequence(Qt::Key_F1), [this] {
-        if (ctx_.help)
-            ctx_.help->ShowHelpIndex(this);
-    });
-    add(help, QStringLiteral("mnuHelpContext"), QStringLiteral("当該ﾍﾙﾌﾟ(&C)"), QKeySequence(), [this] {
-        if (ctx_.help)
-            ctx_.help->ShowHelpTopic(this, 10040);
-    });
-    help->addSeparator();
-    add(help, QStringLiteral("mnuAbout"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."), QKeySequence(),
-        [this] { ShowAboutBox(ctx_, this); });
+        {0, "mnuHelp", "ﾍﾙﾌﾟ(&H)"},
+        {1, "mnuHelpSearch", "ﾄﾋﾟｯｸの検索(&H)", QKeySequence(Qt::Key_F1), HelpCommand(ctx_, this, {HelpPage::Index})},
+        {1,
+         "mnuHelpContext",
+         "当該ﾍﾙﾌﾟ(&C)",
+         {},
+         HelpCommand(ctx_, this, {HelpPage::Topic, 10040}),
+         {9, "help", " 当該ﾍﾙﾌﾟ ", "当該ヘルプ"}},
+        {1, {}, "-"},
+        {1,
+         "mnuAbout",
+         "ﾊﾞｰｼﾞｮﾝ情報(&A)...",
+         {},
+         [this] { ShowAboutBox(ctx_, this); },
+         {8, "about", " ﾊﾞｰｼﾞｮﾝ情報 ", "バージョン情報"}},
+    };
+    return BuildMenuBar(bar, rows).buttons;
 }
 
-void ConditionsEditor::buildToolbar()
+void ConditionsEditor::buildToolbar(const QList<ToolButton> &buttons)
 {
-    const ToolbarTable table{.first = 1,
-                             .last = 11,
-                             .buttons = {
-                                 {2, "conditions", " 条件設定 ", "条件設定", [this] { commit(); }},
-                                 {3, "quit", " 取消 ", "取消", [this] { cancel(); }},
-                                 {5, "delete", " 当該設定条件の削除 ", "当該設定条件の削除", [this] { deleteSeat(); }},
-                                 {6, "new", " 設定条件の初期化 ", "設定条件の初期化", [this] { clearAll(); }},
-                                 {8, "about", " ﾊﾞｰｼﾞｮﾝ情報 ", "バージョン情報", [this] { ShowAboutBox(ctx_, this); }},
-                                 {9, "help", " 当該ﾍﾙﾌﾟ ", "当該ヘルプ",
-                                  [this] {
-                                      if (ctx_.help)
-                                          ctx_.help->ShowHelpTopic(this, 10040);
-                                  }},
-                                 {11, "rules/rules", " 席替えルール ", "席替えルール",
-                                  [this] { ShowRulesWindow(ctx_, this); }},
-                             }};
     // The toolbar lies over the top of the plan, so the seat coordinates keep
     // counting from the top of the client area.
-    toolbar_ = BuildToolbar(plan_, table, this);
+    toolbar_ = BuildToolbar(plan_, {.first = 1, .last = 11, .buttons = buttons}, this);
     toolbar_.bar->setGeometry(0, 0, width(), Twips::ToPx(Frame::ToolbarTwips));
     toolbar_.bar->setAutoFillBackground(true);
     toolbar_.bar->setPalette(QApplication::palette());

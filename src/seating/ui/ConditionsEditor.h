@@ -61,8 +61,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildMenus();
-    void buildToolbar();
+    QList<ToolButton> buildMenus();
+    void buildToolbar(const QList<ToolButton> &buttons);
     void buildStatusBar();
     void buildPlan();
     void setBoxColours(int k, SeatGrid::SexColours c);

@@ -2,7 +2,6 @@
 
 #include "platform/Fonts.h"
 #include "platform/ResourceIcons.h"
-#include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/ui/SpokenText.h"
 #include "seating/SeatGrid.h"
@@ -602,11 +601,7 @@ bool SettingsDialog::saveTab(int tab)
     }
 }
 
-void SettingsDialog::helpClicked()
-{
-    if (ctx_.help)
-        ctx_.help->ShowHelpTopic(this, 10035 + currentTab());
-}
+void SettingsDialog::helpClicked() { ShowHelp(ctx_, this, {HelpPage::Topic, 10035 + currentTab()}); }
 
 GeneralTabValues SettingsDialog::generalValues() const
 {

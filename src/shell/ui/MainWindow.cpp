@@ -141,8 +141,7 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
         heightTwips += ctx_.state.XpExtraHeight;
     SetOuterSize(*this, Twips::Size(12000, heightTwips));
 
-    buildMenus();
-    buildToolbar();
+    buildToolbar(buildMenus());
     buildStatusBar();
 
     background_ = new MainBackground(this);
@@ -193,7 +192,7 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
     layout()->activate();
 }
 
-void MainWindow::buildMenus()
+QList<ToolButton> MainWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -295,18 +294,18 @@ void MainWindow::buildMenus()
          [this] { ShowAboutBox(ctx_, this); },
          {13, "about", " ﾊﾞｰｼﾞｮﾝ情報 ", "バージョン情報"}},
     };
-    toolButtons_ = BuildMenuBar(bar, rows).buttons;
+    const QList<ToolButton> buttons = BuildMenuBar(bar, rows).buttons;
     recentSeparator_->setVisible(false);
     logSeparator_->setVisible(false);
+    return buttons;
 }
 
-void MainWindow::buildToolbar()
+void MainWindow::buildToolbar(const QList<ToolButton> &buttons)
 {
     // Positions 15 to 36 carry no command and are never enabled; the editor
     // button stays at the right-hand end, where it has always been.
     toolbar_ = BuildToolbar(
-        this, {.first = 1, .last = ToolbarPositions, .reservedFrom = 15, .reservedTo = 36, .buttons = toolButtons_},
-        this);
+        this, {.first = 1, .last = ToolbarPositions, .reservedFrom = 15, .reservedTo = 36, .buttons = buttons}, this);
 }
 
 void MainWindow::buildStatusBar()

@@ -88,8 +88,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
-    void buildMenus();
-    void buildToolbar();
+    QList<ToolButton> buildMenus();
+    void buildToolbar(const QList<ToolButton> &buttons);
     void buildStatusBar();
     void buildTitle();
     void buildLogMenu();
@@ -103,7 +103,6 @@ private:
     AppContext &ctx_;
     // The commands the other windows switch, each its menu item and its button.
     std::array<QAction *, 5> commands_{};
-    QList<ToolButton> toolButtons_; // the buttons the commands bring
     Toolbar toolbar_;
     StatusPanels status_;
     StatusClock *clock_ = nullptr;
