@@ -22,6 +22,7 @@
 
 #include <QMap>
 #include <QPageLayout>
+#include <QTabWidget>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -125,6 +126,19 @@ inline QWidgetList Show(TestContext &t, const QString &name, std::unique_ptr<QWi
         if (!QTest::qWaitForWindowExposed(s))
             return {};
     return shown;
+}
+
+// What walk reports of the window as it opened and then on each page of its
+// tab controls in turn.
+inline QStringList OnEveryTab(QWidget *window, const std::function<QStringList()> &walk)
+{
+    QStringList found = walk();
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            found += walk();
+        }
+    return found;
 }
 
 } // namespace AllWindows

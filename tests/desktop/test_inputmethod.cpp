@@ -118,14 +118,8 @@ private slots:
         const QWidgetList shown = Show(t, window, owner);
         QVERIFY(!shown.isEmpty());
         QStringList faults, seen;
-        for (QWidget *s : shown) {
-            faults += ComposeInVisibleBoxes(s, seen);
-            for (QTabWidget *tabs : s->findChildren<QTabWidget *>())
-                for (int i = 0; i < tabs->count(); ++i) {
-                    tabs->setCurrentIndex(i);
-                    faults += ComposeInVisibleBoxes(s, seen);
-                }
-        }
+        for (QWidget *s : shown)
+            faults += OnEveryTab(s, [&] { return ComposeInVisibleBoxes(s, seen); });
         for (QWidget *s : shown)
             s->hide();
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n  ") + faults.join(QStringLiteral("\n  "))));

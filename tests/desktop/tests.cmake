@@ -14,11 +14,14 @@ potoran_add_test(NAME test_accessibility SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_
 # Japanese typed through an input method reaches every name box and text box.
 potoran_add_test(NAME test_inputmethod SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_inputmethod.cpp)
 
+# Alt with a letter opens a menu or presses a control, and never types into a box.
+potoran_add_test(NAME test_accesskeys SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_accesskeys.cpp)
+
 # Every window at twice the pixel density: sharp pictures, captions that fit.
 potoran_add_test(NAME test_highdpi SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_highdpi.cpp)
 set_tests_properties(test_highdpi PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_SCALE_FACTOR=2")
 
 # The rules window is walked with the others; no window of the program links it in yet.
-foreach(t test_accessibility test_inputmethod test_highdpi)
+foreach(t test_accessibility test_inputmethod test_accesskeys test_highdpi)
   target_link_libraries(${t} PRIVATE potoran_rules_ui)
 endforeach()

@@ -1,6 +1,6 @@
-// The window frame every window is built with: the toolbar and the status bar
-// from their tables, the status clock, and where a window opens and what it
-// stores of its position.
+// The window frame every window is built with: the menu bar, the toolbar and
+// the status bar from their tables, the help command, the status clock, and
+// where a window opens and what it stores of its position.
 
 #include "TestContext.h"
 #include "platform/ui/FrameBars.h"
@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -213,6 +214,188 @@ private slots:
             QVERIFY2(b->toolTip().startsWith(QLatin1Char(' ')), qPrintable(b->objectName()));
         }
         QCOMPARE(seen, buttons);
+    }
+
+    // Menu bar and commands --------------------------------------------------
+
+    // The rows of the table, indented as in a menu editor, become the menus,
+    // submenus, separators and items; each item is one action with its
+    // caption, shortcut, handler and button look.
+    void menuBarFromTable()
+    {
+        QMainWindow window;
+        QStringList ran;
+        QAction *save = nullptr;
+        QAction *choice = nullptr;
+        QMenu *file = nullptr;
+        const MenuCommands built =
+            BuildMenuBar(window.menuBar(),
+                         {
+                             {.level = 0, .name = "mnuFile", .caption = "ﾌｧｲﾙ(&F)", .keepMenu = &file},
+                             {1,
+                              "mnuFileSave",
+                              "上書き保存(&S)",
+                              QKeySequence(Qt::CTRL | Qt::Key_S),
+                              [&] { ran << "save"; },
+                              {2, "roster/save", " 上書き保存 ", "上書き保存"},
+                              false,
+                              &save},
+                             {1, "mnuFileBar", "-"},
+                             {1, "mnuView", "表示(S)"},
+                             {2, "mnuView(0)", "学校(&A)", {}, [&] { ran << "view 0"; }, {}, true, &choice},
+                             {2, "mnuView(1)", "会社(&B)", {}, [&] { ran << "view 1"; }, {}, true},
+                             {1, {}, "-"},
+                             {1, "mnuFileEnd", "終了(&X)", {}, [&] { ran << "end"; }},
+                             {0, "mnuHelp", "ﾍﾙﾌﾟ(&H)"},
+                             {1, "mnuHelpSearch", "ﾄﾋﾟｯｸの検索(&H)", QKeySequence(Qt::Key_F1), [&] { ran << "help"; }},
+                         });
+
+        QCOMPARE(ObjectNames(window.menuBar()->actions()), (QStringList{"(unnamed)", "(unnamed)"}));
+        QStringList tops;
+        for (QAction *a : window.menuBar()->actions())
+            tops << a->text() + QLatin1Char('=') + a->menu()->objectName();
+        QCOMPARE(tops, (QStringList{"ﾌｧｲﾙ(&F)=mnuFile", "ﾍﾙﾌﾟ(&H)=mnuHelp"}));
+        QVERIFY(file);
+        QCOMPARE(file->objectName(), QStringLiteral("mnuFile"));
+        QCOMPARE(ObjectNames(file->actions()),
+                 (QStringList{"mnuFileSave", "mnuFileBar", "(unnamed)", "(unnamed)", "mnuFileEnd"}));
+        QVERIFY(file->actions()[1]->isSeparator());
+        QVERIFY(file->actions()[3]->isSeparator());
+        QMenu *view = file->actions()[2]->menu();
+        QVERIFY(view);
+        QCOMPARE(view->objectName(), QStringLiteral("mnuView"));
+        QCOMPARE(view->title(), QStringLiteral("表示(S)"));
+        QCOMPARE(ObjectNames(view->actions()), (QStringList{"mnuView(0)", "mnuView(1)"}));
+
+        // Every command, in the table's order; the kept ones are where the
+        // window asked for them.
+        QCOMPARE(ObjectNames(built.actions),
+                 (QStringList{"mnuFileSave", "mnuView(0)", "mnuView(1)", "mnuFileEnd", "mnuHelpSearch"}));
+        QCOMPARE(save, built.actions[0]);
+        QCOMPARE(choice, built.actions[1]);
+        QVERIFY(choice->isCheckable());
+        QVERIFY(!built.actions[3]->isCheckable());
+        QCOMPARE(save->text(), QStringLiteral("上書き保存(&S)"));
+        QCOMPARE(save->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(built.actions[4]->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(built.actions[3]->shortcut().isEmpty());
+
+        // The command carries its button's look; its picture stays out of the menu.
+        QVERIFY(!save->icon().isNull());
+        QCOMPARE(save->toolTip(), QStringLiteral(" 上書き保存 "));
+        QCOMPARE(save->iconText(), QStringLiteral("上書き保存"));
+        QVERIFY(!save->isIconVisibleInMenu());
+        QVERIFY(built.actions[3]->icon().isNull());
+        QCOMPARE(built.buttons.size(), 1);
+        QCOMPARE(built.buttons[0].position, 2);
+        QCOMPARE(built.buttons[0].command, save);
+
+        for (QAction *a : built.actions)
+            a->trigger();
+        QCOMPARE(ran, (QStringList{"save", "view 0", "view 1", "end", "help"}));
+        QVERIFY(choice->isChecked());
+    }
+
+    void menuPicturesWhereTheWindowShowsThem()
+    {
+        QMainWindow window;
+        const MenuCommands built =
+            BuildMenuBar(window.menuBar(),
+                         {{0, "mnuFile", "ﾌｧｲﾙ(&F)"},
+                          {1, "mnuFilePrint", "印刷(&P)...", {}, {}, {7, "result/print", " 印刷 ", "印刷"}}},
+                         true);
+        QVERIFY(built.actions[0]->isIconVisibleInMenu());
+        QVERIFY(!built.actions[0]->icon().isNull());
+    }
+
+    // A command's toolbar button is made from the command: the menu item and
+    // the button are one action. The position keeps its own name on an
+    // action that follows the command.
+    void toolbarButtonMadeFromItsCommand()
+    {
+        QMainWindow window;
+        int saved = 0;
+        const MenuCommands commands = BuildMenuBar(window.menuBar(),
+                                                   {
+                                                       {0, "mnuFile", "ﾌｧｲﾙ(&F)"},
+                                                       {1,
+                                                        "mnuFileSave",
+                                                        "上書き保存(&S)",
+                                                        {},
+                                                        [&] { ++saved; },
+                                                        {3, "roster/save", " 上書き保存 ", "上書き保存"}},
+                                                   });
+        QAction *save = commands.actions[0];
+        const Toolbar built = BuildToolbar(&window, {.first = 1, .last = 4, .buttons = commands.buttons});
+
+        QCOMPARE(built.at(3), save);
+        QVERIFY(built.bar->actions().contains(save));
+        auto *button = built.bar->findChild<QToolButton *>(QStringLiteral("Toolbar1.Buttons(3)"));
+        QVERIFY(button);
+        QCOMPARE(button->defaultAction(), save);
+        QCOMPARE(button->accessibleName(), QStringLiteral("上書き保存"));
+        QCOMPARE(button->toolTip(), QStringLiteral(" 上書き保存 "));
+        QVERIFY(!button->icon().isNull());
+
+        QAction *numbered = built.button(3);
+        QVERIFY(numbered != save);
+        QCOMPARE(numbered->objectName(), QStringLiteral("Toolbar1.Buttons(3)"));
+        QCOMPARE(window.findChild<QAction *>(QStringLiteral("Toolbar1.Buttons(3)")), numbered);
+        QCOMPARE(numbered->toolTip(), QStringLiteral(" 上書き保存 "));
+        QCOMPARE(numbered->text(), QStringLiteral("上書き保存"));
+        QVERIFY(!numbered->icon().isNull());
+        QVERIFY(!built.bar->actions().contains(numbered));
+        // Positions without a command are their own actions.
+        QCOMPARE(built.button(2), built.at(2));
+        QVERIFY(built.button(2)->isSeparator());
+        QCOMPARE(built.button(5), nullptr);
+
+        // One handler: the item, the button and the numbered position each run it once.
+        save->trigger();
+        button->click();
+        numbered->trigger();
+        QCOMPARE(saved, 3);
+        // One enabling.
+        save->setEnabled(false);
+        QVERIFY(!button->isEnabled());
+        QVERIFY(!numbered->isEnabled());
+        numbered->trigger();
+        QCOMPARE(saved, 3);
+        save->setEnabled(true);
+        QVERIFY(button->isEnabled());
+        QVERIFY(numbered->isEnabled());
+    }
+
+    // Help ---------------------------------------------------------------------
+
+    void helpPages_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("index") << int(HelpPage::Index) << 0 << "index";
+        QTest::newRow("contents") << int(HelpPage::Contents) << 0 << "contents";
+        QTest::newRow("topic") << int(HelpPage::Topic) << 10022 << "topic 10022";
+        QTest::newRow("old search") << int(HelpPage::OldSearch) << 0 << "old search";
+        QTest::newRow("old topic") << int(HelpPage::OldTopic) << 34 << "old topic 34";
+    }
+    void helpPages()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, topic);
+        QFETCH(QString, call);
+        TestContext t;
+        QWidget window;
+        const HelpPage page{HelpPage::Kind(kind), topic};
+        ShowHelp(t.ctx, &window, page);
+        const std::function<void()> command = HelpCommand(t.ctx, &window, page);
+        command();
+        QCOMPARE(t.help.calls, (QStringList{call, call}));
+        // Without help to show, the command does nothing.
+        t.ctx.help = nullptr;
+        command();
+        ShowHelp(t.ctx, &window, page);
+        QCOMPARE(t.help.calls.size(), 2);
     }
 
     // Status bar -------------------------------------------------------------

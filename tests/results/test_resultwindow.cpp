@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -848,6 +850,44 @@ private slots:
         Heading(w, 0)->setFocus();
         QTest::keyClick(Heading(w, 0), Qt::Key_L, Qt::ControlModifier);
         QCOMPARE(Seat(w, 1)->toPlainText(), QStringLiteral("山田"));
+    }
+
+    // Alt with a menu's letter opens that menu from a seat box; the box keeps
+    // its name (it once took the letters: "fo山田").
+    void altLetterOpensTheMenu_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Alt+F") << int(Qt::Key_F) << "mnuFile";
+        QTest::newRow("Alt+E") << int(Qt::Key_E) << "mnuEdit";
+        QTest::newRow("Alt+O") << int(Qt::Key_O) << "mnuOpt";
+        QTest::newRow("Alt+H") << int(Qt::Key_H) << "mnuHelp";
+    }
+    void altLetterOpensTheMenu()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        TestContext t;
+        LoadOptions(t);
+        RunResult(t.state);
+        ResultWindow w(t.ctx);
+        QStringList captions;
+        for (QAction *a : w.menuBar()->actions())
+            captions << a->text();
+        QCOMPARE(captions, (QStringList{"ﾌｧｲﾙ(&F)", "編集(&E)", "ｵﾌﾟｼｮﾝ(&O)", "ﾍﾙﾌﾟ(&H)"}));
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        Seat(w, 0)->setFocus();
+        const ResultSeats before = w.workingCopy();
+        QTest::keyClick(Seat(w, 0), Qt::Key(key), Qt::AltModifier);
+        auto *opened = w.findChild<QMenu *>(menu);
+        QVERIFY(opened);
+        QTRY_VERIFY(opened->isVisible());
+        opened->close();
+        QCOMPARE(Seat(w, 0)->toPlainText(), QStringLiteral("山田"));
+        QVERIFY(w.workingCopy() == before);
+        QVERIFY(!w.isChanged());
     }
 
     void previewRefreshReopens()

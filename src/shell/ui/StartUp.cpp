@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/ResourceIcons.h"
 #include "platform/Twips.h"
+#include "platform/ui/FrameBars.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/QtDialogs.h"
@@ -75,6 +76,8 @@ int RunProgram(int argc, char **argv)
     QTranslator qtTranslator;
     if (qtTranslator.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTranslator);
+    // Alt with a letter opens a menu or does nothing; it never types.
+    KeepAccessKeysOutOfBoxes();
 
     AppState state;
     SettingsStore settings;
