@@ -25,7 +25,7 @@ struct AppContext {
     MainWindowOps *main = nullptr; // set once the main window exists
 
     // The program folder: the data folder, also the current directory.
-    QString programFolder;
+    QString programFolder{};
     // False when start-up could not make or enter the program folder (it
     // warned then): files cannot be kept there.
     bool programFolderUsable = true;
@@ -47,7 +47,12 @@ struct AppContext {
 
     // When set, windows shown modally are handed to this instead of entering
     // a modal loop: a test drives the window and closes it, then returns.
-    std::function<void(QWidget &)> modalHook;
+    std::function<void(QWidget &)> modalHook{};
+
+    // The rules window's command, which the shell wires: the conditions
+    // editor offers it (edit menu and toolbar) without including the rules
+    // window, which stands above it. Unset, the editor's item does nothing.
+    std::function<void(QWidget *parent)> showRules{};
 
     // Writes an option (a key of the key table, Key::...) to the store, in
     // the section the table gives it, and to its in-memory copy.

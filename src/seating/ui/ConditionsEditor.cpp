@@ -7,7 +7,6 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/ui/SpokenText.h"
-#include "rules/ui/RulesCommands.h"
 #include "seating/ConditionCommit.h"
 #include "seating/ui/RegistrantList.h"
 #include "settings/KeyTable.h"
@@ -120,7 +119,7 @@ void ConditionsEditor::buildMenus()
         [this] { clearAll(); });
     edit->addSeparator();
     add(edit, QStringLiteral("mnuRules"), QStringLiteral("席替えルール(&U)..."), QKeySequence(Qt::CTRL | Qt::Key_U),
-        [this] { ShowRulesWindow(ctx_, this); });
+        [this] { showRules(); });
 
     QMenu *help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -152,8 +151,7 @@ void ConditionsEditor::buildToolbar()
                                       if (ctx_.help)
                                           ctx_.help->ShowHelpTopic(this, 10040);
                                   }},
-                                 {11, "rules/rules", " 席替えルール ", "席替えルール",
-                                  [this] { ShowRulesWindow(ctx_, this); }},
+                                 {11, "rules/rules", " 席替えルール ", "席替えルール", [this] { showRules(); }},
                              }};
     // The toolbar lies over the top of the plan, so the seat coordinates keep
     // counting from the top of the client area.
@@ -454,6 +452,12 @@ void ConditionsEditor::deleteSeat()
     clearSeatBox(k);
     ctx_.state.CondName[k + 1] = QString();
     ctx_.state.CondSex[k + 1] = 0;
+}
+
+void ConditionsEditor::showRules()
+{
+    if (ctx_.showRules)
+        ctx_.showRules(this);
 }
 
 void ConditionsEditor::clearAll()
