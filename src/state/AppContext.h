@@ -49,6 +49,11 @@ struct AppContext {
     // a modal loop: a test drives the window and closes it, then returns.
     std::function<void(QWidget &)> modalHook{};
 
+    // The rules window's command, which the shell wires: the conditions
+    // editor offers it (edit menu and toolbar) without including the rules
+    // window, which stands above it. Unset, the editor's item does nothing.
+    std::function<void(QWidget *parent)> showRules{};
+
     // Writes an option (a key of the key table, Key::...) to the store, in
     // the section the table gives it, and to its in-memory copy.
     void writeOption(const QString &key, const QString &value);

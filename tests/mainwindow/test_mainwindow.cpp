@@ -828,6 +828,25 @@ private slots:
         QCOMPARE(f.t.help.calls, QStringList{call});
     }
 
+    // The main window hands the conditions editor the rules window's command
+    // through the context: the rules window of the roster in use, over the
+    // window that asks.
+    void rulesCommandWired()
+    {
+        Fixture f;
+        MainWindow &w = f.make();
+        QVERIFY(f.t.ctx.showRules);
+        f.t.state.RosterInUse = f.t.path(QStringLiteral("1NEN.MEM"));
+        QStringList shown;
+        f.t.ctx.modalHook = [&shown, &w](QWidget &window) {
+            shown << window.objectName() + QLatin1Char('/') + window.windowTitle();
+            QCOMPARE(window.parentWidget(), &w);
+            window.close();
+        };
+        f.t.ctx.showRules(&w);
+        QCOMPARE(shown, QStringList{"RULES/席替えルール"});
+    }
+
     void editorLaunch_data()
     {
         QTest::addColumn<QString>("optEdit");

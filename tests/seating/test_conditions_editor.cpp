@@ -3,6 +3,7 @@
 #include "platform/Colours.h"
 #include "platform/DataFolder.h"
 #include "platform/Twips.h"
+#include "rules/ui/RulesCommands.h"
 #include "seating/ui/ConditionsCommands.h"
 #include "seating/ui/ConditionsEditor.h"
 #include "seating/ui/RegistrantList.h"
@@ -499,9 +500,16 @@ private slots:
 
     // The seat rules open from the edit menu (Ctrl+U) and from toolbar
     // button 11, for the roster in use; a roster never saved has none yet.
+    // The command is the one the shell hands the context (the main window
+    // wires the rules window), called with the editor as parent.
     void rulesCommand()
     {
         Editor e;
+        QList<QWidget *> parents;
+        e.t.ctx.showRules = [&e, &parents](QWidget *parent) {
+            parents << parent;
+            ShowRulesWindow(e.t.ctx, parent);
+        };
         e.open();
         QAction *item = e.action(QStringLiteral("mnuRules"));
         QVERIFY(item);
@@ -526,6 +534,7 @@ private slots:
         item->trigger();
         button->trigger();
         QCOMPARE(shown, (QStringList{"RULES/席替えルール", "RULES/席替えルール"}));
+        QCOMPARE(parents, (QList<QWidget *>(3, e.ed.data())));
     }
 
     void clock()

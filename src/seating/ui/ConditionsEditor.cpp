@@ -6,7 +6,6 @@
 #include "platform/OsVersion.h"
 #include "platform/Twips.h"
 #include "platform/ui/SpokenText.h"
-#include "rules/ui/RulesCommands.h"
 #include "seating/ConditionCommit.h"
 #include "seating/ui/RegistrantList.h"
 #include "settings/KeyTable.h"
@@ -128,7 +127,7 @@ QList<ToolButton> ConditionsEditor::buildMenus()
          "mnuRules",
          "席替えルール(&U)...",
          QKeySequence(Qt::CTRL | Qt::Key_U),
-         [this] { ShowRulesWindow(ctx_, this); },
+         [this] { showRules(); },
          {11, "rules/rules", " 席替えルール ", "席替えルール"}},
 
         {0, "mnuHelp", "ﾍﾙﾌﾟ(&H)"},
@@ -451,6 +450,12 @@ void ConditionsEditor::deleteSeat()
     clearSeatBox(k);
     ctx_.state.CondName[k + 1] = QString();
     ctx_.state.CondSex[k + 1] = 0;
+}
+
+void ConditionsEditor::showRules()
+{
+    if (ctx_.showRules)
+        ctx_.showRules(this);
 }
 
 void ConditionsEditor::clearAll()

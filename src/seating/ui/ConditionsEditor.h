@@ -38,6 +38,8 @@ public:
     void clearAll();
     void emptyRow(int n);
     void emptyColumn(int n);
+    // The seat rules, through the command the shell handed the context.
+    void showRules();
     void refreshClock();
 
     // Drag and drop from the registrant list.

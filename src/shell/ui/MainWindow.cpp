@@ -10,6 +10,7 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "results/ui/ResultCommands.h"
+#include "rules/ui/RulesCommands.h"
 #include "seating/ui/ConditionsCommands.h"
 #include "settings/KeyTable.h"
 #include "settings/SettingsStore.h"
@@ -143,6 +144,9 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
 
     buildToolbar(buildMenus());
     buildStatusBar();
+    // The conditions editor's seat rules: the editor stands below the rules
+    // window, so the command reaches it through the context.
+    ctx_.showRules = [&ctx = ctx_](QWidget *parent) { ShowRulesWindow(ctx, parent); };
 
     background_ = new MainBackground(this);
     setCentralWidget(background_);

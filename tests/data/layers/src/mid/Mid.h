@@ -1,0 +1,4 @@
+#pragma once
+// Uses the part it names.
+
+#include "low/Low.h"

@@ -1,0 +1,2 @@
+#pragma once
+// A part above the low one.

@@ -1,0 +1,2 @@
+#pragma once
+// The header of the logic below its window.
