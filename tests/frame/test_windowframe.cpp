@@ -228,27 +228,21 @@ private slots:
         QAction *save = nullptr;
         QAction *choice = nullptr;
         QMenu *file = nullptr;
-        const MenuCommands built =
-            BuildMenuBar(window.menuBar(),
-                         {
-                             {.level = 0, .name = "mnuFile", .caption = "ﾌｧｲﾙ(&F)", .keepMenu = &file},
-                             {1,
-                              "mnuFileSave",
-                              "上書き保存(&S)",
-                              QKeySequence(Qt::CTRL | Qt::Key_S),
-                              [&] { ran << "save"; },
-                              {2, "roster/save", " 上書き保存 ", "上書き保存"},
-                              false,
-                              &save},
-                             {1, "mnuFileBar", "-"},
-                             {1, "mnuView", "表示(S)"},
-                             {2, "mnuView(0)", "学校(&A)", {}, [&] { ran << "view 0"; }, {}, true, &choice},
-                             {2, "mnuView(1)", "会社(&B)", {}, [&] { ran << "view 1"; }, {}, true},
-                             {1, {}, "-"},
-                             {1, "mnuFileEnd", "終了(&X)", {}, [&] { ran << "end"; }},
-                             {0, "mnuHelp", "ﾍﾙﾌﾟ(&H)"},
-                             {1, "mnuHelpSearch", "ﾄﾋﾟｯｸの検索(&H)", QKeySequence(Qt::Key_F1), [&] { ran << "help"; }},
-                         });
+        const MenuCommands built = BuildMenuBar(
+            window.menuBar(),
+            {
+                {.level = 0, .name = "mnuFile", .caption = "ﾌｧｲﾙ(&F)", .keepMenu = &file},
+                {1, "mnuFileSave", "上書き保存(&S)", QKeySequence(Qt::CTRL | Qt::Key_S), [&] { ran << "save"; },
+                 ButtonLook(2, "roster/save", " 上書き保存 ", "上書き保存"), false, &save},
+                {1, "mnuFileBar", "-"},
+                {1, "mnuView", "表示(S)"},
+                {2, "mnuView(0)", "学校(&A)", QKeySequence(), [&] { ran << "view 0"; }, ButtonLook(), true, &choice},
+                {2, "mnuView(1)", "会社(&B)", QKeySequence(), [&] { ran << "view 1"; }, ButtonLook(), true},
+                {1, "", "-"},
+                {1, "mnuFileEnd", "終了(&X)", QKeySequence(), [&] { ran << "end"; }},
+                {0, "mnuHelp", "ﾍﾙﾌﾟ(&H)"},
+                {1, "mnuHelpSearch", "ﾄﾋﾟｯｸの検索(&H)", QKeySequence(Qt::Key_F1), [&] { ran << "help"; }},
+            });
 
         QCOMPARE(ObjectNames(window.menuBar()->actions()), (QStringList{"(unnamed)", "(unnamed)"}));
         QStringList tops;
@@ -302,7 +296,7 @@ private slots:
         const MenuCommands built =
             BuildMenuBar(window.menuBar(),
                          {{0, "mnuFile", "ﾌｧｲﾙ(&F)"},
-                          {1, "mnuFilePrint", "印刷(&P)...", {}, {}, {7, "result/print", " 印刷 ", "印刷"}}},
+                          {1, "mnuFilePrint", "印刷(&P)...", {}, {}, ButtonLook(7, "result/print", " 印刷 ", "印刷")}},
                          true);
         QVERIFY(built.actions[0]->isIconVisibleInMenu());
         QVERIFY(!built.actions[0]->icon().isNull());
@@ -315,16 +309,12 @@ private slots:
     {
         QMainWindow window;
         int saved = 0;
-        const MenuCommands commands = BuildMenuBar(window.menuBar(),
-                                                   {
-                                                       {0, "mnuFile", "ﾌｧｲﾙ(&F)"},
-                                                       {1,
-                                                        "mnuFileSave",
-                                                        "上書き保存(&S)",
-                                                        {},
-                                                        [&] { ++saved; },
-                                                        {3, "roster/save", " 上書き保存 ", "上書き保存"}},
-                                                   });
+        const MenuCommands commands =
+            BuildMenuBar(window.menuBar(), {
+                                               {0, "mnuFile", "ﾌｧｲﾙ(&F)"},
+                                               {1, "mnuFileSave", "上書き保存(&S)", QKeySequence(), [&] { ++saved; },
+                                                ButtonLook(3, "roster/save", " 上書き保存 ", "上書き保存")},
+                                           });
         QAction *save = commands.actions[0];
         const Toolbar built = BuildToolbar(&window, {.first = 1, .last = 4, .buttons = commands.buttons});
 
@@ -373,11 +363,11 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("topic");
         QTest::addColumn<QString>("call");
-        QTest::newRow("index") << int(HelpPage::Index) << 0 << "index";
-        QTest::newRow("contents") << int(HelpPage::Contents) << 0 << "contents";
-        QTest::newRow("topic") << int(HelpPage::Topic) << 10022 << "topic 10022";
-        QTest::newRow("old search") << int(HelpPage::OldSearch) << 0 << "old search";
-        QTest::newRow("old topic") << int(HelpPage::OldTopic) << 34 << "old topic 34";
+        QTest::newRow("index") << int(Help::Index) << 0 << "index";
+        QTest::newRow("contents") << int(Help::Contents) << 0 << "contents";
+        QTest::newRow("topic") << int(Help::Topic) << 10022 << "topic 10022";
+        QTest::newRow("old search") << int(Help::OldSearch) << 0 << "old search";
+        QTest::newRow("old topic") << int(Help::OldTopic) << 34 << "old topic 34";
     }
     void helpPages()
     {
@@ -386,15 +376,15 @@ private slots:
         QFETCH(QString, call);
         TestContext t;
         QWidget window;
-        const HelpPage page{HelpPage::Kind(kind), topic};
-        ShowHelp(t.ctx, &window, page);
-        const std::function<void()> command = HelpCommand(t.ctx, &window, page);
+        const auto page = Help(kind);
+        ShowHelp(t.ctx, &window, page, topic);
+        const std::function<void()> command = HelpCommand(t.ctx, &window, page, topic);
         command();
         QCOMPARE(t.help.calls, (QStringList{call, call}));
         // Without help to show, the command does nothing.
         t.ctx.help = nullptr;
         command();
-        ShowHelp(t.ctx, &window, page);
+        ShowHelp(t.ctx, &window, page, topic);
         QCOMPARE(t.help.calls.size(), 2);
     }
 

@@ -95,7 +95,7 @@ FileNameDialog::FileNameDialog(AppContext &ctx, const Texts &t, const QString &p
     MakeButtons(this, 1770, buttons_);
     connect(buttons_[0], &QPushButton::clicked, this, [this] { onOk(); });
     connect(buttons_[1], &QPushButton::clicked, this, &QDialog::reject);
-    connect(buttons_[2], &QPushButton::clicked, this, HelpCommand(ctx_, this, {HelpPage::Topic, t.helpTopic}));
+    connect(buttons_[2], &QPushButton::clicked, this, HelpCommand(ctx_, this, Help::Topic, t.helpTopic));
     entry_->setFocus();
 }
 
@@ -197,7 +197,7 @@ BackupDialog::BackupDialog(AppContext &ctx, QWidget *parent) : QDialog(parent), 
     connect(browse_, &QPushButton::clicked, this, &BackupDialog::onBrowse);
     connect(buttons_[0], &QPushButton::clicked, this, &BackupDialog::onOk);
     connect(buttons_[1], &QPushButton::clicked, this, &QDialog::reject);
-    connect(buttons_[2], &QPushButton::clicked, this, HelpCommand(ctx_, this, {HelpPage::Topic, 10029}));
+    connect(buttons_[2], &QPushButton::clicked, this, HelpCommand(ctx_, this, Help::Topic, 10029));
 }
 
 namespace {

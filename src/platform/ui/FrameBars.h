@@ -75,6 +75,12 @@ Toolbar BuildToolbar(QWidget *parent, const ToolbarTable &table, QObject *filter
 // What a command's toolbar button shows, and where it stands. Texts are
 // UTF-8, exactly as shown.
 struct ButtonLook {
+    ButtonLook() = default; // no button
+    ButtonLook(int position, const char *picture, const char *toolTip, const char *accessibleName)
+        : position(position), picture(picture), toolTip(toolTip), accessibleName(accessibleName)
+    {
+    }
+
     int position = 0;              // the button's number on the toolbar; 0: the command has no button
     const char *picture = nullptr; // a toolbar picture (ToolbarPicture)
     const char *toolTip = nullptr;

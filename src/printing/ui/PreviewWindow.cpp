@@ -134,8 +134,8 @@ void PreviewWindow::buildMenus()
                      {0, "mnuFile", "ﾌｧｲﾙ(&F)"},
                      {1, "mnuFilePrnSet", "印刷詳細設定(&C)...", QKeySequence(Qt::CTRL | Qt::Key_C),
                       [this] { openPrintSettings(); }},
-                     {1, {}, "-"},
-                     {1, "mnuOK", "了解(&X)", {}, [this] { close(); }},
+                     {1, "", "-"},
+                     {1, "mnuOK", "了解(&X)", QKeySequence(), [this] { close(); }},
 
                      {0, "mnuOpt", "ｵﾌﾟｼｮﾝ(&O)"},
                      {1, "mnuOptRefresh", "最新表示に更新(&S)", QKeySequence(Qt::CTRL | Qt::Key_S),
@@ -145,10 +145,11 @@ void PreviewWindow::buildMenus()
                       }},
 
                      {0, "mnuHelp", "ﾍﾙﾌﾟ(&H)"},
-                     {1, "mnuHelpSearch", "ﾄﾋﾟｯｸの検索(&H)", {}, HelpCommand(ctx_, this, {HelpPage::Index})},
-                     {1, "mnuHelpCurrent", "当該ﾍﾙﾌﾟ(&C)", {}, HelpCommand(ctx_, this, {HelpPage::Topic, 10068})},
-                     {1, {}, "-"},
-                     {1, "mnuHelpAbout", "ﾊﾞｰｼﾞｮﾝ情報(&A)...", {}, [this] { ShowAboutBox(ctx_, this); }},
+                     {1, "mnuHelpSearch", "ﾄﾋﾟｯｸの検索(&H)", QKeySequence(), HelpCommand(ctx_, this, Help::Index)},
+                     {1, "mnuHelpCurrent", "当該ﾍﾙﾌﾟ(&C)", QKeySequence(),
+                      HelpCommand(ctx_, this, Help::Topic, 10068)},
+                     {1, "", "-"},
+                     {1, "mnuHelpAbout", "ﾊﾞｰｼﾞｮﾝ情報(&A)...", QKeySequence(), [this] { ShowAboutBox(ctx_, this); }},
                  });
 }
 

@@ -130,4 +130,4 @@ void SwapSeatDialog::cancelClicked()
     reject();
 }
 
-void SwapSeatDialog::helpClicked() { ShowHelp(ctx_, this, {HelpPage::Topic, 10072}); }
+void SwapSeatDialog::helpClicked() { ShowHelp(ctx_, this, Help::Topic, 10072); }

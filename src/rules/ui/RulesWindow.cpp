@@ -151,7 +151,7 @@ RulesWindow::RulesWindow(AppContext &ctx, const QString &rosterPath, const QList
     connect(find_, &QLineEdit::textChanged, this, &RulesWindow::onFind);
     connect(buttons_[0], &QPushButton::clicked, this, &RulesWindow::onOk);
     connect(buttons_[1], &QPushButton::clicked, this, &QDialog::reject);
-    connect(buttons_[2], &QPushButton::clicked, this, HelpCommand(ctx_, this, {HelpPage::Topic, 10074}));
+    connect(buttons_[2], &QPushButton::clicked, this, HelpCommand(ctx_, this, Help::Topic, 10074));
     showPairs();
 }
 

@@ -85,66 +85,39 @@ QList<ToolButton> ConditionsEditor::buildMenus()
     // it has.
     QList<MenuRow> rows{
         {0, "mnuFile", "ﾌｧｲﾙ(&F)"},
-        {1,
-         "mnuSet",
-         "条件設定(&S)",
-         QKeySequence(Qt::CTRL | Qt::Key_S),
-         [this] { commit(); },
-         {2, "conditions", " 条件設定 ", "条件設定"}},
-        {1, "mnuCancel", "取消(&X)", {}, [this] { cancel(); }, {3, "quit", " 取消 ", "取消"}},
+        {1, "mnuSet", "条件設定(&S)", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { commit(); },
+         ButtonLook(2, "conditions", " 条件設定 ", "条件設定")},
+        {1, "mnuCancel", "取消(&X)", QKeySequence(), [this] { cancel(); }, ButtonLook(3, "quit", " 取消 ", "取消")},
         {0, "mnuEdit", "編集(&E)"},
         {1, "mnuEmptyRow", "空行の設定(&G)"},
     };
     const char *const rowCaptions[] = {"No. １～ ８ (&1)", "No. ９～16 (&2)", "No.17～24 (&3)", "No.25～32 (&4)",
                                        "No.33～40 (&5)",   "No.41～48 (&6)",  "No.49～56 (&7)"};
     for (int n = 0; n < 7; ++n)
-        rows.append({2, QStringLiteral("mnuEmptyRow(%1)").arg(n), QString::fromUtf8(rowCaptions[n]), {}, [this, n] {
-                         emptyRow(n);
-                     }});
+        rows.append({2, QStringLiteral("mnuEmptyRow(%1)").arg(n), QString::fromUtf8(rowCaptions[n]), QKeySequence(),
+                     [this, n] { emptyRow(n); }});
     rows.append({1, "mnuEmptyColumn", "空列の設定(&R)"});
     for (int n = 0; n < 8; ++n)
-        rows.append({2,
-                     QStringLiteral("mnuEmptyColumn(%1)").arg(n),
-                     QStringLiteral("No. %1～%2 (&%1)").arg(n + 1).arg(n + 49),
-                     {},
+        rows.append({2, QStringLiteral("mnuEmptyColumn(%1)").arg(n),
+                     QStringLiteral("No. %1～%2 (&%1)").arg(n + 1).arg(n + 49), QKeySequence(),
                      [this, n] { emptyColumn(n); }});
     rows += QList<MenuRow>{
-        {1, {}, "-"},
-        {1,
-         "mnuDelete",
-         "当該設定条件の削除(&D)...",
-         QKeySequence(Qt::CTRL | Qt::Key_D),
-         [this] { deleteSeat(); },
-         {5, "delete", " 当該設定条件の削除 ", "当該設定条件の削除"}},
-        {1,
-         "mnuInit",
-         "設定条件の初期化(&I)...",
-         QKeySequence(Qt::CTRL | Qt::Key_I),
-         [this] { clearAll(); },
-         {6, "new", " 設定条件の初期化 ", "設定条件の初期化"}},
-        {1, {}, "-"},
-        {1,
-         "mnuRules",
-         "席替えルール(&U)...",
-         QKeySequence(Qt::CTRL | Qt::Key_U),
-         [this] { showRules(); },
-         {11, "rules/rules", " 席替えルール ", "席替えルール"}},
+        {1, "", "-"},
+        {1, "mnuDelete", "当該設定条件の削除(&D)...", QKeySequence(Qt::CTRL | Qt::Key_D), [this] { deleteSeat(); },
+         ButtonLook(5, "delete", " 当該設定条件の削除 ", "当該設定条件の削除")},
+        {1, "mnuInit", "設定条件の初期化(&I)...", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { clearAll(); },
+         ButtonLook(6, "new", " 設定条件の初期化 ", "設定条件の初期化")},
+        {1, "", "-"},
+        {1, "mnuRules", "席替えルール(&U)...", QKeySequence(Qt::CTRL | Qt::Key_U), [this] { showRules(); },
+         ButtonLook(11, "rules/rules", " 席替えルール ", "席替えルール")},
 
         {0, "mnuHelp", "ﾍﾙﾌﾟ(&H)"},
-        {1, "mnuHelpSearch", "ﾄﾋﾟｯｸの検索(&H)", QKeySequence(Qt::Key_F1), HelpCommand(ctx_, this, {HelpPage::Index})},
-        {1,
-         "mnuHelpContext",
-         "当該ﾍﾙﾌﾟ(&C)",
-         {},
-         HelpCommand(ctx_, this, {HelpPage::Topic, 10040}),
-         {9, "help", " 当該ﾍﾙﾌﾟ ", "当該ヘルプ"}},
-        {1, {}, "-"},
-        {1,
-         "mnuAbout",
-         "ﾊﾞｰｼﾞｮﾝ情報(&A)...",
-         {},
-         [this] { ShowAboutBox(ctx_, this); },
-         {8, "about", " ﾊﾞｰｼﾞｮﾝ情報 ", "バージョン情報"}},
+        {1, "mnuHelpSearch", "ﾄﾋﾟｯｸの検索(&H)", QKeySequence(Qt::Key_F1), HelpCommand(ctx_, this, Help::Index)},
+        {1, "mnuHelpContext", "当該ﾍﾙﾌﾟ(&C)", QKeySequence(), HelpCommand(ctx_, this, Help::Topic, 10040),
+         ButtonLook(9, "help", " 当該ﾍﾙﾌﾟ ", "当該ヘルプ")},
+        {1, "", "-"},
+        {1, "mnuAbout", "ﾊﾞｰｼﾞｮﾝ情報(&A)...", QKeySequence(), [this] { ShowAboutBox(ctx_, this); },
+         ButtonLook(8, "about", " ﾊﾞｰｼﾞｮﾝ情報 ", "バージョン情報")},
     };
     return BuildMenuBar(bar, rows).buttons;
 }

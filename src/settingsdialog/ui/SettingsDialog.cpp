@@ -601,7 +601,7 @@ bool SettingsDialog::saveTab(int tab)
     }
 }
 
-void SettingsDialog::helpClicked() { ShowHelp(ctx_, this, {HelpPage::Topic, 10035 + currentTab()}); }
+void SettingsDialog::helpClicked() { ShowHelp(ctx_, this, Help::Topic, 10035 + currentTab()); }
 
 GeneralTabValues SettingsDialog::generalValues() const
 {

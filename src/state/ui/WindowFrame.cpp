@@ -167,21 +167,21 @@ void CentreOnScreen(QWidget &window)
     window.move(OnScreenTopLeft(wanted, {screen->availableGeometry()}));
 }
 
-void ShowHelp(AppContext &ctx, QWidget *caller, HelpPage page)
+void ShowHelp(AppContext &ctx, QWidget *caller, Help page, int topic)
 {
     HelpService *help = ctx.help;
     if (!help)
         return;
-    switch (page.kind) {
-    case HelpPage::Index: help->ShowHelpIndex(caller); break;
-    case HelpPage::Contents: help->ShowHelpContents(caller); break;
-    case HelpPage::Topic: help->ShowHelpTopic(caller, page.topic); break;
-    case HelpPage::OldSearch: help->ShowOldHelpSearch(caller); break;
-    case HelpPage::OldTopic: help->ShowOldHelpTopic(caller, page.topic); break;
+    switch (page) {
+    case Help::Index: help->ShowHelpIndex(caller); break;
+    case Help::Contents: help->ShowHelpContents(caller); break;
+    case Help::Topic: help->ShowHelpTopic(caller, topic); break;
+    case Help::OldSearch: help->ShowOldHelpSearch(caller); break;
+    case Help::OldTopic: help->ShowOldHelpTopic(caller, topic); break;
     }
 }
 
-std::function<void()> HelpCommand(AppContext &ctx, QWidget *caller, HelpPage page)
+std::function<void()> HelpCommand(AppContext &ctx, QWidget *caller, Help page, int topic)
 {
-    return [&ctx, caller, page] { ShowHelp(ctx, caller, page); };
+    return [&ctx, caller, page, topic] { ShowHelp(ctx, caller, page, topic); };
 }

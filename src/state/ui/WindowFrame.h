@@ -60,15 +60,14 @@ void StoreWindowPlace(AppContext &ctx, const QWidget &window, char prefix, bool 
 // screen; one larger than the screen keeps its top-left corner on it.
 void CentreOnScreen(QWidget &window);
 
-// A page of the help a window's help command opens.
-struct HelpPage {
-    enum Kind { Index, Contents, Topic, OldSearch, OldTopic };
-    Kind kind;
-    int topic = 0; // for Topic and OldTopic
-};
+// A page of the help a window's help command opens: the index, the table of
+// contents, a topic (by its number), and the result window's own search and
+// topic.
+enum class Help { Index, Contents, Topic, OldSearch, OldTopic };
 
-// Opens the page for the window, when the program has help to show.
-void ShowHelp(AppContext &ctx, QWidget *caller, HelpPage page);
+// Opens the page for the window, when the program has help to show; topic is
+// the number of a Topic or OldTopic page.
+void ShowHelp(AppContext &ctx, QWidget *caller, Help page, int topic = 0);
 
 // The handler of a help command, for a command table or a button.
-std::function<void()> HelpCommand(AppContext &ctx, QWidget *caller, HelpPage page);
+std::function<void()> HelpCommand(AppContext &ctx, QWidget *caller, Help page, int topic = 0);
