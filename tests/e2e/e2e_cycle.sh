@@ -44,6 +44,8 @@ dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
     keys "$main" ctrl+n
     local ed; ed=$(window "新規作成・修正") || fail "no roster editor"
     typein "$ed" "$NAME1"
+    # Alt with a letter no menu of the editor has types nothing into the name.
+    keys "$ed" alt+q
     keys "$ed" Return
     typein "$ed" "$NAME2"
     # Tab runs through the 56 names, then the ticks: 54 more names, tick 1, tick 2.
@@ -77,6 +79,9 @@ dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
   top=$((h - 559 + 466))
   xdotool mousemove --window "$res" 642 "$top" mousedown 1 sleep 0.2 mousemove --window "$res" 600 "$top" \
     sleep 0.2 mousemove --window "$res" 536 "$top" sleep 0.2 mouseup 1
+  # Alt+F and Alt+O open the File and Option menus (Escape closes them), and
+  # Alt with any other letter does nothing: no seat takes the letters.
+  keys "$res" alt+f Escape alt+o Escape alt+q
   save_result_as "$res" "kekka1"
   same "$docs/kekka1.RLT" "${HEX1}2c300d0a$HEX2$(empties 53)" ||
     { od -c "$docs/kekka1.RLT" | head -3 >&2; fail "kekka1.RLT does not hold the number-order result"; }
