@@ -62,7 +62,8 @@ struct Toolbar {
     // stands, an action that follows it (its picture, tool tip, spoken name,
     // enabling) and passes a trigger on to it; elsewhere the position's action.
     std::vector<QAction *> numbered;
-    // nullptr outside first..last.
+    // What stands at the position, and the position's own action; nullptr
+    // outside first..last.
     QAction *at(int position) const;
     QAction *button(int position) const;
 };
@@ -117,10 +118,11 @@ struct MenuCommands {
 // menu item too when picturesInMenus is set.
 MenuCommands BuildMenuBar(QMenuBar *bar, const QList<MenuRow> &rows, bool picturesInMenus = false);
 
-// Alt with a letter is a menu's access key and never types into a box: where
-// no menu of the window answers it, a text box, spin box or drop-down list
-// with the focus ignores it instead of taking the letter. For the whole
-// application, once it exists; installing it again changes nothing.
+// Alt with a letter is an access key (a menu's or a control's) and never
+// types into a box: where nothing in the window answers it, a text box, spin
+// box or drop-down list with the focus ignores it instead of taking the
+// letter. For the whole application, once it exists; installing it again
+// changes nothing.
 void KeepAccessKeysOutOfBoxes();
 
 // One panel of a status bar.
