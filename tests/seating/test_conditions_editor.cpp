@@ -21,7 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 
-using SeatGrid::SexColours;
+using SeatPlan::SexColours;
 
 namespace {
 
