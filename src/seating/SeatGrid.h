@@ -3,10 +3,11 @@
 // what a seat condition is, and which sex the boy/girl pattern gives a seat.
 // Every window that shows seats (conditions, run, result, printing) uses these.
 
-#include <QHash>
 #include <QRect>
 #include <QString>
 #include <array>
+
+class Settings;
 
 namespace SeatGrid {
 
@@ -95,6 +96,6 @@ constexpr quint32 NoSexBack = 0x00C0C0C0;
 // hcol holds the texts of OptHCol(0..3): male text, male back, female text, female back.
 SexColours ColoursOfSex(qint16 sex, const std::array<QString, 4> &hcol);
 // The same from the in-memory options; an empty or missing key takes its default.
-SexColours ColoursOfSex(qint16 sex, const QHash<QString, QString> &options);
+SexColours ColoursOfSex(qint16 sex, const Settings &options);
 
 } // namespace SeatGrid

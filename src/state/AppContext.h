@@ -25,7 +25,7 @@ struct AppContext {
     MainWindowOps *main = nullptr; // set once the main window exists
 
     // The program folder: the data folder, also the current directory.
-    QString programFolder;
+    QString programFolder{};
     // False when start-up could not make or enter the program folder (it
     // warned then): files cannot be kept there.
     bool programFolderUsable = true;
@@ -47,11 +47,15 @@ struct AppContext {
 
     // When set, windows shown modally are handed to this instead of entering
     // a modal loop: a test drives the window and closes it, then returns.
-    std::function<void(QWidget &)> modalHook;
+    std::function<void(QWidget &)> modalHook{};
 
     // Writes an option (a key of the key table, Key::...) to the store, in
-    // the section the table gives it, and to its in-memory copy.
-    void writeOption(const QString &key, const QString &value);
+    // the section the table gives it, and then to its in-memory copy.
+    void writeOption(const SettingKey &key, const QString &value);
+    void writeOption(const SwitchKey &key, bool on) { writeOption(key, Settings::TextOf(on)); }
+    void writeOption(const NumberKey &key, int value) { writeOption(key, Settings::TextOf(value)); }
+    template <typename K>
+    void writeOption(const K &key, const char *text) = delete;
 
     // Stores the main window's position (Top first, then Left) in section "Position".
     void storeMainPosition(bool alsoInMemory);

@@ -3,6 +3,7 @@
 #include "TestContext.h"
 #include "engine/Countdown.h"
 #include "engine/ui/CountdownWindow.h"
+#include "settings/KeyTable.h"
 #include "state/ui/Modal.h"
 
 #include <QElapsedTimer>
@@ -24,7 +25,7 @@ QColor ColourOf(int n) { return QColor::fromHsv(n * 36, 255, 200); }
 void MakePictures(TestContext &t)
 {
     for (int n = 0; n < 10; ++n) {
-        t.state.setOpt(AppState::Indexed(QStringLiteral("Koma"), n), DefaultNames[n]);
+        t.state.options.setText(Key::Koma(n), DefaultNames[n]);
         QImage img(8, 6, QImage::Format_RGB32);
         img.fill(ColourOf(n));
         QVERIFY(img.save(t.path(DefaultNames[n]), "BMP"));
@@ -40,7 +41,7 @@ QString Shown(const CountdownWindow &w)
     const QColor c = pm.toImage().pixelColor(0, 0);
     for (int n = 0; n < 10; ++n)
         if (c.rgb() == ColourOf(n).rgb())
-            return QStringLiteral("Koma(%1)").arg(n);
+            return Key::Koma(n);
     return c.name();
 }
 
@@ -71,9 +72,9 @@ private slots:
         QFETCH(QString, waitTime);
         QFETCH(int, count);
         QFETCH(int, step);
-        QCOMPARE(Countdown::PictureCount(waitTime), count);
         TestContext t;
-        t.state.setOpt(QStringLiteral("WaitTime"), waitTime);
+        t.state.options.setText(Key::WaitTime, waitTime);
+        QCOMPARE(t.state.options.inRange(Key::WaitTime), count);
         CountdownWindow w(t.ctx);
         QCOMPARE(int(w.step()), step);
     }
@@ -96,8 +97,8 @@ private slots:
         QFETCH(QStringList, shown);
         TestContext t;
         MakePictures(t);
-        t.state.setOpt(QStringLiteral("WaitTime"), waitTime);
-        t.state.setOpt(QStringLiteral("OptWsize"), QStringLiteral("0"));
+        t.state.options.setText(Key::WaitTime, waitTime);
+        t.state.options.setText(Key::OptWsize, QStringLiteral("0"));
         CountdownWindow w(t.ctx);
         w.prepare();
         w.show();
@@ -158,8 +159,8 @@ private slots:
                 QVERIFY(QFile::remove(t.path(r)));
             }
         }
-        t.state.setOpt(QStringLiteral("WaitTime"), QStringLiteral("3"));
-        t.state.setOpt(QStringLiteral("OptWsize"), QStringLiteral("0"));
+        t.state.options.setText(Key::WaitTime, QStringLiteral("3"));
+        t.state.options.setText(Key::OptWsize, QStringLiteral("0"));
         CountdownWindow w(t.ctx);
         w.prepare();
         w.show();
@@ -196,8 +197,8 @@ private slots:
         QFETCH(QSize, size);
         TestContext t;
         MakePictures(t);
-        t.state.setOpt(QStringLiteral("WaitTime"), QStringLiteral("10"));
-        t.state.setOpt(QStringLiteral("OptWsize"), wsize);
+        t.state.options.setText(Key::WaitTime, QStringLiteral("10"));
+        t.state.options.setText(Key::OptWsize, wsize);
         CountdownWindow w(t.ctx);
         w.prepare();
         w.show();
@@ -231,7 +232,7 @@ private slots:
     void ignoresTheWindowSystemsClose()
     {
         TestContext t;
-        t.state.setOpt(QStringLiteral("WaitTime"), QStringLiteral("3"));
+        t.state.options.setText(Key::WaitTime, QStringLiteral("3"));
         CountdownWindow w(t.ctx);
         w.prepare();
         w.show();
@@ -257,8 +258,8 @@ private slots:
         QFETCH(bool, minimise);
         TestContext t;
         MakePictures(t);
-        t.state.setOpt(QStringLiteral("WaitTime"), QStringLiteral("1"));
-        t.state.setOpt(QStringLiteral("OptWsize"), QStringLiteral("0"));
+        t.state.options.setText(Key::WaitTime, QStringLiteral("1"));
+        t.state.options.setText(Key::OptWsize, QStringLiteral("0"));
         CountdownWindow w(t.ctx);
         QStringList seen;
         QTimer probe;

@@ -361,11 +361,11 @@ private slots:
         const QStringList stored{"S_Left=3000", "S_Top=1500", "T_Left=1687.5", "T_Top=-120", "R_Left=900", "R_Top=60",
                                  "C_Left=1",    "C_Top=2",    "I_Left=3",      "I_Top=4",    "P_Left=5",   "P_Top=6"};
         for (const QString &kv : stored)
-            state.setOpt(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
+            state.options.setText(SettingKey(kv.section(QLatin1Char('='), 0, 0)), kv.section(QLatin1Char('='), 1));
         for (int n = 0; n <= 4; ++n)
-            state.setOpt(QStringLiteral("OptCenter(%1)").arg(n), QStringLiteral("0"));
+            state.options.setText(Key::OptCenter(n), QStringLiteral("0"));
         if (!centreKey.isEmpty())
-            state.setOpt(centreKey, QStringLiteral("1"));
+            state.options.setText(SettingKey(centreKey), QStringLiteral("1"));
         const QPointF at = WindowTopLeft(state, prefix.toLatin1(), QSizeF(screen.width() * 15, screen.height() * 15),
                                          QSizeF(window.width() * 15, window.height() * 15),
                                          QPointF(screen.x() * 15, screen.y() * 15));
@@ -377,13 +377,13 @@ private slots:
         TestContext t;
         QWidget w;
         w.setFixedSize(400, 300);
-        t.state.setOpt(QStringLiteral("OptCenter(1)"), QStringLiteral("0"));
-        t.state.setOpt(QStringLiteral("T_Left"), QStringLiteral("1500"));
-        t.state.setOpt(QStringLiteral("T_Top"), QStringLiteral("-120"));
+        t.state.options.setText(Key::OptCenter(1), QStringLiteral("0"));
+        t.state.options.setText(Key::T_Left, QStringLiteral("1500"));
+        t.state.options.setText(Key::T_Top, QStringLiteral("-120"));
         PlaceWindow(t.ctx, w, 'T');
         QCOMPARE(w.pos(), QPoint(100, 0)); // brought down onto the screen
 
-        t.state.setOpt(QStringLiteral("OptCenter(1)"), QStringLiteral("1"));
+        t.state.options.setText(Key::OptCenter(1), QStringLiteral("1"));
         PlaceWindow(t.ctx, w, 'T');
         const QRect screen = w.screen()->geometry();
         QCOMPARE(w.pos(), QPoint(screen.x() + (screen.width() - 400) / 2, screen.y() + (screen.height() - 300) / 2));
@@ -468,9 +468,9 @@ private slots:
         QFETCH(QPoint, expected);
         TestContext t;
         QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1280, 1024));
-        t.state.setOpt(QStringLiteral("OptCenter(0)"), centre);
-        t.state.setOpt(QStringLiteral("S_Left"), left);
-        t.state.setOpt(QStringLiteral("S_Top"), top);
+        t.state.options.setText(Key::OptCenter(0), centre);
+        t.state.options.setText(Key::S_Left, left);
+        t.state.options.setText(Key::S_Top, top);
         QWidget w;
         SetOuterSize(w, QSize(800, 600));
         PlaceWindow(t.ctx, w, 'S');
@@ -525,15 +525,15 @@ private slots:
         QFETCH(QChar, prefix);
         QFETCH(bool, alsoInMemory);
         TestContext t;
-        const QString left = QString(prefix) + QStringLiteral("_Left");
-        const QString top = QString(prefix) + QStringLiteral("_Top");
-        t.state.setOpt(left, QStringLiteral("old"));
-        t.state.setOpt(top, QStringLiteral("old"));
+        const TwipsKey left = Key::Left(prefix.toLatin1());
+        const TwipsKey top = Key::Top(prefix.toLatin1());
+        t.state.options.setText(left, QStringLiteral("old"));
+        t.state.options.setText(top, QStringLiteral("old"));
         StoreWindowPosition(t.ctx, prefix.toLatin1(), 1687.5, -30, alsoInMemory);
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), top), QStringLiteral("1687.5"));
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), left), QStringLiteral("-30"));
-        QCOMPARE(t.state.opt(top), alsoInMemory ? QStringLiteral("1687.5") : QStringLiteral("old"));
-        QCOMPARE(t.state.opt(left), alsoInMemory ? QStringLiteral("-30") : QStringLiteral("old"));
+        QCOMPARE(t.state.options.text(top), alsoInMemory ? QStringLiteral("1687.5") : QStringLiteral("old"));
+        QCOMPARE(t.state.options.text(left), alsoInMemory ? QStringLiteral("-30") : QStringLiteral("old"));
 
         // A window stores where it stands.
         QWidget w;

@@ -20,8 +20,8 @@ struct Recorder {
     OptionWriter writer()
     {
         // The writer is given the key alone; the key table gives its section.
-        return [this](const QString &key, const QString &value) {
-            writes << SectionOfKey(key) + QLatin1Char('/') + key + QLatin1Char('=') + value;
+        return [this](const SettingKey &key, const QString &value) {
+            writes << SectionOfKey(key) + QLatin1Char('/') + key.name() + QLatin1Char('=') + value;
             if (ctx)
                 ctx->writeOption(key, value);
         };
@@ -129,7 +129,7 @@ private slots:
         QFETCH(QStringList, firstWrites);
         QFETCH(bool, shown);
         TestContext t;
-        t.state.setOpt(QStringLiteral("Maing"), maing);
+        t.state.options.setText(Key::Maing, maing);
         if (pictureExists)
             QVERIFY(WriteBytes(t.path(maing), "BM"));
         t.main.pictureShown = true; // the picture of an earlier scheme 4
@@ -177,7 +177,7 @@ private slots:
         QTEST(int(t.state.GradGreen), "green");
         QTEST(int(t.state.GradBlue), "blue");
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("Config"), QStringLiteral("OptMColor")), scheme);
-        QCOMPARE(t.state.opt(QStringLiteral("OptMColor")), scheme);
+        QCOMPARE(t.state.options.text(Key::OptMColor), scheme);
         if (scheme != QLatin1String("4"))
             QCOMPARE(t.main.appearanceApplied, 1);
     }
@@ -201,8 +201,8 @@ private slots:
         QCOMPARE(t.dialogs.messages[0].icon, MsgIcon::Error);
         QCOMPARE(t.dialogs.messages[0].buttons, MsgButtons::Ok);
         // The choice is held in memory; the store keeps the editor it had.
-        QCOMPARE(t.state.opt(QStringLiteral("OptEdit")), QStringLiteral("1"));
-        QCOMPARE(t.state.opt(QStringLiteral("OptEdit2")), QString());
+        QCOMPARE(t.state.options.text(Key::OptEdit), QStringLiteral("1"));
+        QCOMPARE(t.state.options.text(Key::OptEdit2), QString());
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("CountDown"), QStringLiteral("OptEdit")), QStringLiteral("0"));
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("CountDown"), QStringLiteral("OptEdit2")),
                  QStringLiteral("MSPAINT.EXE"));
