@@ -25,11 +25,6 @@ OptionWriter ContextWriter(AppContext &ctx)
     return [&ctx](const SettingKey &key, const QString &value) { ctx.writeOption(key, value); };
 }
 
-int NearestChoice(const QString &text, int lowest, int highest)
-{
-    return std::clamp(int(ReadInt(text)), lowest, highest);
-}
-
 QString TickText(bool ticked) { return ticked ? QStringLiteral("1") : QStringLiteral("0"); }
 
 QString MarginText(int millimetres)

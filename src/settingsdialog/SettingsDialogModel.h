@@ -21,9 +21,6 @@ namespace SettingsModel {
 using OptionWriter = std::function<void(const SettingKey &key, const QString &value)>;
 OptionWriter ContextWriter(AppContext &ctx);
 
-// The choice a control can hold that is nearest to a stored text read as a
-// number; a tab "7" shows as 3, a margin of 400 as 250.
-int NearestChoice(const QString &text, int lowest, int highest);
 // A tick as it is stored: "0" or "1".
 QString TickText(bool ticked);
 

@@ -54,6 +54,8 @@ DisplayTabValues DisplayValues(const QString &scheme)
 }
 } // namespace
 
+Q_DECLARE_METATYPE(NumberKey)
+
 class TestSettingsModel : public QObject {
     Q_OBJECT
 private slots:
@@ -256,29 +258,31 @@ private slots:
                                         "RltVal/NoZaseki(10)=0",  "RltVal/NoZaseki(11)=9"}));
     }
 
+    // A control shows the choice nearest to the stored text read as a number,
+    // within the key's range.
     void nearestChoice_data()
     {
+        QTest::addColumn<NumberKey>("key");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("lowest");
-        QTest::addColumn<int>("highest");
         QTest::addColumn<int>("shown");
-        QTest::newRow("tab 7") << "7" << 0 << 3 << 3;
-        QTest::newRow("tab 4") << "4" << 0 << 3 << 3;
-        QTest::newRow("scheme 9") << "9" << 0 << 4 << 4;
-        QTest::newRow("margin 400") << "400" << -250 << 250 << 250;
-        QTest::newRow("margin -400") << "-400" << -250 << 250 << -250;
-        QTest::newRow("seat 80") << "80" << 0 << 56 << 56;
-        QTest::newRow("negative choice") << "-1" << 0 << 3 << 0;
-        QTest::newRow("not a number") << "abc" << 0 << 3 << 0;
-        QTest::newRow("leading blank") << " 2" << 0 << 3 << 2;
-        QTest::newRow("huge") << "99999999999" << 0 << 10 << 10;
+        QTest::newRow("tab 7") << Key::OptLATab << "7" << 3;
+        QTest::newRow("tab 4") << Key::OptLATab << "4" << 3;
+        QTest::newRow("scheme 9") << Key::OptMColor << "9" << 4;
+        QTest::newRow("margin 400") << Key::OptNewPrnMargin(9) << "400" << 250;
+        QTest::newRow("margin -400") << Key::OptNewPrnMargin(10) << "-400" << -250;
+        QTest::newRow("seat 80") << Key::NoZaseki(0) << "80" << 56;
+        QTest::newRow("negative choice") << Key::OptArr2 << "-1" << 0;
+        QTest::newRow("not a number") << Key::OptKyo2 << "abc" << 0;
+        QTest::newRow("leading blank") << Key::OptWsize << " 2" << 2;
+        QTest::newRow("huge") << Key::WaitTime << "99999999999" << 10;
     }
     void nearestChoice()
     {
+        QFETCH(NumberKey, key);
         QFETCH(QString, text);
-        QFETCH(int, lowest);
-        QFETCH(int, highest);
-        QTEST(NearestChoice(text, lowest, highest), "shown");
+        Settings s;
+        s.setText(key, text);
+        QTEST(s.inRange(key), "shown");
     }
 
     void marginLabel_data()
