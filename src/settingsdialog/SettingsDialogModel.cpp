@@ -132,7 +132,7 @@ bool SaveDisplayTab(AppContext &ctx, const DisplayTabValues &v, QWidget *parent,
     write(Key::OptMColor, v.scheme);
     write(Key::OptKeta, QString::number(v.keta));
 
-    ctx.state.options.setText(Key::OptEdit, QString::number(v.editChoice));
+    ctx.state.options.set(Key::OptEdit, v.editChoice);
     ctx.state.options.setText(Key::OptEdit2, v.editPath);
     if (v.editPath.isEmpty()) {
         ctx.dialogs.message(parent, QStringLiteral("起動する編集ソフトは設定されていません。"),

@@ -83,12 +83,14 @@ private slots:
     {
         QTest::addColumn<QString>("waitTime");
         QTest::addColumn<QStringList>("shown"); // after each tick before the closing one
-        QTest::newRow("3") << "3" << QStringList{"Koma(2)", "Koma(1)", "Koma(0)"};
+        QTest::newRow("3") << "3" << QStringList{Key::Koma(2), Key::Koma(1), Key::Koma(0)};
         QTest::newRow("0") << "0" << QStringList{};
-        QTest::newRow("10") << "10" << QStringList{"Koma(9)", "Koma(8)", "Koma(7)", "Koma(6)", "Koma(5)",
-                                                   "Koma(4)", "Koma(3)", "Koma(2)", "Koma(1)", "Koma(0)"};
-        QTest::newRow("25 counts as 10") << "25" << QStringList{"Koma(9)", "Koma(8)", "Koma(7)", "Koma(6)", "Koma(5)",
-                                                                "Koma(4)", "Koma(3)", "Koma(2)", "Koma(1)", "Koma(0)"};
+        QTest::newRow("10") << "10"
+                            << QStringList{Key::Koma(9), Key::Koma(8), Key::Koma(7), Key::Koma(6), Key::Koma(5),
+                                           Key::Koma(4), Key::Koma(3), Key::Koma(2), Key::Koma(1), Key::Koma(0)};
+        QTest::newRow("25 counts as 10")
+            << "25" << QStringList{Key::Koma(9), Key::Koma(8), Key::Koma(7), Key::Koma(6), Key::Koma(5),
+                                   Key::Koma(4), Key::Koma(3), Key::Koma(2), Key::Koma(1), Key::Koma(0)};
         QTest::newRow("x counts as 0") << "x" << QStringList{};
     }
     void sequence()
@@ -124,17 +126,20 @@ private slots:
     {
         QTest::addColumn<QStringList>("remove"); // "!name": not a picture; "<kind>name": a Hostile thing
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("TWO missing") << QStringList{"TWO.BMP"} << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
-        QTest::newRow("TWO a pipe") << QStringList{"<pipe>TWO.BMP"} << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
+        QTest::newRow("TWO missing") << QStringList{"TWO.BMP"}
+                                     << QStringList{Key::Koma(2), Key::Koma(2), Key::Koma(0)};
+        QTest::newRow("TWO a pipe") << QStringList{"<pipe>TWO.BMP"}
+                                    << QStringList{Key::Koma(2), Key::Koma(2), Key::Koma(0)};
         QTest::newRow("TWO a link to a device")
-            << QStringList{"<device>TWO.BMP"} << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
+            << QStringList{"<device>TWO.BMP"} << QStringList{Key::Koma(2), Key::Koma(2), Key::Koma(0)};
         QTest::newRow("TWO a folder") << QStringList{"<folder>TWO.BMP"}
-                                      << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
+                                      << QStringList{Key::Koma(2), Key::Koma(2), Key::Koma(0)};
         QTest::newRow("TWO a sparse giant")
-            << QStringList{"<sparse>TWO.BMP"} << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
-        QTest::newRow("THREE missing") << QStringList{"THREE.BMP"} << QStringList{"white", "Koma(1)", "Koma(0)"};
+            << QStringList{"<sparse>TWO.BMP"} << QStringList{Key::Koma(2), Key::Koma(2), Key::Koma(0)};
+        QTest::newRow("THREE missing") << QStringList{"THREE.BMP"} << QStringList{"white", Key::Koma(1), Key::Koma(0)};
         QTest::newRow("all missing") << DefaultNames << QStringList{"white", "white", "white"};
-        QTest::newRow("ONE not a picture") << QStringList{"!ONE.BMP"} << QStringList{"Koma(2)", "Koma(1)", "Koma(1)"};
+        QTest::newRow("ONE not a picture")
+            << QStringList{"!ONE.BMP"} << QStringList{Key::Koma(2), Key::Koma(1), Key::Koma(1)};
     }
     void missingPictures()
     {
@@ -282,7 +287,7 @@ private slots:
         QVERIFY(!w.timer()->isActive());
         // Two full ticks of 1000 ms: no tick comes early.
         QVERIFY2(elapsed >= 2000, qPrintable(QStringLiteral("closed after %1 ms").arg(elapsed)));
-        QCOMPARE(seen, (QStringList{"white", "Koma(0)"}));
+        QCOMPARE(seen, (QStringList{"white", Key::Koma(0)}));
     }
 };
 
