@@ -95,11 +95,11 @@ quint64 ClockSeed(const QDateTime &now) { return quint64(now.toMSecsSinceEpoch()
 AssignOptions AssignOptions::FromState(const AppState &state)
 {
     AssignOptions o;
-    o.arr = state.opt(Key::OptArr);
-    o.arr2 = state.opt(Key::OptArr2);
-    o.clm1 = state.opt(Key::OptClm1);
-    o.clm2 = state.opt(Key::OptClm2);
-    o.clm22 = state.opt(Key::OptClm22);
+    o.arr = state.options.text(Key::OptArr);
+    o.arr2 = state.options.text(Key::OptArr2);
+    o.clm1 = state.options.text(Key::OptClm1);
+    o.clm2 = state.options.text(Key::OptClm2);
+    o.clm22 = state.options.text(Key::OptClm22);
     return o;
 }
 

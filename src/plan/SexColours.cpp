@@ -1,8 +1,9 @@
 #include "plan/SexColours.h"
 
 #include "plan/Sex.h"
-#include "settings/ColourSetting.h"
+#include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
+#include "settings/Settings.h"
 
 namespace SeatPlan {
 
@@ -15,11 +16,11 @@ SexColours ColoursOfSex(qint16 sex, const std::array<QString, 4> &hcol)
     return {NoSexText, NoSexBack};
 }
 
-SexColours ColoursOfSex(qint16 sex, const QHash<QString, QString> &options)
+SexColours ColoursOfSex(qint16 sex, const Settings &options)
 {
     std::array<QString, 4> hcol;
     for (int i = 0; i < 4; ++i)
-        hcol[i] = NameColourSetting(options, i);
+        hcol[i] = options.colourText(Key::OptHCol(i));
     return ColoursOfSex(sex, hcol);
 }
 

@@ -2,9 +2,10 @@
 // The colours a name box takes for the sex it shows (conditions editor,
 // registrant list).
 
-#include <QHash>
 #include <QString>
 #include <array>
+
+class Settings;
 
 namespace SeatPlan {
 
@@ -20,6 +21,6 @@ constexpr quint32 NoSexBack = 0x00C0C0C0;
 // hcol holds the texts of OptHCol(0..3): male text, male back, female text, female back.
 SexColours ColoursOfSex(qint16 sex, const std::array<QString, 4> &hcol);
 // The same from the in-memory options; an empty or missing key takes its default.
-SexColours ColoursOfSex(qint16 sex, const QHash<QString, QString> &options);
+SexColours ColoursOfSex(qint16 sex, const Settings &options);
 
 } // namespace SeatPlan

@@ -4,7 +4,6 @@
 #include "platform/Fonts.h"
 
 #include "settings/KeyTable.h"
-#include "settings/NumberReading.h"
 #include "state/AppState.h"
 
 #include <QFont>
@@ -151,20 +150,20 @@ SeatPlan::BySeat<bool> SeatsLeftOff(const AppState &state)
     SeatPlan::BySeat<bool> off{};
     // NoLine(i) leaves off row i + 1, NoRow(i) position i + 1 in every row.
     for (int i = 0; i < SeatPlan::RowCount; ++i) {
-        if (state.opt(Key::NoLine(i)) == One) {
+        if (state.options.on(Key::NoLine(i))) {
             for (int p = 1; p <= SeatPlan::SeatsPerRow; ++p)
                 off[SeatPlan::SeatAt(i + 1, p)] = true;
         }
     }
     for (int i = 0; i < SeatPlan::SeatsPerRow; ++i) {
-        if (state.opt(Key::NoRow(i)) == One) {
+        if (state.options.on(Key::NoRow(i))) {
             for (int row = 1; row <= SeatPlan::RowCount; ++row)
                 off[SeatPlan::SeatAt(row, i + 1)] = true;
         }
     }
     for (int i = 0; i <= 11; ++i) {
         // "0" means no seat; anything outside 1..56 names no seat either.
-        const int s = ReadInt(state.opt(Key::NoZaseki(i)));
+        const int s = state.options.number(Key::NoZaseki(i));
         if (SeatPlan::IsSeat(s))
             off[s] = true;
     }
@@ -174,14 +173,14 @@ SeatPlan::BySeat<bool> SeatsLeftOff(const AppState &state)
 PageParams LoadPageParams(const AppState &state)
 {
     PageParams p;
-    p.Xyoh = RoundHalfEven(ReadNumber(state.opt(Key::OptNewPrn(10))) * TwipsPerMm);
-    p.Yyoh = RoundHalfEven(ReadNumber(state.opt(Key::OptNewPrn(9))) * TwipsPerMm);
-    const bool large = state.opt(Key::OptRsize) == QStringLiteral("2");
+    p.Xyoh = RoundHalfEven(state.options.measure(Key::OptNewPrnMargin(10)) * TwipsPerMm);
+    p.Yyoh = RoundHalfEven(state.options.measure(Key::OptNewPrnMargin(9)) * TwipsPerMm);
+    const bool large = state.options.is(Key::OptRsize, 2);
     p.Xm = large ? 500 : 360;
-    if (state.opt(Key::OptLay) == One)
+    if (state.options.on(Key::OptLay))
         p.Xm -= large ? 130 : 80;
     p.Ym = large ? 710 : 750;
-    p.OptF = state.opt(Key::OptNewPrn(6)) != Zero ? QStringLiteral("ＭＳ 明朝") : QStringLiteral("ＭＳ ゴシック");
+    p.OptF = !state.options.off(Key::OptNewPrn(6)) ? QStringLiteral("ＭＳ 明朝") : QStringLiteral("ＭＳ ゴシック");
     p.leftOff = SeatsLeftOff(state);
     return p;
 }
@@ -189,15 +188,15 @@ PageParams LoadPageParams(const AppState &state)
 PageSwitches ReadPageSwitches(const AppState &state)
 {
     PageSwitches s;
-    s.sexMark = state.opt(Key::OptNewPrn(1));
-    s.numbers = state.opt(Key::OptNewPrn(2));
-    s.heading = state.opt(Key::OptNewPrn(3));
-    s.colour = state.opt(Key::OptNewPrn(4));
-    s.fill = state.opt(Key::OptNewPrn(5));
-    s.keta = state.opt(Key::OptKeta);
-    s.large = state.opt(Key::OptRsize) == QStringLiteral("2");
-    s.deskShown = state.opt(Key::OptKyo) == One;
-    s.variant = state.opt(Key::StInfo(4));
+    s.sexMark = state.options.text(Key::OptNewPrn(1));
+    s.numbers = state.options.text(Key::OptNewPrn(2));
+    s.heading = state.options.text(Key::OptNewPrn(3));
+    s.colour = state.options.text(Key::OptNewPrn(4));
+    s.fill = state.options.text(Key::OptNewPrn(5));
+    s.keta = state.options.text(Key::OptKeta);
+    s.large = state.options.is(Key::OptRsize, 2);
+    s.deskShown = state.options.on(Key::OptKyo);
+    s.variant = state.options.text(Key::StInfoVariant());
     s.date = state.StatusDate;
     s.time = state.StatusTime;
     return s;

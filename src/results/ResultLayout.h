@@ -7,11 +7,12 @@
 
 #include "plan/SeatPlan.h"
 
-#include <QHash>
 #include <QRectF>
 #include <QString>
 #include <array>
 #include <optional>
+
+class Settings;
 
 namespace ResultLayout {
 
@@ -34,8 +35,11 @@ struct Layout {
     bool operator==(const Layout &) const = default;
 };
 
-// options: the in-memory option texts; xpExtra: the system is "Windows XP".
-Layout Compute(const QHash<QString, QString> &options, bool xpExtra = false);
+// options: the in-memory settings; xpExtra: the system is "Windows XP".
+Layout Compute(const Settings &options, bool xpExtra = false);
+
+// True for a key whose value Compute reads.
+bool Follows(const QString &key);
 
 // The desk's Left for OptKyo2 "0" right, "1" centre, "2" left, any other
 // value the free position KyoPosX.

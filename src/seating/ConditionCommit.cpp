@@ -146,9 +146,9 @@ void FillCommitInput(CommitInput &in, const AppState &state)
     in.memberCount = state.MemberCount;
     in.memberName = state.MemberName;
     in.memberSex = state.MemberSex;
-    in.optClm1 = state.opt(Key::OptClm1);
-    in.optClm2 = state.opt(Key::OptClm2);
-    in.optClm22 = state.opt(Key::OptClm22);
+    in.optClm1 = state.options.text(Key::OptClm1);
+    in.optClm2 = state.options.text(Key::OptClm2);
+    in.optClm22 = state.options.text(Key::OptClm22);
     in.condName = state.CondName;
     in.condSex = state.CondSex;
 }

@@ -3,6 +3,8 @@
 #include "plan/SeatPlan.h"
 #include "plan/Sex.h"
 #include "plan/SexColours.h"
+#include "settings/KeyTable.h"
+#include "settings/Settings.h"
 
 #include <QTest>
 #include <algorithm>
@@ -418,8 +420,8 @@ private slots:
         QCOMPARE(ColoursOfSex(2, hcol), (SexColours{0x000000FFu, 0x0080C0FFu}));
         QCOMPARE(ColoursOfSex(0, hcol), (SexColours{0x00000000u, 0x00C0C0C0u}));
 
-        QHash<QString, QString> options;
-        options.insert(QStringLiteral("OptHCol(1)"), QStringLiteral("&H000000FF&"));
+        Settings options;
+        options.setText(Key::OptHCol(1), QStringLiteral("&H000000FF&"));
         QCOMPARE(ColoursOfSex(1, options), (SexColours{0x80000012u, 0x000000FFu}));
         QCOMPARE(ColoursOfSex(2, options), (SexColours{0x80000012u, 0x0080C0FFu}));
     }

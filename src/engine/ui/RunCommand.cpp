@@ -87,7 +87,7 @@ void SeatChangeRun(AppContext &ctx, UniformSource &source)
     if (ctx.main)
         ctx.main->setStatusText(QStringLiteral("ぽとらん実行中！"));
 
-    if (st.opt(Key::OptWait) == QLatin1String("1")) {
+    if (st.options.on(Key::OptWait)) {
         CountdownWindow countdown(ctx, ParentOf(ctx));
         countdown.prepare();
         ShowModal(ctx, countdown);

@@ -84,6 +84,7 @@ ResultWindow::ResultWindow(AppContext &ctx, QWidget *parent) : QMainWindow(paren
     chooser_ = FileChooser{QStringLiteral("ぽとらん結果の保存"),
                            QStringLiteral("結果ﾌｧｲﾙ(*.RLT)|*.RLT|旧結果ﾌｧｲﾙ(*.DAT)|*.DAT|すべてのﾌｧｲﾙ(*.*)|*.*"),
                            ctx.chooserFolder(), QString()};
+    connect(&ctx_.state.options, &Settings::changed, this, &ResultWindow::settingChanged);
 
     area_ = new QWidget(this);
     area_->setObjectName(QStringLiteral("RESULT.area"));
@@ -355,9 +356,9 @@ void ResultWindow::load()
     applyLayout();
 
     for (int b = 0; b < 4; ++b)
-        heading_[b]->setText(st.opt(Key::StInfo(b)));
-    const QString stored = ctx_.settings.ReadSetting(Key::StInfo(4));
-    st.setOpt(Key::StInfo(4), stored);
+        heading_[b]->setText(st.options.text(Key::StInfo(b)));
+    const QString stored = ctx_.settings.ReadSetting(Key::StInfoVariant());
+    st.options.setText(Key::StInfoVariant(), stored);
     variant_ = ResultHeading::VariantOf(stored);
     for (int i = 0; i < ResultHeading::VariantCount; ++i)
         variants_[i]->setChecked(i == variant_);
@@ -435,7 +436,7 @@ void ResultWindow::recolour(int i)
     } else {
         const int first = checks_[i]->isChecked() ? 2 : 0;
         auto colour = [this](int n) {
-            return Colours::FromSetting(NameColourSetting(ctx_.state.options, n), QApplication::palette());
+            return Colours::ToQColor(ctx_.state.options.colour(Key::OptHCol(n)), QApplication::palette());
         };
         pal.setColor(QPalette::Text, colour(first));
         pal.setColor(QPalette::Base, colour(first + 1));
@@ -458,22 +459,28 @@ void ResultWindow::updateHeadingToolTips()
         heading_[b]->setToolTip(ResultHeading::BoxToolTip(variant_, b, heading_[b]->text()));
 }
 
+void ResultWindow::settingChanged(const QString &key)
+{
+    bool nameColour = false;
+    for (int n = 0; n < 4; ++n)
+        nameColour = nameColour || key == Key::OptHCol(n);
+    if (nameColour || ResultLayout::Follows(key))
+        layoutStale_ = true;
+}
+
 void ResultWindow::applyLayout()
 {
-    const ResultLayout::Layout computed = ResultLayout::Compute(ctx_.state.options,
-                                                                SystemVersionName() == QLatin1String("Windows XP"));
-    std::array<QString, 4> colours;
-    for (int n = 0; n < 4; ++n)
-        colours[n] = NameColourSetting(ctx_.state.options, n);
     const qint64 palette = QApplication::palette().cacheKey();
     // Every activation applies the layout; when nothing it follows has changed
-    // since (the options, the name colours, the desk where the layout put it),
-    // the window already stands as it would be laid out.
-    if (laidOut_ && computed == layout_ && deskLeft_ == computed.desk.left() && colours == layoutColours_
-        && palette == layoutPalette_)
+    // since (no setting it reads, the desk where the layout put it, the
+    // desktop palette the name colours may name), the window already stands
+    // as it would be laid out.
+    if (laidOut_ && !layoutStale_ && deskLeft_ == layout_.desk.left() && palette == layoutPalette_)
         return;
+    const ResultLayout::Layout computed = ResultLayout::Compute(ctx_.state.options,
+                                                                SystemVersionName() == QLatin1String("Windows XP"));
     laidOut_ = true;
-    layoutColours_ = colours;
+    layoutStale_ = false;
     layoutPalette_ = palette;
 
     const bool wasLarge = layout_.large;
@@ -547,12 +554,12 @@ void ResultWindow::chooseHeadingVariant(int i)
     for (int b = 0; b < 4; ++b)
         heading_[b]->setVisible(shown[b]);
     updateHeadingToolTips();
-    ctx_.writeOption(Key::StInfo(4), QString::number(i));
+    ctx_.writeOption(Key::StInfoVariant(), i);
 }
 
 void ResultWindow::mnuEditMove(int i)
 {
-    const auto shift = ResultEditing::ShiftForView(ResultEditing::Shift(i), ctx_.state.opt(Key::OptView));
+    const auto shift = ResultEditing::ShiftForView(ResultEditing::Shift(i), ctx_.state.options.text(Key::OptView));
     setWorkingCopy(ResultEditing::Shifted(workingCopy(), shift));
 }
 
@@ -652,7 +659,7 @@ void ResultWindow::storeHeading()
 {
     for (int b = 0; b < 4; ++b)
         ctx_.writeOption(Key::StInfo(b), heading_[b]->text());
-    ctx_.writeOption(Key::StInfo(4), ctx_.state.opt(Key::StInfo(4)));
+    ctx_.writeOption(Key::StInfoVariant(), ctx_.state.options.text(Key::StInfoVariant()));
 }
 
 void ResultWindow::storeWindow()
@@ -819,7 +826,7 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
                             || std::any_of(seats_.begin(), seats_.end(), [watched](QPlainTextEdit *b) {
                                    return b == watched || b->viewport() == watched;
                                });
-        if (closes && ctx_.state.opt(Key::OptDEnd(3)) == QLatin1String("1")) {
+        if (closes && ctx_.state.options.on(Key::OptDEnd(3))) {
             QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
             return true;
         }

@@ -71,7 +71,7 @@ QRect FormRect(double left, double top, double width, double height)
 
 QColor OptionColour(const AppState &s, int n, const QPalette &pal)
 {
-    return Colours::FromSetting(NameColourSetting(s.options, n), pal);
+    return Colours::ToQColor(s.options.colour(Key::OptHCol(n)), pal);
 }
 
 } // namespace
@@ -227,7 +227,7 @@ void RosterEditor::buildEntries()
     }
 
     QFont nameFont = WindowsFont(QStringLiteral("ＭＳ ゴシック"));
-    int keta = ReadInt(ctx_.state.opt(Key::OptKeta));
+    int keta = ctx_.state.options.number(Key::OptKeta);
     if (keta < 0 || keta > 2)
         keta = 0;
     nameFont.setPointSize(ctx_.state.NameFontSize[keta]);
@@ -355,7 +355,7 @@ void RosterEditor::closeEditor()
 
 void RosterEditor::handOver()
 {
-    if (ctx_.state.opt(Key::OptArr) != QLatin1String("0")) {
+    if (!ctx_.state.options.off(Key::OptArr)) {
         if (ctx_.main)
             ctx_.main->setCommandEnabled(MainCommand::Run, true);
     } else {
@@ -507,7 +507,7 @@ void RosterEditor::endDrag(const QPoint &globalPos)
 
 void RosterEditor::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (ctx_.state.opt(Key::OptDEnd(1)) == QLatin1String("1")) {
+    if (ctx_.state.options.on(Key::OptDEnd(1))) {
         doubleClickClose();
         event->accept();
         return;
@@ -525,7 +525,7 @@ bool RosterEditor::eventFilter(QObject *watched, QEvent *event)
                               || std::find(label2_.begin(), label2_.end(), watched) != label2_.end()
                               || (watched->isWidgetType()
                                   && static_cast<QWidget *>(watched)->parentWidget() == toolbar_.bar);
-        if (closable && ctx_.state.opt(Key::OptDEnd(1)) == QLatin1String("1")) {
+        if (closable && ctx_.state.options.on(Key::OptDEnd(1))) {
             doubleClickClose();
             return true;
         }

@@ -184,7 +184,7 @@ void ConditionsEditor::buildPlan()
     desk_->setFrameShape(QFrame::Box);
     desk_->setAlignment(Qt::AlignCenter);
 
-    const int keta = ReadInt(ctx_.state.opt(Key::OptKeta));
+    const int keta = ctx_.state.options.number(Key::OptKeta);
     const int size = ctx_.state.NameFontSize[(keta >= 0 && keta <= 2) ? keta : 0];
     QFont nameFont = WindowsFont(QStringLiteral("ＭＳ ゴシック"));
     nameFont.setPointSize(size);
@@ -252,7 +252,7 @@ void ConditionsEditor::buildPlan()
 
 void ConditionsEditor::LayoutSeatGrid()
 {
-    const bool deskAtBottom = SeatPlan::DeskAtBottom(ctx_.state.opt(Key::OptView));
+    const bool deskAtBottom = SeatPlan::DeskAtBottom(ctx_.state.options.text(Key::OptView));
     const QRect desk = SeatPlan::DeskLabelRect(deskAtBottom);
     desk_->setGeometry(Twips::Rect(desk.x(), desk.y(), desk.width(), desk.height()));
     for (int k = 0; k < SeatPlan::SeatCount; ++k) {
@@ -268,12 +268,12 @@ void ConditionsEditor::LayoutSeatGrid()
     }
 }
 
-bool ConditionsEditor::patternOn() const { return SeatPlan::PatternOn(ctx_.state.opt(Key::OptClm1)); }
+bool ConditionsEditor::patternOn() const { return SeatPlan::PatternOn(ctx_.state.options.text(Key::OptClm1)); }
 
 SeatPlan::SexColours ConditionsEditor::patternColours(int k) const
 {
-    const qint16 sex = SeatPlan::PatternSex(SeatPlan::SeatOfIndex(k), ctx_.state.opt(Key::OptClm2),
-                                            ctx_.state.opt(Key::OptClm22));
+    const qint16 sex = SeatPlan::PatternSex(SeatPlan::SeatOfIndex(k), ctx_.state.options.text(Key::OptClm2),
+                                            ctx_.state.options.text(Key::OptClm22));
     return SeatPlan::ColoursOfSex(sex, ctx_.state.options);
 }
 
@@ -488,7 +488,7 @@ void ConditionsEditor::emptyColumn(int n)
 
 void ConditionsEditor::doubleClickClose()
 {
-    if (ctx_.state.opt(Key::OptDEnd(2)) != QLatin1String("1"))
+    if (!ctx_.state.options.on(Key::OptDEnd(2)))
         return;
     close();
 }
@@ -516,7 +516,7 @@ bool ConditionsEditor::eventFilter(QObject *watched, QEvent *event)
             closes = watched == names_[k]->viewport() || watched == numbers_[k];
         if (!closes && toolbar_.bar->isAncestorOf(qobject_cast<QWidget *>(watched)))
             closes = true;
-        if (closes && ctx_.state.opt(Key::OptDEnd(2)) == QLatin1String("1")) {
+        if (closes && ctx_.state.options.on(Key::OptDEnd(2))) {
             doubleClickClose();
             return true;
         }

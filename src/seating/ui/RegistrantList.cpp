@@ -104,7 +104,7 @@ RegistrantList::RegistrantList(AppContext &ctx, RegistrantDropTarget *target, QW
     SetOuterSize(*this, Twips::Size(1830, heightTwips));
     setMouseTracking(true);
 
-    const int keta = ReadInt(ctx_.state.opt(Key::OptKeta));
+    const int keta = ctx_.state.options.number(Key::OptKeta);
     const int size = ctx_.state.NameFontSize[(keta >= 0 && keta <= 2) ? keta : 0];
     QFont font = WindowsFont(QStringLiteral("ＭＳ ゴシック"));
     font.setPointSize(size);
