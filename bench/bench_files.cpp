@@ -22,15 +22,15 @@ QString MemberName(int i)
     return QString::fromUtf8(family[i % 7]) + QStringLiteral("　") + QString::fromUtf8(given[(i / 7) % 7]);
 }
 
-AppState FullRoster()
+// AppState holds the settings object and cannot be copied: the roster is
+// filled in place.
+void FillRoster(AppState &s)
 {
-    AppState s;
     s.MemberCount = 56;
     for (int i = 1; i <= 56; ++i) {
         s.MemberName[i] = MemberName(i);
         s.MemberSex[i] = qint16(i % 2 ? 1 : 2);
     }
-    return s;
 }
 
 ResultSeats FullResult()
@@ -59,7 +59,8 @@ void BM_WriteRoster56(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("1年1組.MEM"));
-    const AppState roster = FullRoster();
+    AppState roster;
+    FillRoster(roster);
     for (auto _ : state) {
         const RosterWriteResult r = WriteRosterFile(path, roster);
         if (!r.ok)
@@ -71,7 +72,9 @@ void BM_ReadRoster56(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("1年1組.MEM"));
-    if (!WriteRosterFile(path, FullRoster()).ok) {
+    AppState roster;
+    FillRoster(roster);
+    if (!WriteRosterFile(path, roster).ok) {
         state.SkipWithError("roster not written");
         return;
     }

@@ -57,9 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const KeySpec &entry : SettingKeys()) {
             const QString stored = store.ReadSetting(entry.section, entry.key);
             CheckNumber(stored);
-            CheckNumber(first.opt(entry.key));
+            CheckNumber(first.options.text(SettingKey(entry.key)));
             if (entry.rule == StartRule::StoredDefault) {
-                const QString v = first.opt(entry.key);
+                const QString v = first.options.text(SettingKey(entry.key));
                 if (v.isEmpty() || (!entry.replaceFrom.isEmpty() && v == entry.replaceFrom) || stored != v)
                     std::abort();
             }

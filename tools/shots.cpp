@@ -58,11 +58,11 @@ struct Shot {
 
 std::unique_ptr<QWidget> ResultShot(TestContext &t, const char *rsize, const char *view)
 {
-    t.state.setOpt(QStringLiteral("OptRsize"), QString::fromLatin1(rsize));
-    t.state.setOpt(QStringLiteral("OptView"), QString::fromLatin1(view));
+    t.state.options.setText(Key::OptRsize, QString::fromLatin1(rsize));
+    t.state.options.setText(Key::OptView, QString::fromLatin1(view));
     const char *heading[] = {"東高等学校", "2", "3", "山本一郎"};
     for (int i = 0; i < 4; ++i)
-        t.state.setOpt(AppState::Indexed(QStringLiteral("StInfo"), i), QString::fromUtf8(heading[i]));
+        t.state.options.setText(Key::StInfo(i), QString::fromUtf8(heading[i]));
     const char *names[] = {"山田太郎", "佐藤花子", "", "鈴木一郎", "高橋", "田中美咲", "伊藤", "渡辺健太郎", "山本", "中村"};
     for (int s = 1; s <= 40; ++s) {
         t.state.SeatName[s] = QString::fromUtf8(names[(s - 1) % 10]);
@@ -82,10 +82,10 @@ QList<Shot> Shots()
              return std::unique_ptr<QWidget>(std::move(w));
          }},
         // The settings dialog, once on each of its four tabs.
-        {"SETTEI-0", [](TestContext &t) { t.state.setOpt(QStringLiteral("OptLATab"), QStringLiteral("0")); return std::unique_ptr<QWidget>(std::make_unique<SettingsDialog>(t.ctx)); }},
-        {"SETTEI-1", [](TestContext &t) { t.state.setOpt(QStringLiteral("OptLATab"), QStringLiteral("1")); return std::unique_ptr<QWidget>(std::make_unique<SettingsDialog>(t.ctx)); }},
-        {"SETTEI-2", [](TestContext &t) { t.state.setOpt(QStringLiteral("OptLATab"), QStringLiteral("2")); return std::unique_ptr<QWidget>(std::make_unique<SettingsDialog>(t.ctx)); }},
-        {"SETTEI-3", [](TestContext &t) { t.state.setOpt(QStringLiteral("OptLATab"), QStringLiteral("3")); return std::unique_ptr<QWidget>(std::make_unique<SettingsDialog>(t.ctx)); }},
+        {"SETTEI-0", [](TestContext &t) { t.state.options.setText(Key::OptLATab, QStringLiteral("0")); return std::unique_ptr<QWidget>(std::make_unique<SettingsDialog>(t.ctx)); }},
+        {"SETTEI-1", [](TestContext &t) { t.state.options.setText(Key::OptLATab, QStringLiteral("1")); return std::unique_ptr<QWidget>(std::make_unique<SettingsDialog>(t.ctx)); }},
+        {"SETTEI-2", [](TestContext &t) { t.state.options.setText(Key::OptLATab, QStringLiteral("2")); return std::unique_ptr<QWidget>(std::make_unique<SettingsDialog>(t.ctx)); }},
+        {"SETTEI-3", [](TestContext &t) { t.state.options.setText(Key::OptLATab, QStringLiteral("3")); return std::unique_ptr<QWidget>(std::make_unique<SettingsDialog>(t.ctx)); }},
         // The roster editor on a roster read from a file, the third entry focused.
         {"TOUROKU",
          [](TestContext &t) {
@@ -102,9 +102,9 @@ QList<Shot> Shots()
              return std::unique_ptr<QWidget>(std::move(w));
          }},
         // The main window in the other colour schemes; scheme 4 with a picture.
-        {"POTORAN-1", [](TestContext &t) { t.state.setOpt(QStringLiteral("OptMColor"), QStringLiteral("1")); ApplyColourScheme(t.state, QStringLiteral("1")); return std::unique_ptr<QWidget>(std::make_unique<MainWindow>(t.ctx)); }},
-        {"POTORAN-2", [](TestContext &t) { t.state.setOpt(QStringLiteral("OptMColor"), QStringLiteral("2")); ApplyColourScheme(t.state, QStringLiteral("2")); return std::unique_ptr<QWidget>(std::make_unique<MainWindow>(t.ctx)); }},
-        {"POTORAN-3", [](TestContext &t) { t.state.setOpt(QStringLiteral("OptMColor"), QStringLiteral("3")); ApplyColourScheme(t.state, QStringLiteral("3")); return std::unique_ptr<QWidget>(std::make_unique<MainWindow>(t.ctx)); }},
+        {"POTORAN-1", [](TestContext &t) { t.state.options.setText(Key::OptMColor, QStringLiteral("1")); ApplyColourScheme(t.state, QStringLiteral("1")); return std::unique_ptr<QWidget>(std::make_unique<MainWindow>(t.ctx)); }},
+        {"POTORAN-2", [](TestContext &t) { t.state.options.setText(Key::OptMColor, QStringLiteral("2")); ApplyColourScheme(t.state, QStringLiteral("2")); return std::unique_ptr<QWidget>(std::make_unique<MainWindow>(t.ctx)); }},
+        {"POTORAN-3", [](TestContext &t) { t.state.options.setText(Key::OptMColor, QStringLiteral("3")); ApplyColourScheme(t.state, QStringLiteral("3")); return std::unique_ptr<QWidget>(std::make_unique<MainWindow>(t.ctx)); }},
         {"POTORAN-4",
          [](TestContext &t) {
              QImage img(400, 300, QImage::Format_RGB32);
@@ -115,8 +115,8 @@ QList<Shot> Shots()
              p.fillRect(img.rect(), g);
              p.end();
              img.save(t.path(QStringLiteral("BACK.BMP")));
-             t.state.setOpt(QStringLiteral("OptMColor"), QStringLiteral("4"));
-             t.state.setOpt(QStringLiteral("Maing"), t.path(QStringLiteral("BACK.BMP")));
+             t.state.options.setText(Key::OptMColor, QStringLiteral("4"));
+             t.state.options.setText(Key::Maing, t.path(QStringLiteral("BACK.BMP")));
              return std::unique_ptr<QWidget>(std::make_unique<MainWindow>(t.ctx));
          }},
         // The about box and the help window on the conditions editor's page.
@@ -172,7 +172,7 @@ QList<Shot> Shots()
                  t.state.MemberName[i] = QStringLiteral("生徒%1").arg(i);
                  t.state.MemberSex[i] = qint16(i % 2 ? 1 : 2);
              }
-             t.state.setOpt(QStringLiteral("OptClm1"), QStringLiteral("1"));
+             t.state.options.setText(Key::OptClm1, QStringLiteral("1"));
              t.state.CondName[3] = QStringLiteral("生徒1");
              t.state.CondSex[3] = 1;
              t.state.CondName[12] = QStringLiteral("-");

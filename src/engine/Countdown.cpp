@@ -1,12 +1,8 @@
 #include "engine/Countdown.h"
 
-#include "settings/NumberReading.h"
-
 #include <algorithm>
 
 namespace Countdown {
-
-int PictureCount(const QString &waitTime) { return std::clamp(ReadInt(waitTime), 0, 10); }
 
 qint16 StartStep(int pictureCount)
 {

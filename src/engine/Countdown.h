@@ -8,12 +8,10 @@
 
 namespace Countdown {
 
-// WaitTime as the number of pictures, 0..10. Text that is not a number reads
-// as 0; numbers outside the range are clamped, since the step counter has no
-// step to start from for them.
-int PictureCount(const QString &waitTime);
-
-// CountdownStep at load: 11 - N for N = 1..10, 0 for N = 0.
+// CountdownStep at load: 11 - N for N = 1..10, 0 for N = 0. The number of
+// pictures N is WaitTime held to 0..10 (Settings::inRange): text that is not
+// a number reads as 0, and numbers outside the range are clamped, since the
+// step counter has no step to start from for them.
 qint16 StartStep(int pictureCount);
 
 struct Tick {

@@ -1,9 +1,9 @@
 #include "printing/PageDrawing.h"
 
+#include "plan/SeatPlan.h"
 #include "platform/Fonts.h"
 
 #include "settings/KeyTable.h"
-#include "settings/NumberReading.h"
 #include "state/AppState.h"
 
 #include <QFont>
@@ -145,25 +145,26 @@ int RoundHalfEven(double value)
     return int(std::clamp(r, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
-std::array<bool, 57> SeatsLeftOff(const AppState &state)
+SeatPlan::BySeat<bool> SeatsLeftOff(const AppState &state)
 {
-    std::array<bool, 57> off{};
-    for (int i = 0; i <= 6; ++i) {
-        if (state.opt(Key::NoLine(i)) == One) {
-            for (int s = 8 * i + 1; s <= 8 * i + 8; ++s)
-                off[s] = true;
+    SeatPlan::BySeat<bool> off{};
+    // NoLine(i) leaves off row i + 1, NoRow(i) position i + 1 in every row.
+    for (int i = 0; i < SeatPlan::RowCount; ++i) {
+        if (state.options.on(Key::NoLine(i))) {
+            for (int p = 1; p <= SeatPlan::SeatsPerRow; ++p)
+                off[SeatPlan::SeatAt(i + 1, p)] = true;
         }
     }
-    for (int i = 0; i <= 7; ++i) {
-        if (state.opt(Key::NoRow(i)) == One) {
-            for (int s = i + 1; s <= 56; s += 8)
-                off[s] = true;
+    for (int i = 0; i < SeatPlan::SeatsPerRow; ++i) {
+        if (state.options.on(Key::NoRow(i))) {
+            for (int row = 1; row <= SeatPlan::RowCount; ++row)
+                off[SeatPlan::SeatAt(row, i + 1)] = true;
         }
     }
     for (int i = 0; i <= 11; ++i) {
         // "0" means no seat; anything outside 1..56 names no seat either.
-        const int s = ReadInt(state.opt(Key::NoZaseki(i)));
-        if (s >= 1 && s <= 56)
+        const int s = state.options.number(Key::NoZaseki(i));
+        if (SeatPlan::IsSeat(s))
             off[s] = true;
     }
     return off;
@@ -172,14 +173,14 @@ std::array<bool, 57> SeatsLeftOff(const AppState &state)
 PageParams LoadPageParams(const AppState &state)
 {
     PageParams p;
-    p.Xyoh = RoundHalfEven(ReadNumber(state.opt(Key::OptNewPrn(10))) * TwipsPerMm);
-    p.Yyoh = RoundHalfEven(ReadNumber(state.opt(Key::OptNewPrn(9))) * TwipsPerMm);
-    const bool large = state.opt(Key::OptRsize) == QStringLiteral("2");
+    p.Xyoh = RoundHalfEven(state.options.measure(Key::OptNewPrnMargin(10)) * TwipsPerMm);
+    p.Yyoh = RoundHalfEven(state.options.measure(Key::OptNewPrnMargin(9)) * TwipsPerMm);
+    const bool large = state.options.is(Key::OptRsize, 2);
     p.Xm = large ? 500 : 360;
-    if (state.opt(Key::OptLay) == One)
+    if (state.options.on(Key::OptLay))
         p.Xm -= large ? 130 : 80;
     p.Ym = large ? 710 : 750;
-    p.OptF = state.opt(Key::OptNewPrn(6)) != Zero ? QStringLiteral("ＭＳ 明朝") : QStringLiteral("ＭＳ ゴシック");
+    p.OptF = !state.options.off(Key::OptNewPrn(6)) ? QStringLiteral("ＭＳ 明朝") : QStringLiteral("ＭＳ ゴシック");
     p.leftOff = SeatsLeftOff(state);
     return p;
 }
@@ -187,15 +188,15 @@ PageParams LoadPageParams(const AppState &state)
 PageSwitches ReadPageSwitches(const AppState &state)
 {
     PageSwitches s;
-    s.sexMark = state.opt(Key::OptNewPrn(1));
-    s.numbers = state.opt(Key::OptNewPrn(2));
-    s.heading = state.opt(Key::OptNewPrn(3));
-    s.colour = state.opt(Key::OptNewPrn(4));
-    s.fill = state.opt(Key::OptNewPrn(5));
-    s.keta = state.opt(Key::OptKeta);
-    s.large = state.opt(Key::OptRsize) == QStringLiteral("2");
-    s.deskShown = state.opt(Key::OptKyo) == One;
-    s.variant = state.opt(Key::StInfo(4));
+    s.sexMark = state.options.text(Key::OptNewPrn(1));
+    s.numbers = state.options.text(Key::OptNewPrn(2));
+    s.heading = state.options.text(Key::OptNewPrn(3));
+    s.colour = state.options.text(Key::OptNewPrn(4));
+    s.fill = state.options.text(Key::OptNewPrn(5));
+    s.keta = state.options.text(Key::OptKeta);
+    s.large = state.options.is(Key::OptRsize, 2);
+    s.deskShown = state.options.on(Key::OptKyo);
+    s.variant = state.options.text(Key::StInfoVariant());
     s.date = state.StatusDate;
     s.time = state.StatusTime;
     return s;
@@ -246,8 +247,8 @@ void DrawPage(QPainter &painter, const PageParams &pageParams, const PageSwitche
     PageParams params = pageParams;
     params.OptF = InstalledStandIn(pageParams.OptF);
     painter.save();
-    for (int i = 0; i < 56; ++i) {
-        if (params.leftOff[i + 1])
+    for (int i = 0; i < SeatPlan::SeatCount; ++i) {
+        if (params.leftOff[SeatPlan::SeatOfIndex(i)])
             continue;
         DrawSeat(painter, params, switches, page.seats[i]);
     }

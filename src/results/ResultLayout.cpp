@@ -1,7 +1,9 @@
 #include "results/ResultLayout.h"
 
+#include "plan/SeatPlan.h"
 #include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
+#include "settings/Settings.h"
 
 namespace ResultLayout {
 
@@ -16,24 +18,23 @@ constexpr Table Tables[2][2] = {
 };
 } // namespace
 
-Layout Compute(const QHash<QString, QString> &options, bool xpExtra)
+Layout Compute(const Settings &options, bool xpExtra)
 {
     Layout l;
-    l.large = options.value(Key::OptRsize) == QLatin1String("2");
-    l.deskAtBottom = options.value(Key::OptView) == QLatin1String("0") || !options.contains(Key::OptView);
+    l.large = options.is(Key::OptRsize, 2);
+    l.deskAtBottom = options.off(Key::OptView) || !options.contains(Key::OptView);
     const bool big = l.large;
     l.windowWidth = big ? 15375 : 12000;
     l.windowHeight = (big ? 11520 : 9000) + (xpExtra ? 120 : 0);
     l.panel1Width = big ? 13050 : 9670;
 
-    const double gap = options.value(Key::OptLay) == QLatin1String("1") ? (big ? 127 : 75) : 0;
+    const double gap = options.on(Key::OptLay) ? (big ? 127 : 75) : 0;
     const double w = big ? 1590 : 1285;
     const double h = big ? 825 : 675;
     const double d = big ? 1590 : 1290;
-    const QString keta = options.value(Key::OptKeta);
-    if (keta == QLatin1String("0") || !options.contains(Key::OptKeta))
+    if (options.is(Key::OptKeta, 0) || !options.contains(Key::OptKeta))
         l.seatFontPt = big ? 18 : 14;
-    else if (keta == QLatin1String("1"))
+    else if (options.is(Key::OptKeta, 1))
         l.seatFontPt = big ? 14 : 11;
     else
         l.seatFontPt = big ? 12 : 9;
@@ -42,16 +43,16 @@ Layout Compute(const QHash<QString, QString> &options, bool xpExtra)
     const int a = l.deskAtBottom ? 0 : 1;
     const int b = 1 - a;
     int k = 0;
-    for (int row = 0; row < 7; ++row) {
+    for (int row = 0; row < SeatPlan::RowCount; ++row) {
         const double y = t.y0 + row * t.yStep;
-        for (int pair = 0; pair < 4; ++pair) {
+        for (int pair = 0; pair < SeatPlan::DesksPerRow; ++pair) {
             const double x = t.x0 + pair * t.xStep;
             l.seatBox[k + a] = QRectF(x + gap, y, w, h);
             l.seatBox[k + b] = QRectF(x - d - gap, y, w, h);
             k += 2;
         }
     }
-    for (int i = 0; i < 56; ++i) {
+    for (int i = 0; i < SeatPlan::SeatCount; ++i) {
         const QRectF &box = l.seatBox[i];
         l.check[i] = QRectF(box.left(), box.top() - 210, 190, 190);
         l.number[i] = big ? QRectF(box.left() + 495, box.top() - 300, 735, 285)
@@ -60,11 +61,20 @@ Layout Compute(const QHash<QString, QString> &options, bool xpExtra)
     l.numberFontPt = big ? 14 : 11;
 
     l.deskFontPt = big ? 18 : 14;
-    l.deskVisible = options.value(Key::OptKyo) == QLatin1String("1");
-    const double deskLeft = DeskLeft(options.value(Key::OptKyo2), options.value(Key::KyoPosX), big);
+    l.deskVisible = options.on(Key::OptKyo);
+    const double deskLeft = DeskLeft(options.text(Key::OptKyo2), options.text(Key::KyoPosX), big);
     l.desk = big ? QRectF(deskLeft, t.deskTop, 1590, 420) : QRectF(deskLeft, t.deskTop, 1245, 345);
     l.headingTop = big ? 10575 : 8055;
     return l;
+}
+
+bool Follows(const QString &key)
+{
+    for (const QString &k : {Key::OptRsize.name(), Key::OptView.name(), Key::OptLay.name(), Key::OptKeta.name(),
+                             Key::OptKyo.name(), Key::OptKyo2.name(), Key::KyoPosX.name()})
+        if (key == k)
+            return true;
+    return false;
 }
 
 double DeskLeft(const QString &optKyo2, const QString &kyoPosX, bool large)

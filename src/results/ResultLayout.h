@@ -5,11 +5,14 @@
 // plan turned by 180 degrees), OptLay ("1" a gap inside every pair of desks)
 // and OptKeta (characters per line, hence the font size).
 
-#include <QHash>
+#include "plan/SeatPlan.h"
+
 #include <QRectF>
 #include <QString>
 #include <array>
 #include <optional>
+
+class Settings;
 
 namespace ResultLayout {
 
@@ -19,9 +22,9 @@ struct Layout {
     double windowWidth = 12000;
     double windowHeight = 9000;
     double panel1Width = 9670;
-    std::array<QRectF, 56> seatBox; // Text1(i)
-    std::array<QRectF, 56> check;   // Check1(i)
-    std::array<QRectF, 56> number;  // Label1(i)
+    SeatPlan::ByIndex<QRectF> seatBox; // Text1(i)
+    SeatPlan::ByIndex<QRectF> check;   // Check1(i)
+    SeatPlan::ByIndex<QRectF> number;  // Label1(i)
     double seatFontPt = 14;
     double numberFontPt = 11;
     QRectF desk; // Label4, Left from deskLeft
@@ -32,8 +35,11 @@ struct Layout {
     bool operator==(const Layout &) const = default;
 };
 
-// options: the in-memory option texts; xpExtra: the system is "Windows XP".
-Layout Compute(const QHash<QString, QString> &options, bool xpExtra = false);
+// options: the in-memory settings; xpExtra: the system is "Windows XP".
+Layout Compute(const Settings &options, bool xpExtra = false);
+
+// True for a key whose value Compute reads.
+bool Follows(const QString &key);
 
 // The desk's Left for OptKyo2 "0" right, "1" centre, "2" left, any other
 // value the free position KyoPosX.

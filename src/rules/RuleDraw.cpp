@@ -1,7 +1,7 @@
 #include "rules/RuleDraw.h"
 
-#include "rules/SeatRelations.h"
-#include "seating/SeatGrid.h"
+#include "plan/SeatPlan.h"
+#include "plan/Sex.h"
 
 #include <QHash>
 #include <algorithm>
@@ -14,9 +14,9 @@ namespace {
 
 constexpr QChar Blank(0x3000); // the ideographic blank that ends the program's messages
 
-using SeatRelations::AreDeskPartners;
-using SeatRelations::AreNeighbours;
-using SeatRelations::InFrontRows;
+using SeatPlan::AreDeskPartners;
+using SeatPlan::AreNeighbours;
+using SeatPlan::InFrontRows;
 
 // A member with a seat in the drawn seating.
 struct Occupant {
@@ -211,7 +211,7 @@ private:
         // seat left, or a seat nobody left may take, is a dead end.
         int best = -1;
         std::vector<int> bestSeats;
-        std::array<char, SeatGrid::SeatCount + 2> suits{};
+        std::array<char, SeatPlan::SeatCount + 2> suits{};
         for (int id : vars_) {
             if (assigned_[id])
                 continue;
@@ -260,7 +260,7 @@ private:
     std::vector<int> vars_;
     std::vector<char> assigned_;
     std::vector<int> unnamed_; // per group: members no rule in force names
-    std::array<char, SeatGrid::SeatCount + 2> taken_{};
+    std::array<char, SeatPlan::SeatCount + 2> taken_{};
     std::vector<std::vector<int>> groupMembers_;
     int nodes_ = 0;
     int nodeLimit_ = 0;
@@ -331,13 +331,13 @@ MeetOutcome MeetRules(const SeatRules &rules, const RulePlan &plan, AppState::Te
 
     // Who sits where, and who is fixed.
     QHash<QString, int> idOf; // -1: seated twice
-    for (int s = 1; s <= SeatGrid::SeatCount; ++s) {
+    for (int s = 1; s <= SeatPlan::SeatCount; ++s) {
         if (seatName[s].isEmpty())
             continue;
         Occupant o;
         o.member = {seatName[s], seatSex[s]};
         o.seat = s;
-        o.fixed = SeatGrid::KindOf(plan.condName[s]) == SeatGrid::CondKind::Fixed;
+        o.fixed = plan.conditions.isFixed(s);
         const QString key = Key(o.member);
         idOf.insert(key, idOf.contains(key) ? -1 : int(solver.occ.size()));
         solver.occ.push_back(o);
@@ -424,7 +424,7 @@ MeetOutcome MeetRules(const SeatRules &rules, const RulePlan &plan, AppState::Te
         Occupant &o = solver.occ[id];
         if (o.fixed)
             continue;
-        const int key = plan.bySex ? o.member.sex : 0;
+        const int key = plan.bySex ? o.member.sex : Sex::None;
         if (!groupOfKey.contains(key)) {
             groupOfKey.insert(key, int(solver.groups.size()));
             solver.groups.emplace_back();
@@ -446,7 +446,7 @@ MeetOutcome MeetRules(const SeatRules &rules, const RulePlan &plan, AppState::Te
                         out.problem.members.append(m);
             out.problem.rows = solver.rows;
             out.problem.frontSeats = int(g.frontSeats.size());
-            out.problem.sex = plan.bySex ? solver.occ[g.frontMembers[0]].member.sex : qint16(0);
+            out.problem.sex = plan.bySex ? solver.occ[g.frontMembers[0]].member.sex : Sex::None;
             return out;
         }
     }
@@ -513,8 +513,8 @@ QString RulesProblemMessage(const RulesProblem &p, const QList<Member> &roster)
                    .arg(q(a), num(p.seats.value(0)), num(p.rows))
                + Blank + review;
     case ProblemKind::TooManyFront: {
-        const bool boys = p.sex == SeatGrid::SexMale;
-        const bool girls = p.sex == SeatGrid::SexFemale;
+        const bool boys = p.sex == Sex::Male;
+        const bool girls = p.sex == Sex::Female;
         const QString who = boys ? QStringLiteral("男子") : girls ? QStringLiteral("女子") : QStringLiteral("人");
         const QString seats = boys    ? QStringLiteral("男子の席")
                               : girls ? QStringLiteral("女子の席")

@@ -11,21 +11,23 @@ QString Indexed(const char *stem, int index)
 }
 } // namespace
 
-QString Rireki(int index) { return Indexed("Rireki", index); }
-QString OptDEnd(int index) { return Indexed("OptDEnd", index); }
-QString OptCenter(int index) { return Indexed("OptCenter", index); }
-QString BackDT(int index) { return Indexed("BackDT", index); }
-QString OptHCol(int index) { return Indexed("OptHCol", index); }
-QString StInfo(int index) { return Indexed("StInfo", index); }
-QString NoLine(int index) { return Indexed("NoLine", index); }
-QString NoRow(int index) { return Indexed("NoRow", index); }
-QString NoZaseki(int index) { return Indexed("NoZaseki", index); }
-QString Koma(int index) { return Indexed("Koma", index); }
-QString OptNewPrn(int index) { return Indexed("OptNewPrn", index); }
-QString OptSwap(int index) { return Indexed("OptSwap", index); }
+TextKey Rireki(int index) { return TextKey(Indexed("Rireki", index)); }
+SwitchKey OptDEnd(int index) { return SwitchKey(Indexed("OptDEnd", index)); }
+SwitchKey OptCenter(int index) { return SwitchKey(Indexed("OptCenter", index)); }
+SwitchKey BackDT(int index) { return SwitchKey(Indexed("BackDT", index)); }
+ColourKey OptHCol(int index) { return ColourKey(Indexed("OptHCol", index)); }
+TextKey StInfo(int index) { return TextKey(Indexed("StInfo", index)); }
+NumberKey StInfoVariant() { return NumberKey(Indexed("StInfo", 4)); }
+SwitchKey NoLine(int index) { return SwitchKey(Indexed("NoLine", index)); }
+SwitchKey NoRow(int index) { return SwitchKey(Indexed("NoRow", index)); }
+NumberKey NoZaseki(int index) { return NumberKey(Indexed("NoZaseki", index)); }
+TextKey Koma(int index) { return TextKey(Indexed("Koma", index)); }
+SwitchKey OptNewPrn(int index) { return SwitchKey(Indexed("OptNewPrn", index)); }
+NumberKey OptNewPrnMargin(int index) { return NumberKey(Indexed("OptNewPrn", index)); }
+NumberKey OptSwap(int index) { return NumberKey(Indexed("OptSwap", index)); }
 
-QString Left(char prefix) { return QLatin1Char(prefix) + QStringLiteral("_Left"); }
-QString Top(char prefix) { return QLatin1Char(prefix) + QStringLiteral("_Top"); }
+TwipsKey Left(char prefix) { return TwipsKey(QLatin1Char(prefix) + QStringLiteral("_Left")); }
+TwipsKey Top(char prefix) { return TwipsKey(QLatin1Char(prefix) + QStringLiteral("_Top")); }
 
 } // namespace Key
 
@@ -33,24 +35,36 @@ namespace {
 
 QString Idx(const char *stem, int i) { return Key::Indexed(stem, i); }
 
+// The range of a choice or a count.
+struct Range {
+    int low = 0;
+    int high = 0;
+};
+
 void Add(QList<KeySpec> &t, const QString &section, const QString &key, KeyForm form, StartRule rule,
-         const QString &def = QString(), const QString &replaceFrom = QString())
+         const QString &def = QString(), const QString &replaceFrom = QString(), Range range = {})
 {
-    t.append(KeySpec{section, key, form, rule, def, replaceFrom});
+    t.append(KeySpec{section, key, form, rule, def, replaceFrom, range.low, range.high});
 }
 
 void AddStored(QList<KeySpec> &t, const QString &section, const char *key, KeyForm form, const char *def,
-               const char *replaceFrom = nullptr)
+               const char *replaceFrom = nullptr, Range range = {})
 {
     Add(t, section, QLatin1String(key), form, StartRule::StoredDefault, QLatin1String(def),
-        replaceFrom ? QLatin1String(replaceFrom) : QString());
+        replaceFrom ? QLatin1String(replaceFrom) : QString(), range);
+}
+
+// A choice or a count with its range and no replaced text.
+void AddNumber(QList<KeySpec> &t, const QString &section, const char *key, KeyForm form, const char *def, Range range)
+{
+    AddStored(t, section, key, form, def, nullptr, range);
 }
 
 void AddStoredFamily(QList<KeySpec> &t, const QString &section, const char *stem, int count, KeyForm form,
-                     const char *def)
+                     const char *def, Range range = {})
 {
     for (int i = 0; i < count; ++i)
-        Add(t, section, Idx(stem, i), form, StartRule::StoredDefault, QLatin1String(def));
+        Add(t, section, Idx(stem, i), form, StartRule::StoredDefault, QLatin1String(def), QString(), range);
 }
 
 QList<KeySpec> BuildTable()
@@ -69,7 +83,7 @@ QList<KeySpec> BuildTable()
     for (int i = 0; i < 5; ++i)
         Add(t, Section::FilesHistory, Idx("Rireki", i), F::File, R::None);
     AddStored(t, cfg, "OptLAct", F::Switch, "1");
-    AddStored(t, cfg, "OptLATab", F::Choice, "3", "4");
+    AddStored(t, cfg, "OptLATab", F::Choice, "3", "4", {0, 3});
     for (int n = 0; n < 5; ++n) {
         Add(t, cfg, Idx("OptDEnd", n), F::Switch, R::StoredDefault, QStringLiteral("0"));
         Add(t, cfg, Idx("OptCenter", n), F::Switch, R::StoredDefault, QStringLiteral("0"));
@@ -88,39 +102,39 @@ QList<KeySpec> BuildTable()
     AddStored(t, cfg, "OptClm2", F::Switch, "0");
     AddStored(t, cfg, "OptClm22", F::Switch, "1");
     AddStored(t, cfg, "OptArr", F::Switch, "0");
-    AddStored(t, cfg, "OptArr2", F::Choice, "0");
+    AddNumber(t, cfg, "OptArr2", F::Choice, "0", {0, 3});
     AddStored(t, cfg, "OptView", F::Switch, "0");
     AddStored(t, cfg, "OptNumLink", F::Switch, "0");
     for (int i = 0; i < 4; ++i)
         Add(t, rlt, Idx("StInfo", i), F::Text, R::None);
-    Add(t, rlt, Idx("StInfo", 4), F::Choice, R::StoredDefault, QStringLiteral("0"));
+    Add(t, rlt, Idx("StInfo", 4), F::Choice, R::StoredDefault, QStringLiteral("0"), QString(), {0, 4});
     AddStoredFamily(t, rlt, "NoLine", 7, F::Switch, "0");
     AddStoredFamily(t, rlt, "NoRow", 8, F::Switch, "0");
-    AddStoredFamily(t, rlt, "NoZaseki", 12, F::Count, "0");
+    AddStoredFamily(t, rlt, "NoZaseki", 12, F::Count, "0", {0, 56});
     AddStored(t, cd, "OptWait", F::Switch, "1");
-    AddStored(t, cd, "WaitTime", F::Count, "10");
-    AddStored(t, cd, "OptWsize", F::Choice, "0");
+    AddNumber(t, cd, "WaitTime", F::Count, "10", {0, 10});
+    AddNumber(t, cd, "OptWsize", F::Choice, "0", {0, 3});
     const char *koma[] = {"ONE.BMP", "TWO.BMP",   "THREE.BMP", "FOUR.BMP", "FIVE.BMP",
                           "SIX.BMP", "SEVEN.BMP", "EIGHT.BMP", "NINE.BMP", "TEN.BMP"};
     for (int i = 0; i < 10; ++i)
         Add(t, cd, Idx("Koma", i), F::File, R::StoredDefault, QLatin1String(koma[i]));
-    AddStored(t, cfg, "OptRsize", F::Choice, "1", "0");
-    AddStored(t, cfg, "OptKeta", F::Choice, "0");
-    AddStored(t, cd, "OptEdit", F::Choice, "0");
+    AddStored(t, cfg, "OptRsize", F::Choice, "1", "0", {1, 2});
+    AddNumber(t, cfg, "OptKeta", F::Choice, "0", {0, 2});
+    AddNumber(t, cd, "OptEdit", F::Choice, "0", {0, 1});
     AddStored(t, cd, "OptEdit2", F::File, "MSPAINT.EXE");
-    AddStored(t, cfg, "OptMColor", F::Choice, "0");
+    AddNumber(t, cfg, "OptMColor", F::Choice, "0", {0, 4});
     Add(t, cfg, QStringLiteral("Maing"), F::File, R::None);
     AddStored(t, cfg, "OptLay", F::Switch, "0");
     AddStored(t, cfg, "OptKyo", F::Switch, "1");
-    AddStored(t, cfg, "OptKyo2", F::Choice, "1");
+    AddNumber(t, cfg, "OptKyo2", F::Choice, "1", {0, 3});
     Add(t, cfg, QStringLiteral("KyoPosX"), F::Twips, R::InMemoryDefault, QStringLiteral("5377.5"));
     Add(t, rlt, Idx("OptNewPrn", 0), F::Switch, R::StoredDefault, QStringLiteral("1"), QStringLiteral("0"));
     for (int i = 1; i <= 8; ++i)
         Add(t, rlt, Idx("OptNewPrn", i), F::Switch, R::StoredDefault, QStringLiteral("1"));
-    Add(t, rlt, Idx("OptNewPrn", 9), F::Count, R::StoredDefault, QStringLiteral("10"));
-    Add(t, rlt, Idx("OptNewPrn", 10), F::Count, R::StoredDefault, QStringLiteral("10"));
-    Add(t, cfg, Idx("OptSwap", 0), F::Count, R::StoredDefault, QStringLiteral("1"));
-    Add(t, cfg, Idx("OptSwap", 1), F::Count, R::StoredDefault, QStringLiteral("2"));
+    Add(t, rlt, Idx("OptNewPrn", 9), F::Count, R::StoredDefault, QStringLiteral("10"), QString(), {-250, 250});
+    Add(t, rlt, Idx("OptNewPrn", 10), F::Count, R::StoredDefault, QStringLiteral("10"), QString(), {-250, 250});
+    Add(t, cfg, Idx("OptSwap", 0), F::Count, R::StoredDefault, QStringLiteral("1"), QString(), {1, 56});
+    Add(t, cfg, Idx("OptSwap", 1), F::Count, R::StoredDefault, QStringLiteral("2"), QString(), {1, 56});
 
     // Its default, DefaultBackupDir(), follows the home folder of the moment.
     Add(t, cfg, QStringLiteral("BackupDir"), F::File, R::NotLoaded);

@@ -1,10 +1,12 @@
 #pragma once
-// Every key of the settings store: its section, the form of its value, and
-// what start-up does when it reads it. The table is in the order start-up
+// Every key of the settings store: its section, the form of its value, its
+// range, and what start-up does when it reads it (its default, and the text
+// it corrects). The table is in the order start-up
 // loads the keys, so the loader simply walks it.
 
 #include <QList>
 #include <QString>
+#include <utility>
 
 namespace Section {
 inline const QString Config = QStringLiteral("Config");
@@ -14,67 +16,106 @@ inline const QString RltVal = QStringLiteral("RltVal");
 inline const QString FilesHistory = QStringLiteral("FilesHistory");
 } // namespace Section
 
-// The name of every key. No other file of the program spells one: callers
-// name a key as Key::OptWait or Key::OptHCol(2), and the table below knows
-// its section.
+// A key of the table, named by its exact text. Its type says how the
+// in-memory settings (Settings) read and write it; it stands wherever a key
+// text does.
+class SettingKey {
+public:
+    explicit SettingKey(QString name) : name_(std::move(name)) {}
+    const QString &name() const { return name_; }
+    operator const QString &() const { return name_; }
+    bool operator==(const SettingKey &other) const { return name_ == other.name_; }
+
+private:
+    QString name_;
+};
+// "0" or "1", compared as text.
+struct SwitchKey : SettingKey {
+    using SettingKey::SettingKey;
+};
+// A choice or a count: a whole number, with the range the table gives it.
+struct NumberKey : SettingKey {
+    using SettingKey::SettingKey;
+};
+// A colour: 0x00BBGGRR, or 0x800000nn for system colour nn.
+struct ColourKey : SettingKey {
+    using SettingKey::SettingKey;
+};
+// A window coordinate in twips.
+struct TwipsKey : SettingKey {
+    using SettingKey::SettingKey;
+};
+// A text or a file name, used as it is.
+struct TextKey : SettingKey {
+    using SettingKey::SettingKey;
+};
+
+// The name of every key, with the type its value is read as. No other file
+// of the program spells one: callers name a key as Key::OptWait or
+// Key::OptHCol(2), and the table below knows its section.
 namespace Key {
-inline const QString OptLogo = QStringLiteral("OptLogo");
-inline const QString OptLAct = QStringLiteral("OptLAct");
-inline const QString OptLATab = QStringLiteral("OptLATab");
-inline const QString OptSelf = QStringLiteral("OptSelf");
-inline const QString S_Left = QStringLiteral("S_Left");
-inline const QString S_Top = QStringLiteral("S_Top");
-inline const QString T_Left = QStringLiteral("T_Left");
-inline const QString T_Top = QStringLiteral("T_Top");
-inline const QString C_Left = QStringLiteral("C_Left");
-inline const QString C_Top = QStringLiteral("C_Top");
-inline const QString R_Left = QStringLiteral("R_Left");
-inline const QString R_Top = QStringLiteral("R_Top");
-inline const QString I_Left = QStringLiteral("I_Left");
-inline const QString I_Top = QStringLiteral("I_Top");
-inline const QString P_Left = QStringLiteral("P_Left");
-inline const QString P_Top = QStringLiteral("P_Top");
-inline const QString OptClm1 = QStringLiteral("OptClm1");
-inline const QString OptClm2 = QStringLiteral("OptClm2");
-inline const QString OptClm22 = QStringLiteral("OptClm22");
-inline const QString OptArr = QStringLiteral("OptArr");
-inline const QString OptArr2 = QStringLiteral("OptArr2");
-inline const QString OptView = QStringLiteral("OptView");
-inline const QString OptNumLink = QStringLiteral("OptNumLink");
-inline const QString OptWait = QStringLiteral("OptWait");
-inline const QString WaitTime = QStringLiteral("WaitTime");
-inline const QString OptWsize = QStringLiteral("OptWsize");
-inline const QString OptRsize = QStringLiteral("OptRsize");
-inline const QString OptKeta = QStringLiteral("OptKeta");
-inline const QString OptEdit = QStringLiteral("OptEdit");
-inline const QString OptEdit2 = QStringLiteral("OptEdit2");
-inline const QString OptMColor = QStringLiteral("OptMColor");
-inline const QString Maing = QStringLiteral("Maing");
-inline const QString OptLay = QStringLiteral("OptLay");
-inline const QString OptKyo = QStringLiteral("OptKyo");
-inline const QString OptKyo2 = QStringLiteral("OptKyo2");
-inline const QString KyoPosX = QStringLiteral("KyoPosX");
-inline const QString BackupDir = QStringLiteral("BackupDir");
+inline const SwitchKey OptLogo{QStringLiteral("OptLogo")};
+inline const SwitchKey OptLAct{QStringLiteral("OptLAct")};
+inline const NumberKey OptLATab{QStringLiteral("OptLATab")};
+inline const SwitchKey OptSelf{QStringLiteral("OptSelf")};
+inline const TwipsKey S_Left{QStringLiteral("S_Left")};
+inline const TwipsKey S_Top{QStringLiteral("S_Top")};
+inline const TwipsKey T_Left{QStringLiteral("T_Left")};
+inline const TwipsKey T_Top{QStringLiteral("T_Top")};
+inline const TwipsKey C_Left{QStringLiteral("C_Left")};
+inline const TwipsKey C_Top{QStringLiteral("C_Top")};
+inline const TwipsKey R_Left{QStringLiteral("R_Left")};
+inline const TwipsKey R_Top{QStringLiteral("R_Top")};
+inline const TwipsKey I_Left{QStringLiteral("I_Left")};
+inline const TwipsKey I_Top{QStringLiteral("I_Top")};
+inline const TwipsKey P_Left{QStringLiteral("P_Left")};
+inline const TwipsKey P_Top{QStringLiteral("P_Top")};
+inline const SwitchKey OptClm1{QStringLiteral("OptClm1")};
+inline const SwitchKey OptClm2{QStringLiteral("OptClm2")};
+inline const SwitchKey OptClm22{QStringLiteral("OptClm22")};
+inline const SwitchKey OptArr{QStringLiteral("OptArr")};
+inline const NumberKey OptArr2{QStringLiteral("OptArr2")};
+inline const SwitchKey OptView{QStringLiteral("OptView")};
+inline const SwitchKey OptNumLink{QStringLiteral("OptNumLink")};
+inline const SwitchKey OptWait{QStringLiteral("OptWait")};
+inline const NumberKey WaitTime{QStringLiteral("WaitTime")};
+inline const NumberKey OptWsize{QStringLiteral("OptWsize")};
+inline const NumberKey OptRsize{QStringLiteral("OptRsize")};
+inline const NumberKey OptKeta{QStringLiteral("OptKeta")};
+inline const NumberKey OptEdit{QStringLiteral("OptEdit")};
+inline const TextKey OptEdit2{QStringLiteral("OptEdit2")};
+inline const NumberKey OptMColor{QStringLiteral("OptMColor")};
+inline const TextKey Maing{QStringLiteral("Maing")};
+inline const SwitchKey OptLay{QStringLiteral("OptLay")};
+inline const SwitchKey OptKyo{QStringLiteral("OptKyo")};
+inline const NumberKey OptKyo2{QStringLiteral("OptKyo2")};
+inline const TwipsKey KyoPosX{QStringLiteral("KyoPosX")};
+inline const TextKey BackupDir{QStringLiteral("BackupDir")};
 
 // Indexed keys, written stem(index): Key::Koma(0) is "Koma(0)".
-QString Rireki(int index);
-QString OptDEnd(int index);
-QString OptCenter(int index);
-QString BackDT(int index);
-QString OptHCol(int index);
-QString StInfo(int index);
-QString NoLine(int index);
-QString NoRow(int index);
-QString NoZaseki(int index);
-QString Koma(int index);
-QString OptNewPrn(int index);
-QString OptSwap(int index);
+TextKey Rireki(int index);
+SwitchKey OptDEnd(int index);
+SwitchKey OptCenter(int index);
+SwitchKey BackDT(int index);
+ColourKey OptHCol(int index);
+// StInfo(0..3) are the heading texts; StInfo(4), the heading variant, is a number.
+TextKey StInfo(int index);
+NumberKey StInfoVariant();
+SwitchKey NoLine(int index);
+SwitchKey NoRow(int index);
+NumberKey NoZaseki(int index);
+TextKey Koma(int index);
+// OptNewPrn(0..8) are switches; OptNewPrn(9) and OptNewPrn(10), the top and
+// the left margin, are numbers.
+SwitchKey OptNewPrn(int index);
+NumberKey OptNewPrnMargin(int index);
+NumberKey OptSwap(int index);
 
 // The window positions are kept as <prefix>_Left and <prefix>_Top: S the main
 // window, T the roster editor, C the conditions editor, I the registrant list,
 // R the result window, P the print preview.
-QString Left(char prefix);
-QString Top(char prefix);
+TwipsKey Left(char prefix);
+TwipsKey Top(char prefix);
 } // namespace Key
 
 enum class KeyForm { Switch, Choice, Count, Twips, Colour, File, Text };
@@ -94,6 +135,10 @@ struct KeySpec {
     StartRule rule;
     QString defaultValue; // for StoredDefault and InMemoryDefault
     QString replaceFrom;  // with StoredDefault: this exact text is also replaced by the default
+    // Choice and Count: the values a control can show; a reading held to the
+    // range (Settings::inRange) gives the nearest of them.
+    int low = 0;
+    int high = 0;
 };
 
 // Every key, in start-up order: OptLogo first (read for the splash), then the

@@ -22,15 +22,8 @@ QColor Rgb(quint32 bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF),
 
 OptionWriter ContextWriter(AppContext &ctx)
 {
-    return [&ctx](const QString &key, const QString &value) { ctx.writeOption(key, value); };
+    return [&ctx](const SettingKey &key, const QString &value) { ctx.writeOption(key, value); };
 }
-
-int NearestChoice(const QString &text, int lowest, int highest)
-{
-    return std::clamp(int(ReadInt(text)), lowest, highest);
-}
-
-bool TickFromSetting(const QString &text) { return ReadInt(text) >= 1; }
 
 QString TickText(bool ticked) { return ticked ? QStringLiteral("1") : QStringLiteral("0"); }
 
@@ -127,7 +120,7 @@ bool SaveDisplayTab(AppContext &ctx, const DisplayTabValues &v, QWidget *parent,
     if (ctx.main)
         ctx.main->hideBackgroundPicture();
     if (v.scheme == QLatin1String("4")) {
-        const QString picture = ctx.state.opt(Key::Maing);
+        const QString picture = ctx.state.options.text(Key::Maing);
         if (ctx.main && !picture.isEmpty() && QFileInfo(picture).isFile())
             ctx.main->showBackgroundPicture(picture);
         write(Key::Maing, picture);
@@ -139,8 +132,8 @@ bool SaveDisplayTab(AppContext &ctx, const DisplayTabValues &v, QWidget *parent,
     write(Key::OptMColor, v.scheme);
     write(Key::OptKeta, QString::number(v.keta));
 
-    ctx.state.setOpt(Key::OptEdit, QString::number(v.editChoice));
-    ctx.state.setOpt(Key::OptEdit2, v.editPath);
+    ctx.state.options.set(Key::OptEdit, v.editChoice);
+    ctx.state.options.setText(Key::OptEdit2, v.editPath);
     if (v.editPath.isEmpty()) {
         ctx.dialogs.message(parent, QStringLiteral("起動する編集ソフトは設定されていません。"),
                             QStringLiteral("終了確認"), MsgIcon::Error, MsgButtons::Ok);

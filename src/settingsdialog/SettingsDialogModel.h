@@ -10,6 +10,7 @@
 #include <functional>
 
 struct AppContext;
+class SettingKey;
 class QWidget;
 
 namespace SettingsModel {
@@ -17,14 +18,9 @@ namespace SettingsModel {
 // Where a save step puts each key: the store and its in-memory copy, one key
 // right after the other (AppContext::writeOption in the program). The key
 // table gives each key its section.
-using OptionWriter = std::function<void(const QString &key, const QString &value)>;
+using OptionWriter = std::function<void(const SettingKey &key, const QString &value)>;
 OptionWriter ContextWriter(AppContext &ctx);
 
-// The choice a control can hold that is nearest to a stored text read as a
-// number; a tab "7" shows as 3, a margin of 400 as 250.
-int NearestChoice(const QString &text, int lowest, int highest);
-// A tick box set from a stored text read as a number: 1 and above tick it.
-bool TickFromSetting(const QString &text);
 // A tick as it is stored: "0" or "1".
 QString TickText(bool ticked);
 

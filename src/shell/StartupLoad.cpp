@@ -21,7 +21,7 @@ QString PositionDefault(const AppState &state, const QString &key, const QSizeF 
     if (key == Key::I_Left)
         return TwipsText(DefaultLeft(screen) - kRegistrantListOffset);
     if (key == Key::I_Top)
-        return state.opt(Key::C_Top); // level with the conditions editor
+        return state.options.text(Key::C_Top); // level with the conditions editor
     if (key.endsWith(QLatin1String("_Left")))
         return TwipsText(DefaultLeft(screen));
     return TwipsText(DefaultTop(screen));
@@ -36,7 +36,7 @@ void LoadPosition(AppState &state, SettingsStore &store, const KeySpec &entry, c
         v.clear();
     if (v.isEmpty())
         v = PositionDefault(state, entry.key, screen);
-    state.setOpt(entry.key, v);
+    state.options.setText(SettingKey(entry.key), v);
 }
 
 } // namespace
@@ -59,7 +59,7 @@ QString LoadKey(AppState &state, SettingsStore &store, const KeySpec &entry, Def
     case StartRule::None:
     case StartRule::NotLoaded: break;
     }
-    state.setOpt(entry.key, v);
+    state.options.setText(SettingKey(entry.key), v);
     return v;
 }
 
@@ -78,7 +78,7 @@ void LoadOptions(AppState &state, SettingsStore &store, const QSizeF &screenTwip
         if (entry.key == Key::OptLogo || entry.rule == StartRule::NotLoaded)
             continue; // read before the splash / by its own window
         if (entry.key == Key::Maing) {
-            if (state.opt(Key::OptMColor) == QLatin1String("4"))
+            if (state.options.is(Key::OptMColor, 4))
                 LoadKey(state, store, entry, toStore);
             continue;
         }

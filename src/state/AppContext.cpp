@@ -7,10 +7,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-void AppContext::writeOption(const QString &key, const QString &value)
+void AppContext::writeOption(const SettingKey &key, const QString &value)
 {
     settings.WriteSetting(key, value);
-    state.setOpt(key, value);
+    state.options.setText(key, value);
 }
 
 void AppContext::storeMainPosition(bool alsoInMemory)

@@ -55,8 +55,12 @@ struct AppContext {
     std::function<void(QWidget *parent)> showRules{};
 
     // Writes an option (a key of the key table, Key::...) to the store, in
-    // the section the table gives it, and to its in-memory copy.
-    void writeOption(const QString &key, const QString &value);
+    // the section the table gives it, and then to its in-memory copy.
+    void writeOption(const SettingKey &key, const QString &value);
+    void writeOption(const SwitchKey &key, bool on) { writeOption(key, Settings::TextOf(on)); }
+    void writeOption(const NumberKey &key, int value) { writeOption(key, Settings::TextOf(value)); }
+    template <typename K>
+    void writeOption(const K &key, const char *text) = delete;
 
     // Stores the main window's position (Top first, then Left) in section "Position".
     void storeMainPosition(bool alsoInMemory);

@@ -2,7 +2,8 @@
 // The application state: one record that every window works on. It is made
 // in main (or by a test) and reached through AppContext; there is no global.
 
-#include <QHash>
+#include "settings/Settings.h"
+
 #include <QString>
 #include <array>
 
@@ -66,11 +67,8 @@ struct AppState {
     qint16 GradBlue = 0;
 
     // Every option and window position, as text exactly as stored, under its
-    // key name: "OptWait", "OptHCol(2)", "Koma(0)", "S_Left", "StInfo(4)", "Maing", ...
-    QHash<QString, QString> options;
-
-    QString opt(const QString &key) const { return options.value(key); }
-    void setOpt(const QString &key, const QString &value) { options.insert(key, value); }
+    // key: Key::OptWait, Key::OptHCol(2), Key::Koma(0), Key::S_Left, ...
+    Settings options;
 
     static QString Indexed(const QString &stem, int index)
     {

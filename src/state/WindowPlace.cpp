@@ -44,8 +44,8 @@ QPointF WindowTopLeft(const AppState &state, char prefix, const QSizeF &screenTw
                       const QPointF &screenOrigin)
 {
     const WindowPlace &place = PlaceOf(prefix);
-    if (state.opt(Key::OptCenter(place.centreOption)) != QLatin1String("1"))
-        return QPointF(ReadNumber(state.opt(Key::Left(prefix))), ReadNumber(state.opt(Key::Top(prefix))));
+    if (!state.options.on(Key::OptCenter(place.centreOption)))
+        return QPointF(state.options.measure(Key::Left(prefix)), state.options.measure(Key::Top(prefix)));
 
     // Centred to the whole pixel.
     const QSizeF outerTwips = place.centredSize.isEmpty() ? windowTwips : place.centredSize;
@@ -110,7 +110,7 @@ void StoreWindowPosition(AppContext &ctx, char prefix, double topTwips, double l
     ctx.settings.WriteSetting(Key::Top(prefix), top);
     ctx.settings.WriteSetting(Key::Left(prefix), left);
     if (alsoInMemory) {
-        ctx.state.setOpt(Key::Top(prefix), top);
-        ctx.state.setOpt(Key::Left(prefix), left);
+        ctx.state.options.setText(Key::Top(prefix), top);
+        ctx.state.options.setText(Key::Left(prefix), left);
     }
 }

@@ -205,9 +205,9 @@ private slots:
     void showAndCloseChangesNothing()
     {
         TestContext t;
-        t.state.setOpt(QStringLiteral("OptLATab"), QStringLiteral("2"));
+        t.state.options.setText(Key::OptLATab, QStringLiteral("2"));
         t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("OptLATab"), QStringLiteral("2"));
-        const auto optionsBefore = t.state.options;
+        const auto optionsBefore = t.state.options.values();
         QByteArray before;
         QVERIFY(ReadBytes(t.settings.fileName(), before));
 
@@ -223,7 +223,7 @@ private slots:
         QWidget parent;
         ShowAboutBox(t.ctx, &parent);
         QCOMPARE(shown, QStringLiteral("INFO_VER"));
-        QCOMPARE(t.state.options, optionsBefore);
+        QCOMPARE(t.state.options.values(), optionsBefore);
         QCOMPARE(FileBytes(t.settings.fileName()), before);
         QVERIFY(t.dialogs.messages.isEmpty());
     }

@@ -364,7 +364,7 @@ private slots:
         QVERIFY(WriteBytes(dest + QStringLiteral("/B.MEM"), "old"));
         t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("BackupDir"), dest);
         for (int i = 0; i < 4; ++i)
-            t.state.setOpt(AppState::Indexed(QStringLiteral("BackDT"), i), QStringLiteral("1"));
+            t.state.options.setText(Key::BackDT(i), QStringLiteral("1"));
         t.dialogs.answerOk(2);
         t.ctx.modalHook = [&](QWidget &w) {
             auto *d = qobject_cast<BackupDialog *>(&w);
@@ -412,7 +412,7 @@ private slots:
     {
         TestContext t;
         for (int i = 0; i < 4; ++i)
-            t.state.setOpt(AppState::Indexed(QStringLiteral("BackDT"), i), QStringLiteral("1"));
+            t.state.options.setText(Key::BackDT(i), QStringLiteral("1"));
         t.dialogs.answerCancel();
         bool stayedOpen = false;
         t.ctx.modalHook = [&](QWidget &w) {
@@ -428,9 +428,9 @@ private slots:
         QVERIFY(stayedOpen);
         const QStringList expected{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1")};
         for (int i = 0; i < 4; ++i) {
-            const QString key = AppState::Indexed(QStringLiteral("BackDT"), i);
+            const SwitchKey key = Key::BackDT(i);
             QCOMPARE(t.settings.ReadSetting(QStringLiteral("Config"), key), expected[i]);
-            QCOMPARE(t.state.opt(key), expected[i]);
+            QCOMPARE(t.state.options.text(key), expected[i]);
         }
     }
 
@@ -443,7 +443,7 @@ private slots:
         const QString dest = t.dir.path() + QStringLiteral("/backup");
         QVERIFY(WriteBytes(dest, "in the way"));
         t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("BackupDir"), dest);
-        t.state.setOpt(QStringLiteral("BackDT(0)"), QStringLiteral("1"));
+        t.state.options.setText(Key::BackDT(0), QStringLiteral("1"));
         t.dialogs.answerOk(4); // prepare, retry (fails again), retry (works), done
         int retries = 0;
         t.dialogs.onMessage = [&](const ShownMessage &m) {
@@ -610,7 +610,7 @@ private slots:
             QVERIFY(QDir().mkpath(dest + QLatin1Char('/') + inTheWay));
         }
         t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("BackupDir"), dest);
-        t.state.setOpt(QStringLiteral("BackDT(0)"), QStringLiteral("1"));
+        t.state.options.setText(Key::BackDT(0), QStringLiteral("1"));
         t.dialogs.answerOk();     // the prepare question
         t.dialogs.answerCancel(); // the failure: give up
         bool stayedOpen = false;
@@ -642,7 +642,7 @@ private slots:
         QFETCH(bool, stored);
         TestContext t;
         const QString usb = t.dir.path() + QStringLiteral("/usb");
-        t.state.setOpt(QStringLiteral("BackDT(0)"), QStringLiteral("1"));
+        t.state.options.setText(Key::BackDT(0), QStringLiteral("1"));
         t.dialogs.chooseFolderAnswer(usb);
         if (then == QLatin1String("question cancelled"))
             t.dialogs.answerCancel();
@@ -690,7 +690,7 @@ private slots:
         const QString link = t.dir.path() + QStringLiteral("/link");
         QVERIFY(QFile::link(t.dataPath(), link));
         t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("BackupDir"), link);
-        t.state.setOpt(QStringLiteral("BackDT(0)"), QStringLiteral("1"));
+        t.state.options.setText(Key::BackDT(0), QStringLiteral("1"));
         t.dialogs.answerOk();
         bool stayedOpen = false;
         t.ctx.modalHook = PressBackupOk(stayedOpen, false);

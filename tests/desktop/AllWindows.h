@@ -48,8 +48,8 @@ inline void PrepareState(TestContext &t)
     t.state.CondSex[3] = t.state.MemberSex[1];
     t.state.CondName[12] = QStringLiteral("-");
     // A heading for the result window and the print preview.
-    t.state.setOpt(QStringLiteral("StInfo(0)"), QStringLiteral("東高等学校"));
-    t.state.setOpt(QStringLiteral("StInfo(3)"), QStringLiteral("山本一郎"));
+    t.state.options.setText(Key::StInfo(0), QStringLiteral("東高等学校"));
+    t.state.options.setText(Key::StInfo(3), QStringLiteral("山本一郎"));
     for (int s = 1; s <= 56; ++s) {
         t.state.InitSeatName[s] = t.state.SeatName[s];
         t.state.InitSeatFlag[s] = t.state.SeatSex[s] ? t.state.SeatSex[s] - 1 : 0;

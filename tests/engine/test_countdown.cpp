@@ -3,6 +3,7 @@
 #include "TestContext.h"
 #include "engine/Countdown.h"
 #include "engine/ui/CountdownWindow.h"
+#include "settings/KeyTable.h"
 #include "state/ui/Modal.h"
 
 #include <QElapsedTimer>
@@ -24,7 +25,7 @@ QColor ColourOf(int n) { return QColor::fromHsv(n * 36, 255, 200); }
 void MakePictures(TestContext &t)
 {
     for (int n = 0; n < 10; ++n) {
-        t.state.setOpt(AppState::Indexed(QStringLiteral("Koma"), n), DefaultNames[n]);
+        t.state.options.setText(Key::Koma(n), DefaultNames[n]);
         QImage img(8, 6, QImage::Format_RGB32);
         img.fill(ColourOf(n));
         QVERIFY(img.save(t.path(DefaultNames[n]), "BMP"));
@@ -40,7 +41,7 @@ QString Shown(const CountdownWindow &w)
     const QColor c = pm.toImage().pixelColor(0, 0);
     for (int n = 0; n < 10; ++n)
         if (c.rgb() == ColourOf(n).rgb())
-            return QStringLiteral("Koma(%1)").arg(n);
+            return Key::Koma(n);
     return c.name();
 }
 
@@ -71,9 +72,9 @@ private slots:
         QFETCH(QString, waitTime);
         QFETCH(int, count);
         QFETCH(int, step);
-        QCOMPARE(Countdown::PictureCount(waitTime), count);
         TestContext t;
-        t.state.setOpt(QStringLiteral("WaitTime"), waitTime);
+        t.state.options.setText(Key::WaitTime, waitTime);
+        QCOMPARE(t.state.options.inRange(Key::WaitTime), count);
         CountdownWindow w(t.ctx);
         QCOMPARE(int(w.step()), step);
     }
@@ -82,12 +83,14 @@ private slots:
     {
         QTest::addColumn<QString>("waitTime");
         QTest::addColumn<QStringList>("shown"); // after each tick before the closing one
-        QTest::newRow("3") << "3" << QStringList{"Koma(2)", "Koma(1)", "Koma(0)"};
+        QTest::newRow("3") << "3" << QStringList{Key::Koma(2), Key::Koma(1), Key::Koma(0)};
         QTest::newRow("0") << "0" << QStringList{};
-        QTest::newRow("10") << "10" << QStringList{"Koma(9)", "Koma(8)", "Koma(7)", "Koma(6)", "Koma(5)",
-                                                   "Koma(4)", "Koma(3)", "Koma(2)", "Koma(1)", "Koma(0)"};
-        QTest::newRow("25 counts as 10") << "25" << QStringList{"Koma(9)", "Koma(8)", "Koma(7)", "Koma(6)", "Koma(5)",
-                                                                "Koma(4)", "Koma(3)", "Koma(2)", "Koma(1)", "Koma(0)"};
+        QTest::newRow("10") << "10"
+                            << QStringList{Key::Koma(9), Key::Koma(8), Key::Koma(7), Key::Koma(6), Key::Koma(5),
+                                           Key::Koma(4), Key::Koma(3), Key::Koma(2), Key::Koma(1), Key::Koma(0)};
+        QTest::newRow("25 counts as 10")
+            << "25" << QStringList{Key::Koma(9), Key::Koma(8), Key::Koma(7), Key::Koma(6), Key::Koma(5),
+                                   Key::Koma(4), Key::Koma(3), Key::Koma(2), Key::Koma(1), Key::Koma(0)};
         QTest::newRow("x counts as 0") << "x" << QStringList{};
     }
     void sequence()
@@ -96,8 +99,8 @@ private slots:
         QFETCH(QStringList, shown);
         TestContext t;
         MakePictures(t);
-        t.state.setOpt(QStringLiteral("WaitTime"), waitTime);
-        t.state.setOpt(QStringLiteral("OptWsize"), QStringLiteral("0"));
+        t.state.options.setText(Key::WaitTime, waitTime);
+        t.state.options.setText(Key::OptWsize, QStringLiteral("0"));
         CountdownWindow w(t.ctx);
         w.prepare();
         w.show();
@@ -123,17 +126,20 @@ private slots:
     {
         QTest::addColumn<QStringList>("remove"); // "!name": not a picture; "<kind>name": a Hostile thing
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("TWO missing") << QStringList{"TWO.BMP"} << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
-        QTest::newRow("TWO a pipe") << QStringList{"<pipe>TWO.BMP"} << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
+        QTest::newRow("TWO missing") << QStringList{"TWO.BMP"}
+                                     << QStringList{Key::Koma(2), Key::Koma(2), Key::Koma(0)};
+        QTest::newRow("TWO a pipe") << QStringList{"<pipe>TWO.BMP"}
+                                    << QStringList{Key::Koma(2), Key::Koma(2), Key::Koma(0)};
         QTest::newRow("TWO a link to a device")
-            << QStringList{"<device>TWO.BMP"} << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
+            << QStringList{"<device>TWO.BMP"} << QStringList{Key::Koma(2), Key::Koma(2), Key::Koma(0)};
         QTest::newRow("TWO a folder") << QStringList{"<folder>TWO.BMP"}
-                                      << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
+                                      << QStringList{Key::Koma(2), Key::Koma(2), Key::Koma(0)};
         QTest::newRow("TWO a sparse giant")
-            << QStringList{"<sparse>TWO.BMP"} << QStringList{"Koma(2)", "Koma(2)", "Koma(0)"};
-        QTest::newRow("THREE missing") << QStringList{"THREE.BMP"} << QStringList{"white", "Koma(1)", "Koma(0)"};
+            << QStringList{"<sparse>TWO.BMP"} << QStringList{Key::Koma(2), Key::Koma(2), Key::Koma(0)};
+        QTest::newRow("THREE missing") << QStringList{"THREE.BMP"} << QStringList{"white", Key::Koma(1), Key::Koma(0)};
         QTest::newRow("all missing") << DefaultNames << QStringList{"white", "white", "white"};
-        QTest::newRow("ONE not a picture") << QStringList{"!ONE.BMP"} << QStringList{"Koma(2)", "Koma(1)", "Koma(1)"};
+        QTest::newRow("ONE not a picture")
+            << QStringList{"!ONE.BMP"} << QStringList{Key::Koma(2), Key::Koma(1), Key::Koma(1)};
     }
     void missingPictures()
     {
@@ -158,8 +164,8 @@ private slots:
                 QVERIFY(QFile::remove(t.path(r)));
             }
         }
-        t.state.setOpt(QStringLiteral("WaitTime"), QStringLiteral("3"));
-        t.state.setOpt(QStringLiteral("OptWsize"), QStringLiteral("0"));
+        t.state.options.setText(Key::WaitTime, QStringLiteral("3"));
+        t.state.options.setText(Key::OptWsize, QStringLiteral("0"));
         CountdownWindow w(t.ctx);
         w.prepare();
         w.show();
@@ -196,8 +202,8 @@ private slots:
         QFETCH(QSize, size);
         TestContext t;
         MakePictures(t);
-        t.state.setOpt(QStringLiteral("WaitTime"), QStringLiteral("10"));
-        t.state.setOpt(QStringLiteral("OptWsize"), wsize);
+        t.state.options.setText(Key::WaitTime, QStringLiteral("10"));
+        t.state.options.setText(Key::OptWsize, wsize);
         CountdownWindow w(t.ctx);
         w.prepare();
         w.show();
@@ -231,7 +237,7 @@ private slots:
     void ignoresTheWindowSystemsClose()
     {
         TestContext t;
-        t.state.setOpt(QStringLiteral("WaitTime"), QStringLiteral("3"));
+        t.state.options.setText(Key::WaitTime, QStringLiteral("3"));
         CountdownWindow w(t.ctx);
         w.prepare();
         w.show();
@@ -257,8 +263,8 @@ private slots:
         QFETCH(bool, minimise);
         TestContext t;
         MakePictures(t);
-        t.state.setOpt(QStringLiteral("WaitTime"), QStringLiteral("1"));
-        t.state.setOpt(QStringLiteral("OptWsize"), QStringLiteral("0"));
+        t.state.options.setText(Key::WaitTime, QStringLiteral("1"));
+        t.state.options.setText(Key::OptWsize, QStringLiteral("0"));
         CountdownWindow w(t.ctx);
         QStringList seen;
         QTimer probe;
@@ -281,7 +287,7 @@ private slots:
         QVERIFY(!w.timer()->isActive());
         // Two full ticks of 1000 ms: no tick comes early.
         QVERIFY2(elapsed >= 2000, qPrintable(QStringLiteral("closed after %1 ms").arg(elapsed)));
-        QCOMPARE(seen, (QStringList{"white", "Koma(0)"}));
+        QCOMPARE(seen, (QStringList{"white", Key::Koma(0)}));
     }
 };
 

@@ -40,14 +40,14 @@ void Prepare(TestContext &t)
     st.CondSex[2] = 2;
     st.CondName[3] = QStringLiteral("B");
     st.CondSex[3] = 2;
-    st.setOpt(QStringLiteral("OptArr"), QStringLiteral("0"));
-    st.setOpt(QStringLiteral("OptArr2"), QStringLiteral("0"));
-    st.setOpt(QStringLiteral("OptClm1"), QStringLiteral("0"));
-    st.setOpt(QStringLiteral("OptClm2"), QStringLiteral("0"));
-    st.setOpt(QStringLiteral("OptClm22"), QStringLiteral("0"));
-    st.setOpt(QStringLiteral("OptWait"), QStringLiteral("0"));
-    st.setOpt(QStringLiteral("WaitTime"), QStringLiteral("2"));
-    st.setOpt(QStringLiteral("OptWsize"), QStringLiteral("1"));
+    st.options.setText(Key::OptArr, QStringLiteral("0"));
+    st.options.setText(Key::OptArr2, QStringLiteral("0"));
+    st.options.setText(Key::OptClm1, QStringLiteral("0"));
+    st.options.setText(Key::OptClm2, QStringLiteral("0"));
+    st.options.setText(Key::OptClm22, QStringLiteral("0"));
+    st.options.setText(Key::OptWait, QStringLiteral("0"));
+    st.options.setText(Key::WaitTime, QStringLiteral("2"));
+    st.options.setText(Key::OptWsize, QStringLiteral("1"));
     t.main.enabled.insert(MainCommand::Run);
     t.main.enabled.insert(MainCommand::Conditions);
     t.main.log.clear();
@@ -130,7 +130,7 @@ private slots:
     {
         TestContext t;
         Prepare(t);
-        t.state.setOpt(QStringLiteral("OptWait"), QStringLiteral("1"));
+        t.state.options.setText(Key::OptWait, QStringLiteral("1"));
         ScriptedSource src = ScriptedSource::ForKeys({40, 30, 20, 10});
         QStringList shown;
         int ticks = 0;
@@ -166,8 +166,8 @@ private slots:
     {
         TestContext t;
         Prepare(t);
-        t.state.setOpt(QStringLiteral("OptArr"), QStringLiteral("1"));
-        t.state.setOpt(QStringLiteral("OptArr2"), QStringLiteral("1"));
+        t.state.options.setText(Key::OptArr, QStringLiteral("1"));
+        t.state.options.setText(Key::OptArr2, QStringLiteral("1"));
         t.state.CondName[3] = QStringLiteral("nobody"); // would refuse a random run
         ScriptedSource src;
         t.ctx.modalHook = [](QWidget &w) { w.close(); };
@@ -209,7 +209,7 @@ private slots:
         QFETCH(QString, message);
         TestContext t;
         Prepare(t);
-        t.state.setOpt(QStringLiteral("OptWait"), QStringLiteral("1"));
+        t.state.options.setText(Key::OptWait, QStringLiteral("1"));
         t.state.CondName[seat] = name;
         t.state.CondSex[seat] = qint16(sex);
         const QStringList seatsBefore = Seats(t.state);
@@ -340,7 +340,7 @@ private slots:
 
         const QByteArray rules = "POTORAN-RULES,1\r\nAPART,DESK,\"D\",2,\"C\",1\r\n";
         QVERIFY(WriteBytes(t.path(QStringLiteral("1NEN.MEM.RUL")), rules));
-        t.state.setOpt(QStringLiteral("OptArr"), QStringLiteral("1"));
+        t.state.options.setText(Key::OptArr, QStringLiteral("1"));
         ScriptedSource none;
         SeatChangeRun(t.ctx, none);
         QCOMPARE(none.used, 0);
@@ -355,7 +355,7 @@ private slots:
     {
         TestContext t;
         Prepare(t);
-        t.state.setOpt(QStringLiteral("OptWait"), QStringLiteral("1"));
+        t.state.options.setText(Key::OptWait, QStringLiteral("1"));
         t.state.RosterInUse = t.path(QStringLiteral("1NEN.MEM"));
         const QByteArray garbage = "POTORAN-RULES,1\r\nFRONT,B,2\r\n";
         QVERIFY(WriteBytes(t.path(QStringLiteral("1NEN.MEM.RUL")), garbage));
@@ -402,7 +402,7 @@ private slots:
     {
         TestContext t;
         Prepare(t);
-        t.state.setOpt(QStringLiteral("OptWait"), QStringLiteral("1"));
+        t.state.options.setText(Key::OptWait, QStringLiteral("1"));
         t.state.RosterInUse = t.path(QStringLiteral("1NEN.MEM"));
         // B is fixed on seat 3 and the members take seats 1, 4 and 5: one of
         // them sits on seat 4, B's desk partner.

@@ -103,7 +103,7 @@ private slots:
         QFETCH(QSize, listOuter);
         TestContext t;
         t.dialogs.strict = false;
-        t.state.setOpt(QStringLiteral("OptRsize"), rsize);
+        t.state.options.setText(Key::OptRsize, rsize);
         const std::unique_ptr<QWidget> w = WindowNamed(window)(t);
         const QWidgetList shown = Open(w.get());
         for (QWidget *s : shown)
@@ -125,10 +125,10 @@ private slots:
     {
         TestContext t;
         t.dialogs.strict = false;
-        for (const char *key : {"S_Left", "R_Left"})
-            t.state.setOpt(QLatin1String(key), QStringLiteral("3000"));
-        for (const char *key : {"S_Top", "R_Top"})
-            t.state.setOpt(QLatin1String(key), QStringLiteral("1500"));
+        for (const char prefix : {'S', 'R'}) {
+            t.state.options.setText(Key::Left(prefix), QStringLiteral("3000"));
+            t.state.options.setText(Key::Top(prefix), QStringLiteral("1500"));
+        }
         MainWindow main(t.ctx);
         main.show();
         ResultWindow result(t.ctx);
@@ -187,10 +187,9 @@ private slots:
         QFETCH(QPoint, expected);
         TestContext t;
         t.dialogs.strict = false;
-        const QString prefix = QStringLiteral("STRP").at(
-            QStringList{"POTORAN", "TOUROKU", "RESULT", "PREVIEW"}.indexOf(window));
-        t.state.setOpt(prefix + QStringLiteral("_Left"), left);
-        t.state.setOpt(prefix + QStringLiteral("_Top"), top);
+        const char prefix = "STRP"[QStringList{"POTORAN", "TOUROKU", "RESULT", "PREVIEW"}.indexOf(window)];
+        t.state.options.setText(Key::Left(prefix), left);
+        t.state.options.setText(Key::Top(prefix), top);
         const std::unique_ptr<QWidget> w = WindowNamed(window)(t);
         w->show();
         QVERIFY(Framed(w.get()));

@@ -496,49 +496,51 @@ private slots:
     void openingPlace_data()
     {
         QTest::addColumn<QChar>("prefix");
-        QTest::addColumn<QString>("centreKey"); // the OptCenter key set to "1", or ""
-        QTest::addColumn<QRect>("screen");      // pixels
-        QTest::addColumn<QSize>("window");      // pixels
-        QTest::addColumn<QPointF>("expected");  // twips
+        QTest::addColumn<int>("centre");       // n of the OptCenter(n) set to "1", or -1
+        QTest::addColumn<QRect>("screen");     // pixels
+        QTest::addColumn<QSize>("window");     // pixels
+        QTest::addColumn<QPointF>("expected"); // twips
         const QRect wide(0, 0, 1920, 1080);
         const QSize editor(800, 600);
         // Stored places: each window reads its own pair (set in the test below).
-        QTest::newRow("S stored") << QChar('S') << "" << wide << editor << QPointF(3000, 1500);
-        QTest::newRow("T stored fraction") << QChar('T') << "" << wide << editor << QPointF(1687.5, -120);
-        QTest::newRow("R stored though P centres")
-            << QChar('R') << "OptCenter(4)" << wide << editor << QPointF(900, 60);
+        QTest::newRow("S stored") << QChar('S') << -1 << wide << editor << QPointF(3000, 1500);
+        QTest::newRow("T stored fraction") << QChar('T') << -1 << wide << editor << QPointF(1687.5, -120);
+        QTest::newRow("R stored though P centres") << QChar('R') << 4 << wide << editor << QPointF(900, 60);
         // Centred, each by its own OptCenter(n).
-        QTest::newRow("S centred") << QChar('S') << "OptCenter(0)" << wide << editor << QPointF(8400, 3600);
-        QTest::newRow("T centred") << QChar('T') << "OptCenter(1)" << wide << editor << QPointF(8400, 3600);
+        QTest::newRow("S centred") << QChar('S') << 0 << wide << editor << QPointF(8400, 3600);
+        QTest::newRow("T centred") << QChar('T') << 1 << wide << editor << QPointF(8400, 3600);
         QTest::newRow("R centred, own size")
-            << QChar('R') << "OptCenter(3)" << wide << QSize(1025, 768) << QPointF(447 * 15, 156 * 15);
+            << QChar('R') << 3 << wide << QSize(1025, 768) << QPointF(447 * 15, 156 * 15);
         QTest::newRow("odd pixel to the right and bottom")
-            << QChar('T') << "OptCenter(1)" << QRect(0, 0, 1921, 1081) << editor << QPointF(8400, 3600);
-        QTest::newRow("on a screen right of another") << QChar('S') << "OptCenter(0)" << QRect(1920, 0, 1280, 1024)
-                                                      << editor << QPointF((1920 + 240) * 15, 212 * 15);
+            << QChar('T') << 1 << QRect(0, 0, 1921, 1081) << editor << QPointF(8400, 3600);
+        QTest::newRow("on a screen right of another")
+            << QChar('S') << 0 << QRect(1920, 0, 1280, 1024) << editor << QPointF((1920 + 240) * 15, 212 * 15);
         // The conditions editor centres its outer 12000 × 9000 twips, the
         // registrant list stands 2200 twips left of it.
-        QTest::newRow("C centred") << QChar('C') << "OptCenter(2)" << wide << QSize(794, 571) << QPointF(8400, 3600);
-        QTest::newRow("I beside C") << QChar('I') << "OptCenter(2)" << wide << QSize(116, 504) << QPointF(6200, 3600);
+        QTest::newRow("C centred") << QChar('C') << 2 << wide << QSize(794, 571) << QPointF(8400, 3600);
+        QTest::newRow("I beside C") << QChar('I') << 2 << wide << QSize(116, 504) << QPointF(6200, 3600);
         // The preview's middle on the screen's centre pixel (959, 539).
-        QTest::newRow("P centred") << QChar('P') << "OptCenter(4)" << wide << editor << QPointF(559 * 15, 239 * 15);
+        QTest::newRow("P centred") << QChar('P') << 4 << wide << editor << QPointF(559 * 15, 239 * 15);
     }
     void openingPlace()
     {
         QFETCH(QChar, prefix);
-        QFETCH(QString, centreKey);
+        QFETCH(int, centre);
         QFETCH(QRect, screen);
         QFETCH(QSize, window);
         QFETCH(QPointF, expected);
         AppState state;
-        const QStringList stored{"S_Left=3000", "S_Top=1500", "T_Left=1687.5", "T_Top=-120", "R_Left=900", "R_Top=60",
-                                 "C_Left=1",    "C_Top=2",    "I_Left=3",      "I_Top=4",    "P_Left=5",   "P_Top=6"};
-        for (const QString &kv : stored)
-            state.setOpt(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
+        const struct {
+            char prefix;
+            const char *left, *top;
+        } stored[] = {{'S', "3000", "1500"}, {'T', "1687.5", "-120"}, {'R', "900", "60"},
+                      {'C', "1", "2"},       {'I', "3", "4"},         {'P', "5", "6"}};
+        for (const auto &p : stored) {
+            state.options.setText(Key::Left(p.prefix), QLatin1String(p.left));
+            state.options.setText(Key::Top(p.prefix), QLatin1String(p.top));
+        }
         for (int n = 0; n <= 4; ++n)
-            state.setOpt(QStringLiteral("OptCenter(%1)").arg(n), QStringLiteral("0"));
-        if (!centreKey.isEmpty())
-            state.setOpt(centreKey, QStringLiteral("1"));
+            state.options.set(Key::OptCenter(n), n == centre);
         const QPointF at = WindowTopLeft(state, prefix.toLatin1(), QSizeF(screen.width() * 15, screen.height() * 15),
                                          QSizeF(window.width() * 15, window.height() * 15),
                                          QPointF(screen.x() * 15, screen.y() * 15));
@@ -550,13 +552,13 @@ private slots:
         TestContext t;
         QWidget w;
         w.setFixedSize(400, 300);
-        t.state.setOpt(QStringLiteral("OptCenter(1)"), QStringLiteral("0"));
-        t.state.setOpt(QStringLiteral("T_Left"), QStringLiteral("1500"));
-        t.state.setOpt(QStringLiteral("T_Top"), QStringLiteral("-120"));
+        t.state.options.setText(Key::OptCenter(1), QStringLiteral("0"));
+        t.state.options.setText(Key::T_Left, QStringLiteral("1500"));
+        t.state.options.setText(Key::T_Top, QStringLiteral("-120"));
         PlaceWindow(t.ctx, w, 'T');
         QCOMPARE(w.pos(), QPoint(100, 0)); // brought down onto the screen
 
-        t.state.setOpt(QStringLiteral("OptCenter(1)"), QStringLiteral("1"));
+        t.state.options.setText(Key::OptCenter(1), QStringLiteral("1"));
         PlaceWindow(t.ctx, w, 'T');
         const QRect screen = w.screen()->geometry();
         QCOMPARE(w.pos(), QPoint(screen.x() + (screen.width() - 400) / 2, screen.y() + (screen.height() - 300) / 2));
@@ -641,9 +643,9 @@ private slots:
         QFETCH(QPoint, expected);
         TestContext t;
         QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1280, 1024));
-        t.state.setOpt(QStringLiteral("OptCenter(0)"), centre);
-        t.state.setOpt(QStringLiteral("S_Left"), left);
-        t.state.setOpt(QStringLiteral("S_Top"), top);
+        t.state.options.setText(Key::OptCenter(0), centre);
+        t.state.options.setText(Key::S_Left, left);
+        t.state.options.setText(Key::S_Top, top);
         QWidget w;
         SetOuterSize(w, QSize(800, 600));
         PlaceWindow(t.ctx, w, 'S');
@@ -698,15 +700,15 @@ private slots:
         QFETCH(QChar, prefix);
         QFETCH(bool, alsoInMemory);
         TestContext t;
-        const QString left = QString(prefix) + QStringLiteral("_Left");
-        const QString top = QString(prefix) + QStringLiteral("_Top");
-        t.state.setOpt(left, QStringLiteral("old"));
-        t.state.setOpt(top, QStringLiteral("old"));
+        const TwipsKey left = Key::Left(prefix.toLatin1());
+        const TwipsKey top = Key::Top(prefix.toLatin1());
+        t.state.options.setText(left, QStringLiteral("old"));
+        t.state.options.setText(top, QStringLiteral("old"));
         StoreWindowPosition(t.ctx, prefix.toLatin1(), 1687.5, -30, alsoInMemory);
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), top), QStringLiteral("1687.5"));
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), left), QStringLiteral("-30"));
-        QCOMPARE(t.state.opt(top), alsoInMemory ? QStringLiteral("1687.5") : QStringLiteral("old"));
-        QCOMPARE(t.state.opt(left), alsoInMemory ? QStringLiteral("-30") : QStringLiteral("old"));
+        QCOMPARE(t.state.options.text(top), alsoInMemory ? QStringLiteral("1687.5") : QStringLiteral("old"));
+        QCOMPARE(t.state.options.text(left), alsoInMemory ? QStringLiteral("-30") : QStringLiteral("old"));
 
         // A window stores where it stands.
         QWidget w;

@@ -114,9 +114,9 @@ private slots:
         QFETCH(QString, top);
         QFETCH(QPointF, expected);
         AppState state;
-        state.setOpt(QStringLiteral("OptCenter(0)"), center);
-        state.setOpt(QStringLiteral("S_Left"), left);
-        state.setOpt(QStringLiteral("S_Top"), top);
+        state.options.setText(Key::OptCenter(0), center);
+        state.options.setText(Key::S_Left, left);
+        state.options.setText(Key::S_Top, top);
         QCOMPARE(WindowTopLeft(state, 'S', QSizeF(28800, 16200), QSizeF(12000, 9000)), expected);
     }
 

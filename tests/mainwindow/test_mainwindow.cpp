@@ -305,9 +305,9 @@ private slots:
         QFETCH(QString, center);
         QFETCH(QPoint, expected);
         Fixture f;
-        f.t.state.setOpt(QStringLiteral("OptCenter(0)"), center);
-        f.t.state.setOpt(QStringLiteral("S_Left"), QStringLiteral("3000"));
-        f.t.state.setOpt(QStringLiteral("S_Top"), QStringLiteral("1500"));
+        f.t.state.options.setText(Key::OptCenter(0), center);
+        f.t.state.options.setText(Key::S_Left, QStringLiteral("3000"));
+        f.t.state.options.setText(Key::S_Top, QStringLiteral("1500"));
         MainWindow &w = f.make();
         QCOMPARE(w.pos(), expected);
         QCOMPARE(w.leftTwips(), double(expected.x() * 15));
@@ -447,8 +447,8 @@ private slots:
         const QString path = f.t.path(QStringLiteral("背景.BMP"));
         if (withFile)
             SaveBmp(path, QColor(0, 200, 0));
-        f.t.state.setOpt(QStringLiteral("OptMColor"), scheme);
-        f.t.state.setOpt(QStringLiteral("Maing"), path);
+        f.t.state.options.setText(Key::OptMColor, scheme);
+        f.t.state.options.setText(Key::Maing, path);
         ApplyColourScheme(f.t.state, scheme);
         MainWindow &w = f.make();
         QCOMPARE(w.picture()->isVisibleTo(&w), shown);
@@ -554,7 +554,7 @@ private slots:
         QFETCH(QString, where);
         QFETCH(bool, asks);
         Fixture f;
-        f.t.state.setOpt(QStringLiteral("OptDEnd(0)"), optDEnd);
+        f.t.state.options.setText(Key::OptDEnd(0), optDEnd);
         MainWindow &w = f.make();
         const QString path = f.t.path(QStringLiteral("pic.bmp"));
         SaveBmp(path, Qt::red);
@@ -611,7 +611,7 @@ private slots:
         w.move(150, 75);
         QVERIFY(w.close());
         QVERIFY(f.t.dialogs.messages.isEmpty());
-        QCOMPARE(f.t.state.opt(QStringLiteral("S_Left")), QStringLiteral("2250"));
+        QCOMPARE(f.t.state.options.text(Key::S_Left), QStringLiteral("2250"));
         QCOMPARE(f.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("S_Top")),
                  QStringLiteral("1125"));
     }
@@ -883,8 +883,8 @@ private slots:
         // The command reads the store, not the in-memory copies.
         f.t.settings.WriteSetting(QStringLiteral("CountDown"), QStringLiteral("OptEdit"), optEdit);
         f.t.settings.WriteSetting(QStringLiteral("CountDown"), QStringLiteral("OptEdit2"), optEdit2);
-        f.t.state.setOpt(QStringLiteral("OptEdit"), QStringLiteral("1"));
-        f.t.state.setOpt(QStringLiteral("OptEdit2"), QString());
+        f.t.state.options.setText(Key::OptEdit, QStringLiteral("1"));
+        f.t.state.options.setText(Key::OptEdit2, QString());
         if (!onPath.isEmpty())
             f.t.launcher.onPath.insert(onPath, QStringLiteral("/usr/bin/") + onPath);
         f.t.launcher.startResult = startWorks;

@@ -153,7 +153,7 @@ private slots:
         t.dialogs.messages.clear();
         t.dialogs.choosers.clear();
         {
-            t.state.setOpt(QStringLiteral("OptArr"), QStringLiteral("1"));
+            t.state.options.setText(Key::OptArr, QStringLiteral("1"));
             RosterEditor editor(t.ctx);
             editor.nameBox(0)->setText(QStringLiteral("太郎"));
             t.dialogs.chooseFile(QStringLiteral("1NEN.MEM"));

@@ -11,12 +11,12 @@
 
 inline PageData SamplePage(const AppState &state, const QStringList &names = {}, const QList<int> &femaleSeats = {})
 {
-    const bool large = state.opt(QStringLiteral("OptRsize")) == QStringLiteral("2");
-    const bool turned = state.opt(QStringLiteral("OptView")) != QStringLiteral("0")
-                        && !state.opt(QStringLiteral("OptView")).isEmpty();
-    const double g = state.opt(QStringLiteral("OptLay")) == QStringLiteral("1") ? (large ? 127 : 75) : 0;
+    const bool large = state.options.text(Key::OptRsize) == QStringLiteral("2");
+    const bool turned = state.options.text(Key::OptView) != QStringLiteral("0")
+                        && !state.options.text(Key::OptView).isEmpty();
+    const double g = state.options.text(Key::OptLay) == QStringLiteral("1") ? (large ? 127 : 75) : 0;
     const double W = large ? 1590 : 1285, H = large ? 825 : 675, D = large ? 1590 : 1290;
-    const QString keta = state.opt(QStringLiteral("OptKeta"));
+    const QString keta = state.options.text(Key::OptKeta);
     const double font = keta == QStringLiteral("0") || keta.isEmpty() ? (large ? 18 : 14)
                         : keta == QStringLiteral("1")                 ? (large ? 14 : 11)
                                                                       : (large ? 12 : 9);
@@ -82,7 +82,7 @@ inline PageData SamplePage(const AppState &state, const QStringList &names = {},
         if (s.name.isEmpty())
             s.back = QColor(0xC0, 0xC0, 0xC0);
         else
-            s.back = Colours::FromSetting(state.opt(AppState::Indexed(QStringLiteral("OptHCol"), s.female ? 3 : 1)));
+            s.back = Colours::FromSetting(state.options.text(Key::OptHCol(s.female ? 3 : 1)));
     }
     page.desk = QRectF(large ? 6855 : 5318, deskTop, large ? 1590 : 1245, large ? 420 : 345);
     page.deskFontPt = large ? 18 : 14;
@@ -94,26 +94,26 @@ inline PageData SamplePage(const AppState &state, const QStringList &names = {},
 inline void DefaultPageOptions(AppState &state)
 {
     for (int n = 0; n <= 8; ++n)
-        state.setOpt(AppState::Indexed(QStringLiteral("OptNewPrn"), n), QStringLiteral("1"));
-    state.setOpt(QStringLiteral("OptNewPrn(9)"), QStringLiteral("10"));
-    state.setOpt(QStringLiteral("OptNewPrn(10)"), QStringLiteral("10"));
+        state.options.setText(Key::OptNewPrn(n), QStringLiteral("1"));
+    state.options.setText(Key::OptNewPrnMargin(9), QStringLiteral("10"));
+    state.options.setText(Key::OptNewPrnMargin(10), QStringLiteral("10"));
     for (int i = 0; i <= 6; ++i)
-        state.setOpt(AppState::Indexed(QStringLiteral("NoLine"), i), QStringLiteral("0"));
+        state.options.setText(Key::NoLine(i), QStringLiteral("0"));
     for (int i = 0; i <= 7; ++i)
-        state.setOpt(AppState::Indexed(QStringLiteral("NoRow"), i), QStringLiteral("0"));
+        state.options.setText(Key::NoRow(i), QStringLiteral("0"));
     for (int i = 0; i <= 11; ++i)
-        state.setOpt(AppState::Indexed(QStringLiteral("NoZaseki"), i), QStringLiteral("0"));
-    state.setOpt(QStringLiteral("OptRsize"), QStringLiteral("1"));
-    state.setOpt(QStringLiteral("OptView"), QStringLiteral("0"));
-    state.setOpt(QStringLiteral("OptLay"), QStringLiteral("0"));
-    state.setOpt(QStringLiteral("OptKeta"), QStringLiteral("0"));
-    state.setOpt(QStringLiteral("OptKyo"), QStringLiteral("1"));
-    state.setOpt(QStringLiteral("OptKyo2"), QStringLiteral("1"));
-    state.setOpt(QStringLiteral("StInfo(4)"), QStringLiteral("0"));
-    state.setOpt(QStringLiteral("OptHCol(0)"), QStringLiteral("&H80000012&"));
-    state.setOpt(QStringLiteral("OptHCol(1)"), QStringLiteral("&H00FFFFC0&"));
-    state.setOpt(QStringLiteral("OptHCol(2)"), QStringLiteral("&H80000012&"));
-    state.setOpt(QStringLiteral("OptHCol(3)"), QStringLiteral("&H0080C0FF&"));
+        state.options.setText(Key::NoZaseki(i), QStringLiteral("0"));
+    state.options.setText(Key::OptRsize, QStringLiteral("1"));
+    state.options.setText(Key::OptView, QStringLiteral("0"));
+    state.options.setText(Key::OptLay, QStringLiteral("0"));
+    state.options.setText(Key::OptKeta, QStringLiteral("0"));
+    state.options.setText(Key::OptKyo, QStringLiteral("1"));
+    state.options.setText(Key::OptKyo2, QStringLiteral("1"));
+    state.options.setText(Key::StInfoVariant(), QStringLiteral("0"));
+    state.options.setText(Key::OptHCol(0), QStringLiteral("&H80000012&"));
+    state.options.setText(Key::OptHCol(1), QStringLiteral("&H00FFFFC0&"));
+    state.options.setText(Key::OptHCol(2), QStringLiteral("&H80000012&"));
+    state.options.setText(Key::OptHCol(3), QStringLiteral("&H0080C0FF&"));
     state.StatusDate = QStringLiteral("2007/01/05");
     state.StatusTime = QStringLiteral("午前 09:05");
 }

@@ -233,11 +233,11 @@ void TestPageDrawing::pageParameters()
     QFETCH(QString, lay);
     QFETCH(QString, mincho);
     AppState state;
-    state.setOpt(QStringLiteral("OptNewPrn(9)"), top);
-    state.setOpt(QStringLiteral("OptNewPrn(10)"), left);
-    state.setOpt(QStringLiteral("OptRsize"), rsize);
-    state.setOpt(QStringLiteral("OptLay"), lay);
-    state.setOpt(QStringLiteral("OptNewPrn(6)"), mincho);
+    state.options.setText(Key::OptNewPrnMargin(9), top);
+    state.options.setText(Key::OptNewPrnMargin(10), left);
+    state.options.setText(Key::OptRsize, rsize);
+    state.options.setText(Key::OptLay, lay);
+    state.options.setText(Key::OptNewPrn(6), mincho);
     const PageParams p = LoadPageParams(state);
     QTEST(p.Xyoh, "Xyoh");
     QTEST(p.Yyoh, "Yyoh");
@@ -270,9 +270,9 @@ void TestPageDrawing::seatsLeftOff()
     QFETCH(QList<int>, off);
     AppState state;
     DefaultPageOptions(state);
-    state.setOpt(QStringLiteral("OptNewPrn(4)"), QStringLiteral("0"));
+    state.options.setText(Key::OptNewPrn(4), QStringLiteral("0"));
     for (const QString &kv : settings)
-        state.setOpt(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
+        state.options.setText(SettingKey(kv.section(QLatin1Char('='), 0, 0)), kv.section(QLatin1Char('='), 1));
 
     const std::array<bool, 57> leftOff = SeatsLeftOff(state);
     QList<int> got;
@@ -306,7 +306,7 @@ void TestPageDrawing::allSwitchesOffGivesFramesAndNames()
     AppState state;
     DefaultPageOptions(state);
     for (int n = 1; n <= 5; ++n)
-        state.setOpt(AppState::Indexed(QStringLiteral("OptNewPrn"), n), QStringLiteral("0"));
+        state.options.setText(Key::OptNewPrn(n), QStringLiteral("0"));
     QStringList names(56);
     names[0] = QStringLiteral("山田太郎");
     names[55] = QStringLiteral("佐藤花子さん");
@@ -377,9 +377,9 @@ void TestPageDrawing::nameLines()
 
     AppState state;
     DefaultPageOptions(state);
-    state.setOpt(QStringLiteral("OptKeta"), keta);
-    state.setOpt(QStringLiteral("OptRsize"), rsize);
-    state.setOpt(QStringLiteral("OptNewPrn(2)"), QStringLiteral("0"));
+    state.options.setText(Key::OptKeta, keta);
+    state.options.setText(Key::OptRsize, rsize);
+    state.options.setText(Key::OptNewPrn(2), QStringLiteral("0"));
     QStringList names(56);
     names[9] = name;
     const PageData page = SamplePage(state, names);
@@ -439,8 +439,8 @@ void TestPageDrawing::seatDrawing()
     QFETCH(QString, expect);
     AppState state;
     DefaultPageOptions(state);
-    state.setOpt(QStringLiteral("OptNewPrn(4)"), colour);
-    state.setOpt(QStringLiteral("OptNewPrn(5)"), fill);
+    state.options.setText(Key::OptNewPrn(4), colour);
+    state.options.setText(Key::OptNewPrn(5), fill);
     QStringList names(56);
     names[2] = name;
     const PageData page = SamplePage(state, names, female ? QList<int>{3} : QList<int>{});
@@ -500,9 +500,9 @@ void TestPageDrawing::headingOnThePage()
 {
     AppState state;
     DefaultPageOptions(state);
-    state.setOpt(QStringLiteral("StInfo(4)"), QStringLiteral("4"));
-    state.setOpt(QStringLiteral("OptNewPrn(6)"), QStringLiteral("0"));
-    state.setOpt(QStringLiteral("OptKeta"), QStringLiteral("1"));
+    state.options.setText(Key::StInfoVariant(), QStringLiteral("4"));
+    state.options.setText(Key::OptNewPrn(6), QStringLiteral("0"));
+    state.options.setText(Key::OptKeta, QStringLiteral("1"));
     PageData page = SamplePage(state);
     page.heading = {QStringLiteral("第一中"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("鈴木")};
     const QList<PaintOp> ops = Record(state, page);
@@ -511,7 +511,7 @@ void TestPageDrawing::headingOnThePage()
     CompareOps(ops.mid(ops.size() - 1),
                {TextOp(QStringLiteral("2007/01/05　　午前 09:05"), 567, 8055 + 567 - 750, Gothic, 220)});
 
-    state.setOpt(QStringLiteral("OptNewPrn(3)"), QStringLiteral("0"));
+    state.options.setText(Key::OptNewPrn(3), QStringLiteral("0"));
     const QList<PaintOp> without = Record(state, page);
     QCOMPARE(without.size(), ops.size() - 1);
 }
@@ -520,9 +520,9 @@ void TestPageDrawing::defaultMarginsPlaceThePlan()
 {
     AppState state;
     DefaultPageOptions(state);
-    state.setOpt(QStringLiteral("OptNewPrn(1)"), QStringLiteral("0"));
-    state.setOpt(QStringLiteral("OptNewPrn(2)"), QStringLiteral("0"));
-    state.setOpt(QStringLiteral("OptNewPrn(4)"), QStringLiteral("0"));
+    state.options.setText(Key::OptNewPrn(1), QStringLiteral("0"));
+    state.options.setText(Key::OptNewPrn(2), QStringLiteral("0"));
+    state.options.setText(Key::OptNewPrn(4), QStringLiteral("0"));
     const QList<PaintOp> ops = Record(state, SamplePage(state));
     double minX = 1e9, minY = 1e9;
     for (const PaintOp &op : ops) {

@@ -206,7 +206,7 @@ void TestPreview::drawsOnEveryActivationWithoutClearing()
 
     // Colour off and seat 1 emptied: the next activation draws black frames
     // over the old drawing, which stays.
-    t.state.setOpt(QStringLiteral("OptNewPrn(4)"), QStringLiteral("0"));
+    t.state.options.setText(Key::OptNewPrn(4), QStringLiteral("0"));
     names[0].clear();
     Activate(w);
     QCOMPARE(CanvasAt(w, inSeat1.x(), inSeat1.y()), QColor(0xC0, 0xFF, 0xFF));
@@ -252,8 +252,8 @@ void TestPreview::refreshClosesAndAsksForAFreshPreview()
 {
     TestContext t;
     DefaultPageOptions(t.state);
-    t.state.setOpt(QStringLiteral("P_Left"), QStringLiteral("1500"));
-    t.state.setOpt(QStringLiteral("P_Top"), QStringLiteral("900"));
+    t.state.options.setText(Key::P_Left, QStringLiteral("1500"));
+    t.state.options.setText(Key::P_Top, QStringLiteral("900"));
     bool shown = false;
     t.ctx.modalHook = [&](QWidget &w) {
         shown = true;
@@ -288,9 +288,9 @@ void TestPreview::position()
     QFETCH(bool, centred);
     TestContext t;
     DefaultPageOptions(t.state);
-    t.state.setOpt(QStringLiteral("OptCenter(4)"), center);
-    t.state.setOpt(QStringLiteral("P_Left"), QStringLiteral("1500"));
-    t.state.setOpt(QStringLiteral("P_Top"), QStringLiteral("900"));
+    t.state.options.setText(Key::OptCenter(4), center);
+    t.state.options.setText(Key::P_Left, QStringLiteral("1500"));
+    t.state.options.setText(Key::P_Top, QStringLiteral("900"));
     {
         PreviewWindow w(
             t.ctx, [&] { return SamplePage(t.state); }, A4);
@@ -307,9 +307,9 @@ void TestPreview::position()
     }
     QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("P_Top")), QStringLiteral("1800"));
     QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("P_Left")), QStringLiteral("3000"));
-    QCOMPARE(t.state.opt(QStringLiteral("P_Top")), QStringLiteral("1800"));
-    QCOMPARE(t.state.opt(QStringLiteral("P_Left")), QStringLiteral("3000"));
-    t.state.setOpt(QStringLiteral("OptCenter(4)"), QStringLiteral("0"));
+    QCOMPARE(t.state.options.text(Key::P_Top), QStringLiteral("1800"));
+    QCOMPARE(t.state.options.text(Key::P_Left), QStringLiteral("3000"));
+    t.state.options.setText(Key::OptCenter(4), QStringLiteral("0"));
     PreviewWindow again(
         t.ctx, [&] { return SamplePage(t.state); }, A4);
     again.show();
@@ -340,7 +340,7 @@ void TestPreview::doubleClick()
     QFETCH(bool, closes);
     TestContext t;
     DefaultPageOptions(t.state);
-    t.state.setOpt(QStringLiteral("OptDEnd(4)"), dend);
+    t.state.options.setText(Key::OptDEnd(4), dend);
     PreviewWindow w(
         t.ctx, [&] { return SamplePage(t.state); }, A4);
     w.show();
@@ -374,26 +374,26 @@ void TestPreview::printSettingsOpenOnThePrintTab()
 {
     TestContext t;
     DefaultPageOptions(t.state);
-    t.ctx.writeOption(QStringLiteral("OptLATab"), QStringLiteral("1"));
+    t.ctx.writeOption(Key::OptLATab, QStringLiteral("1"));
     PreviewWindow w(
         t.ctx, [&] { return SamplePage(t.state); }, A4);
     QStringList seen;
     t.ctx.modalHook = [&](QWidget &shown) {
-        seen << shown.objectName() + QLatin1Char(' ') + t.state.opt(QStringLiteral("OptLATab"));
+        seen << shown.objectName() + QLatin1Char(' ') + t.state.options.text(Key::OptLATab);
         shown.close();
     };
     Action(w, QStringLiteral("mnuFilePrnSet"))->trigger();
     QCOMPARE(seen, QStringList{"SETTEI 3"});
-    QCOMPARE(t.state.opt(QStringLiteral("OptLATab")), QStringLiteral("1"));
+    QCOMPARE(t.state.options.text(Key::OptLATab), QStringLiteral("1"));
 
     // A dialog that remembers the tab it was left on keeps the store and the
     // in-memory copy agreeing.
     t.ctx.modalHook = [&](QWidget &shown) {
-        t.ctx.writeOption(QStringLiteral("OptLATab"), QStringLiteral("2"));
+        t.ctx.writeOption(Key::OptLATab, QStringLiteral("2"));
         shown.close();
     };
     Action(w, QStringLiteral("mnuFilePrnSet"))->trigger();
-    QCOMPARE(t.state.opt(QStringLiteral("OptLATab")), QStringLiteral("2"));
+    QCOMPARE(t.state.options.text(Key::OptLATab), QStringLiteral("2"));
     QCOMPARE(t.settings.ReadSetting(QStringLiteral("Config"), QStringLiteral("OptLATab")), QStringLiteral("2"));
 }
 
@@ -430,7 +430,7 @@ void TestPreview::printToPdfShowsThePlan()
 {
     TestContext t;
     DefaultPageOptions(t.state);
-    t.state.setOpt(QStringLiteral("StInfo(4)"), QStringLiteral("0"));
+    t.state.options.setText(Key::StInfoVariant(), QStringLiteral("0"));
     PageData page = SamplePage(t.state, Names(), {2});
     page.heading = {QStringLiteral("第一中"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("鈴木")};
     const QString pdf = t.path(QStringLiteral("結果.pdf"));

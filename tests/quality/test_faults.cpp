@@ -50,29 +50,29 @@ QMap<QString, QByteArray> Snapshot(const QString &folder)
 // The options start-up would have loaded, as far as the result window reads them.
 void ResultOptions(AppState &s)
 {
-    const QList<QPair<QString, QString>> options = {
-        {"OptRsize", "1"},
-        {"OptView", "0"},
-        {"OptLay", "0"},
-        {"OptKeta", "0"},
-        {"OptKyo", "1"},
-        {"OptKyo2", "1"},
-        {"KyoPosX", "5377.5"},
-        {"OptCenter(3)", "0"},
-        {"OptDEnd(3)", "0"},
-        {"R_Left", "1500"},
-        {"R_Top", "900"},
-        {"OptSwap(0)", "1"},
-        {"OptSwap(1)", "2"},
-        {"StInfo(4)", "0"},
-        {"OptHCol(0)", "&H00000080&"},
-        {"OptHCol(1)", "&H00FFFFC0&"},
-        {"OptHCol(2)", "&H00800000&"},
-        {"OptHCol(3)", "&H0080C0FF&"},
-        {"OptLATab", "1"},
+    const QList<QPair<SettingKey, QString>> options = {
+        {Key::OptRsize, "1"},
+        {Key::OptView, "0"},
+        {Key::OptLay, "0"},
+        {Key::OptKeta, "0"},
+        {Key::OptKyo, "1"},
+        {Key::OptKyo2, "1"},
+        {Key::KyoPosX, "5377.5"},
+        {Key::OptCenter(3), "0"},
+        {Key::OptDEnd(3), "0"},
+        {Key::R_Left, "1500"},
+        {Key::R_Top, "900"},
+        {Key::OptSwap(0), "1"},
+        {Key::OptSwap(1), "2"},
+        {Key::StInfoVariant(), "0"},
+        {Key::OptHCol(0), "&H00000080&"},
+        {Key::OptHCol(1), "&H00FFFFC0&"},
+        {Key::OptHCol(2), "&H00800000&"},
+        {Key::OptHCol(3), "&H0080C0FF&"},
+        {Key::OptLATab, "1"},
     };
     for (const auto &[k, v] : options)
-        s.setOpt(k, v);
+        s.options.setText(k, v);
     s.StatusDate = QStringLiteral("2007/01/05");
     s.StatusTime = QStringLiteral("午前 09:05");
 }
@@ -148,7 +148,7 @@ private slots:
         if (save.startsWith("roster")) {
             const bool overwrite = save == "roster overwrite";
             const QString target = t.path(overwrite ? "1年1組.MEM" : "2年1組.MEM");
-            t.state.setOpt("OptArr", "1");
+            t.state.options.setText(Key::OptArr, "1");
             t.state.MemberCount = 2;
             t.state.MemberName[1] = "山田";
             t.state.MemberSex[1] = 1;
@@ -285,11 +285,11 @@ private slots:
         AppContext ctx{t.state, store, t.dialogs, t.clock, &t.help, &t.launcher, nullptr, t.dataPath()};
         RunStartupSteps(t.state, store, t.dataPath(), kScreen, t.clock, [] { QFAIL("splash with OptLogo 0"); });
         // What the file holds is read, every other key has its default in memory.
-        QCOMPARE(t.state.opt("OptArr"), QStringLiteral("1"));
-        QCOMPARE(t.state.opt("OptWait"), QStringLiteral("0"));
+        QCOMPARE(t.state.options.text(Key::OptArr), QStringLiteral("1"));
+        QCOMPARE(t.state.options.text(Key::OptWait), QStringLiteral("0"));
         QCOMPARE(t.state.Rireki[0], QStringLiteral("/old/3年2組.MEM"));
-        QCOMPARE(t.state.opt("OptLATab"), QStringLiteral("3"));
-        QCOMPARE(t.state.opt("Koma(9)"), QStringLiteral("TEN.BMP"));
+        QCOMPARE(t.state.options.text(Key::OptLATab), QStringLiteral("3"));
+        QCOMPARE(t.state.options.text(Key::Koma(9)), QStringLiteral("TEN.BMP"));
 
         MainWindow w(ctx);
         int ended = 0;
@@ -323,8 +323,8 @@ private slots:
         QVERIFY(w.findChild<QAction *>("mnuFileGo")->isEnabled());
 
         // An option changed now holds for the rest of the session.
-        ctx.writeOption("OptWait", "1");
-        QCOMPARE(t.state.opt("OptWait"), QStringLiteral("1"));
+        ctx.writeOption(Key::OptWait, true);
+        QCOMPARE(t.state.options.text(Key::OptWait), QStringLiteral("1"));
         ctx.storeMainPosition(true);
 
         // The file is as it was.

@@ -582,10 +582,11 @@ private slots:
         QFETCH(QRectF, seat2);
         QFETCH(QRectF, seat56);
         QFETCH(double, deskTop);
-        QHash<QString, QString> o{{QStringLiteral("OptRsize"), rsize},
-                                  {QStringLiteral("OptView"), view},
-                                  {QStringLiteral("OptLay"), lay},
-                                  {QStringLiteral("OptKyo2"), QStringLiteral("1")}};
+        Settings o;
+        o.setText(Key::OptRsize, rsize);
+        o.setText(Key::OptView, view);
+        o.setText(Key::OptLay, lay);
+        o.set(Key::OptKyo2, 1);
         const ResultLayout::Layout l = ResultLayout::Compute(o);
         QCOMPARE(l.seatBox[0], seat1);
         QCOMPARE(l.seatBox[1], seat2);
@@ -621,8 +622,10 @@ private slots:
         QFETCH(QString, rsize);
         QFETCH(QString, keta);
         QFETCH(double, pt);
-        const ResultLayout::Layout l = ResultLayout::Compute(
-            {{QStringLiteral("OptRsize"), rsize}, {QStringLiteral("OptKeta"), keta}});
+        Settings o;
+        o.setText(Key::OptRsize, rsize);
+        o.setText(Key::OptKeta, keta);
+        const ResultLayout::Layout l = ResultLayout::Compute(o);
         QCOMPARE(l.seatFontPt, pt);
     }
 

@@ -40,32 +40,32 @@ QByteArray EmptyLines(int n)
 // The options start-up would have loaded, as far as this window reads them.
 void LoadOptions(TestContext &t)
 {
-    const QList<QPair<QString, QString>> options = {
-        {"OptRsize", "1"},
-        {"OptView", "0"},
-        {"OptLay", "0"},
-        {"OptKeta", "0"},
-        {"OptKyo", "1"},
-        {"OptKyo2", "1"},
-        {"KyoPosX", "5377.5"},
-        {"OptCenter(3)", "0"},
-        {"OptDEnd(3)", "0"},
-        {"R_Left", "1500"},
-        {"R_Top", "900"},
-        {"OptSwap(0)", "1"},
-        {"OptSwap(1)", "2"},
-        {"StInfo(0)", "東高等学校"},
-        {"StInfo(1)", "2"},
-        {"StInfo(2)", "3"},
-        {"StInfo(3)", "山本"},
-        {"OptHCol(0)", "&H00000080&"},
-        {"OptHCol(1)", "&H00FFFFC0&"},
-        {"OptHCol(2)", "&H00800000&"},
-        {"OptHCol(3)", "&H0080C0FF&"},
-        {"OptLATab", "1"},
+    const QList<QPair<SettingKey, QString>> options = {
+        {Key::OptRsize, "1"},
+        {Key::OptView, "0"},
+        {Key::OptLay, "0"},
+        {Key::OptKeta, "0"},
+        {Key::OptKyo, "1"},
+        {Key::OptKyo2, "1"},
+        {Key::KyoPosX, "5377.5"},
+        {Key::OptCenter(3), "0"},
+        {Key::OptDEnd(3), "0"},
+        {Key::R_Left, "1500"},
+        {Key::R_Top, "900"},
+        {Key::OptSwap(0), "1"},
+        {Key::OptSwap(1), "2"},
+        {Key::StInfo(0), "東高等学校"},
+        {Key::StInfo(1), "2"},
+        {Key::StInfo(2), "3"},
+        {Key::StInfo(3), "山本"},
+        {Key::OptHCol(0), "&H00000080&"},
+        {Key::OptHCol(1), "&H00FFFFC0&"},
+        {Key::OptHCol(2), "&H00800000&"},
+        {Key::OptHCol(3), "&H0080C0FF&"},
+        {Key::OptLATab, "1"},
     };
     for (const auto &[k, v] : options)
-        t.state.setOpt(k, v);
+        t.state.options.setText(k, v);
     t.settings.WriteSetting("RltVal", "StInfo(4)", "0");
     t.state.StatusDate = "2007/01/05";
     t.state.StatusTime = "午前 09:05";
@@ -501,7 +501,7 @@ private slots:
         QFETCH(int, seatOfYamada);
         TestContext t;
         LoadOptions(t);
-        t.state.setOpt("OptView", view);
+        t.state.options.setText(Key::OptView, view);
         RunResult(t.state);
         ResultWindow w(t.ctx);
         Act(w, command)->trigger();
@@ -643,9 +643,9 @@ private slots:
         QVERIFY(t.dialogs.messages.isEmpty());
         QCOMPARE(t.settings.ReadSetting("Position", "R_Left"), QStringLiteral("4500"));
         QCOMPARE(t.settings.ReadSetting("Position", "R_Top"), QStringLiteral("3000"));
-        QCOMPARE(t.state.opt("R_Left"), QStringLiteral("4500"));
+        QCOMPARE(t.state.options.text(Key::R_Left), QStringLiteral("4500"));
         QCOMPARE(t.settings.ReadSetting("RltVal", "StInfo(2)"), QStringLiteral("4"));
-        QCOMPARE(t.state.opt("StInfo(2)"), QStringLiteral("4"));
+        QCOMPARE(t.state.options.text(Key::StInfo(2)), QStringLiteral("4"));
     }
 
     void doubleClickCloses_data()
@@ -661,7 +661,7 @@ private slots:
         QFETCH(bool, closed);
         TestContext t;
         LoadOptions(t);
-        t.state.setOpt("OptDEnd(3)", dend);
+        t.state.options.setText(Key::OptDEnd(3), dend);
         ResultWindow w(t.ctx);
         w.show();
         Flag(w, 0)->click(); // a change: double-click closes without asking all the same
@@ -680,7 +680,7 @@ private slots:
         w.show();
         Act(w, "mnuOptStateSchool(3)")->trigger();
         QCOMPARE(t.settings.ReadSetting("RltVal", "StInfo(4)"), QStringLiteral("3"));
-        QCOMPARE(t.state.opt("StInfo(4)"), QStringLiteral("3"));
+        QCOMPARE(t.state.options.text(Key::StInfoVariant()), QStringLiteral("3"));
         QVERIFY(Heading(w, 0)->isVisible());
         QVERIFY(!Heading(w, 1)->isVisible());
         QVERIFY(Heading(w, 2)->isVisible());
@@ -712,7 +712,7 @@ private slots:
     {
         TestContext t;
         LoadOptions(t);
-        t.state.setOpt("OptKyo2", "2"); // left end, 390
+        t.state.options.setText(Key::OptKyo2, "2"); // left end, 390
         ResultWindow w(t.ctx);
         w.show();
         QLabel *desk = w.findChild<QLabel *>("Label4");
@@ -730,12 +730,12 @@ private slots:
         SendMouse(desk, QEvent::MouseButtonRelease, QPoint(10, 5), Qt::LeftButton, Qt::NoButton);
         SendMouse(desk, QEvent::MouseMove, QPoint(40, 5), Qt::NoButton, Qt::NoButton);
         QCOMPARE(w.deskLeft(), 390.0);
-        QCOMPARE(t.state.opt("KyoPosX"), QStringLiteral("390"));
+        QCOMPARE(t.state.options.text(Key::KyoPosX), QStringLiteral("390"));
         // A fixed place wins at the next layout; the free one follows KyoPosX.
         w.applyLayout();
         QCOMPARE(w.deskLeft(), 390.0);
-        t.state.setOpt("OptKyo2", "3");
-        t.state.setOpt("KyoPosX", "6000");
+        t.state.options.setText(Key::OptKyo2, "3");
+        t.state.options.setText(Key::KyoPosX, "6000");
         w.applyLayout();
         QCOMPARE(w.deskLeft(), 6000.0);
     }
@@ -744,7 +744,7 @@ private slots:
     {
         TestContext t;
         LoadOptions(t);
-        t.state.setOpt("OptKyo", "0");
+        t.state.options.setText(Key::OptKyo, "0");
         ResultWindow w(t.ctx);
         w.show();
         QVERIFY(!w.findChild<QLabel *>("Label4")->isVisible());
@@ -775,8 +775,8 @@ private slots:
         QFETCH(int, seatPt);
         TestContext t;
         LoadOptions(t);
-        t.state.setOpt("OptRsize", rsize);
-        t.state.setOpt("OptView", view);
+        t.state.options.setText(Key::OptRsize, rsize);
+        t.state.options.setText(Key::OptView, view);
         ResultWindow w(t.ctx);
         w.show();
         // The test platform frames a window with 2 pixels all round.
@@ -808,8 +808,8 @@ private slots:
         ResultWindow w(t.ctx);
         w.show();
         Seat(w, 5)->setPlainText("鈴木");
-        t.state.setOpt("OptRsize", "2");
-        t.state.setOpt("OptHCol(1)", "&H0000FF00&");
+        t.state.options.setText(Key::OptRsize, "2");
+        t.state.options.setText(Key::OptHCol(1), "&H0000FF00&");
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&w, &activate);
         QCOMPARE(w.frameGeometry().size(), QSize(1025, 768));
@@ -830,7 +830,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QStringList seen;
         t.ctx.modalHook = [&](QWidget &win) {
-            seen << win.objectName() + QLatin1Char(':') + t.state.opt("OptLATab");
+            seen << win.objectName() + QLatin1Char(':') + t.state.options.text(Key::OptLATab);
             if (auto *d = qobject_cast<QDialog *>(&win))
                 d->reject();
             else
@@ -839,7 +839,7 @@ private slots:
         Seat(w, 0)->setFocus();
         QTest::keyClick(Seat(w, 0), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(seen, QStringList{"SETTEI:3"});
-        QCOMPARE(t.state.opt("OptLATab"), QStringLiteral("1"));
+        QCOMPARE(t.state.options.text(Key::OptLATab), QStringLiteral("1"));
         // Ctrl+Z is the swap dialog, not the box's undo.
         Seat(w, 0)->setFocus();
         QTest::keyClick(Seat(w, 0), Qt::Key_Z, Qt::ControlModifier);
@@ -935,8 +935,8 @@ private slots:
     {
         TestContext t;
         LoadOptions(t);
-        t.state.setOpt("OptSwap(0)", "1");
-        t.state.setOpt("OptSwap(1)", "56");
+        t.state.options.setText(Key::OptSwap(0), "1");
+        t.state.options.setText(Key::OptSwap(1), "56");
         SwapSeatDialog d(t.ctx, {});
         QCOMPARE(d.objectName(), QStringLiteral("SWAPSEAT"));
         QCOMPARE(d.windowTitle(), QStringLiteral("入替え座席の設定"));
@@ -1015,7 +1015,7 @@ private slots:
         QVERIFY(Flag(w, 0)->isChecked());
         QCOMPARE(Seat(w, 2)->toPlainText(), QStringLiteral("山田"));
         QVERIFY(!Flag(w, 2)->isChecked());
-        QCOMPARE(t.state.opt("OptSwap(0)"), QStringLiteral("3"));
+        QCOMPARE(t.state.options.text(Key::OptSwap(0)), QStringLiteral("3"));
         QCOMPARE(t.settings.ReadSetting("Config", "OptSwap(1)"), QStringLiteral("1"));
     }
 
@@ -1062,15 +1062,15 @@ private slots:
             QCOMPARE(t.dialogs.messages[0].icon, button == "Command1(0)" ? MsgIcon::Error : MsgIcon::Question);
         }
         QCOMPARE(t.settings.ReadSetting("Config", "OptSwap(0)"), QString());
-        QCOMPARE(t.state.opt("OptSwap(0)"), QStringLiteral("1"));
+        QCOMPARE(t.state.options.text(Key::OptSwap(0)), QStringLiteral("1"));
     }
 
     void swapDialogOutOfRangeStored()
     {
         TestContext t;
         LoadOptions(t);
-        t.state.setOpt("OptSwap(0)", "0");
-        t.state.setOpt("OptSwap(1)", "99");
+        t.state.options.setText(Key::OptSwap(0), "0");
+        t.state.options.setText(Key::OptSwap(1), "99");
         SwapSeatDialog d(t.ctx, {});
         QCOMPARE(d.value(0), 1);
         QCOMPARE(d.value(1), 56);

@@ -220,11 +220,11 @@ private slots:
     void loadsRosterWithColours()
     {
         TestContext t;
-        t.state.setOpt(QStringLiteral("OptHCol(0)"), QStringLiteral("&H000000FF&")); // red
-        t.state.setOpt(QStringLiteral("OptHCol(1)"), QStringLiteral("16777152"));    // &H00FFFFC0&
-        t.state.setOpt(QStringLiteral("OptHCol(2)"), QStringLiteral("&H00FF0000&")); // blue
-        t.state.setOpt(QStringLiteral("OptHCol(3)"), QStringLiteral("&H0080C0FF&"));
-        t.state.setOpt(QStringLiteral("OptKeta"), QStringLiteral("1"));
+        t.state.options.setText(Key::OptHCol(0), QStringLiteral("&H000000FF&")); // red
+        t.state.options.setText(Key::OptHCol(1), QStringLiteral("16777152"));    // &H00FFFFC0&
+        t.state.options.setText(Key::OptHCol(2), QStringLiteral("&H00FF0000&")); // blue
+        t.state.options.setText(Key::OptHCol(3), QStringLiteral("&H0080C0FF&"));
+        t.state.options.setText(Key::OptKeta, QStringLiteral("1"));
         SetRoster(t.state, {{"太郎", 1}, {"花子", 2}, {"次郎", 0}}, t.path("a.MEM"));
         RosterEditor ed(t.ctx);
         Show(ed);
@@ -272,14 +272,14 @@ private slots:
     void placement()
     {
         TestContext t;
-        t.state.setOpt(QStringLiteral("T_Left"), QStringLiteral("1500"));
-        t.state.setOpt(QStringLiteral("T_Top"), QStringLiteral("-120"));
+        t.state.options.setText(Key::T_Left, QStringLiteral("1500"));
+        t.state.options.setText(Key::T_Top, QStringLiteral("-120"));
         RosterEditor ed(t.ctx);
         // A top above the screen's would hide the title bar: the window comes
         // down onto the screen, its left as stored.
         QCOMPARE(ed.pos(), QPoint(100, 0));
         QCOMPARE(ed.leftTwips(), 1500.0);
-        t.state.setOpt(QStringLiteral("OptCenter(1)"), QStringLiteral("1"));
+        t.state.options.setText(Key::OptCenter(1), QStringLiteral("1"));
         RosterEditor centred(t.ctx);
         const QRect screen = centred.screen()->geometry();
         QCOMPARE(centred.pos(),
@@ -299,7 +299,7 @@ private slots:
         QFETCH(QString, optArr);
         QFETCH(bool, numberOrder);
         TestContext t;
-        t.state.setOpt(QStringLiteral("OptArr"), optArr);
+        t.state.options.setText(Key::OptArr, optArr);
         RosterEditor ed(t.ctx);
         Show(ed);
         QVERIFY(!ed.findChild<QAction *>(QStringLiteral("mnuFileSave"))->isEnabled());
@@ -333,7 +333,7 @@ private slots:
         QVERIFY(t.main.commandEnabled(MainCommand::Run));
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("T_Left")),
                  QString::number(ed.leftTwips()));
-        QCOMPARE(t.state.opt(QStringLiteral("T_Top")), QString::number(ed.topTwips()));
+        QCOMPARE(t.state.options.text(Key::T_Top), QString::number(ed.topTwips()));
     }
 
     // A member renamed in the editor drops out of the roster's seat rules
@@ -341,7 +341,7 @@ private slots:
     void saveDropsRenamedMembersFromTheRules()
     {
         TestContext t;
-        t.state.setOpt(QStringLiteral("OptArr"), QStringLiteral("1"));
+        t.state.options.setText(Key::OptArr, QStringLiteral("1"));
         const QString path = t.path(QStringLiteral("1NEN.MEM"));
         QVERIFY(WriteBytes(path, "a, 1 \r\nb, 2 \r\n"));
         QVERIFY(WriteBytes(path + QStringLiteral(".RUL"), "POTORAN-RULES,1\r\nFRONT,\"a\",1\r\nFRONT,\"b\",2\r\n"));
@@ -363,7 +363,7 @@ private slots:
     void numberOrderSaveEnablesTheMainWindowsRunCommand()
     {
         TestContext t;
-        t.state.setOpt(QStringLiteral("OptArr"), QStringLiteral("1"));
+        t.state.options.setText(Key::OptArr, QStringLiteral("1"));
         MainWindow mainWindow(t.ctx);
         t.ctx.main = &mainWindow;
         QAction *runItem = mainWindow.findChild<QAction *>(QStringLiteral("mnuFileGo"));
@@ -480,7 +480,7 @@ private slots:
         QFETCH(bool, open);
         QFETCH(bool, handedOver);
         TestContext t;
-        t.state.setOpt(QStringLiteral("OptArr"), QStringLiteral("1"));
+        t.state.options.setText(Key::OptArr, QStringLiteral("1"));
         if (setup == QLatin1String("file"))
             SetRoster(t.state, {{"A", 1}, {"B", 2}, {"C", 1}}, t.path("class.MEM"));
         RosterEditor ed(t.ctx);
@@ -537,7 +537,7 @@ private slots:
     {
         QFETCH(bool, ok);
         TestContext t;
-        t.state.setOpt(QStringLiteral("OptArr"), QStringLiteral("1"));
+        t.state.options.setText(Key::OptArr, QStringLiteral("1"));
         RosterEditor ed(t.ctx);
         Show(ed);
         t.dialogs.answer(ok ? MsgResult::Ok : MsgResult::Cancel);
@@ -581,7 +581,7 @@ private slots:
     void deleteEntryAndSave()
     {
         TestContext t;
-        t.state.setOpt(QStringLiteral("OptArr"), QStringLiteral("1"));
+        t.state.options.setText(Key::OptArr, QStringLiteral("1"));
         const QString path = t.path(QStringLiteral("five.MEM"));
         SetRoster(t.state, {{"A", 1}, {"B", 2}, {"C", 1}, {"D", 2}, {"E", 1}}, path);
         RosterEditor ed(t.ctx);
@@ -643,7 +643,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, message);
         TestContext t;
-        t.state.setOpt(QStringLiteral("OptArr"), QStringLiteral("1"));
+        t.state.options.setText(Key::OptArr, QStringLiteral("1"));
         RosterEditor ed(t.ctx);
         Show(ed);
         ed.nameBox(0)->setText(QStringLiteral("A"));
@@ -707,8 +707,8 @@ private slots:
         QFETCH(QString, optDEnd);
         QFETCH(QString, where);
         TestContext t;
-        t.state.setOpt(QStringLiteral("OptDEnd(1)"), optDEnd);
-        t.state.setOpt(QStringLiteral("OptArr"), QStringLiteral("1"));
+        t.state.options.setText(Key::OptDEnd(1), optDEnd);
+        t.state.options.setText(Key::OptArr, QStringLiteral("1"));
         SetRoster(t.state, {{"A", 1}}, t.path("x.MEM"));
         RosterEditor ed(t.ctx);
         Show(ed);
@@ -725,7 +725,7 @@ private slots:
         QVERIFY(!t.main.commandEnabled(MainCommand::Run));
         QCOMPARE(t.state.MemberName[1], QStringLiteral("A"));
         if (closes) {
-            QCOMPARE(t.state.opt(QStringLiteral("T_Left")), QString::number(ed.leftTwips()));
+            QCOMPARE(t.state.options.text(Key::T_Left), QString::number(ed.leftTwips()));
             QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("T_Top")),
                      QString::number(ed.topTwips()));
             QCOMPARE(t.state.RosterPath, QString());
@@ -735,9 +735,9 @@ private slots:
     void frameCloseForgetsThePath()
     {
         TestContext t;
-        t.state.setOpt(QStringLiteral("OptArr"), QStringLiteral("1"));
-        t.state.setOpt(QStringLiteral("T_Left"), QStringLiteral("300"));
-        t.state.setOpt(QStringLiteral("T_Top"), QStringLiteral("450"));
+        t.state.options.setText(Key::OptArr, QStringLiteral("1"));
+        t.state.options.setText(Key::T_Left, QStringLiteral("300"));
+        t.state.options.setText(Key::T_Top, QStringLiteral("450"));
         SetRoster(t.state, {{"A", 1}}, t.path("x.MEM"));
         RosterEditor ed(t.ctx);
         Show(ed);
@@ -746,7 +746,7 @@ private slots:
         QCOMPARE(t.state.RosterPath, QString());
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("T_Left")),
                  QString::number(ed.leftTwips()));
-        QCOMPARE(t.state.opt(QStringLiteral("T_Top")), QString::number(ed.topTwips()));
+        QCOMPARE(t.state.options.text(Key::T_Top), QString::number(ed.topTwips()));
         QVERIFY(!t.main.commandEnabled(MainCommand::Run));
         QVERIFY(t.dialogs.messages.isEmpty());
     }
@@ -754,7 +754,7 @@ private slots:
     void shortcutsWorkWhileTyping()
     {
         TestContext t;
-        t.state.setOpt(QStringLiteral("OptArr"), QStringLiteral("1"));
+        t.state.options.setText(Key::OptArr, QStringLiteral("1"));
         const QString path = t.path(QStringLiteral("k.MEM"));
         SetRoster(t.state, {{"A", 1}, {"B", 2}}, path);
         RosterEditor ed(t.ctx);

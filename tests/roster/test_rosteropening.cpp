@@ -55,14 +55,14 @@ QStringList StoredList(TestContext &t)
 {
     QStringList out;
     for (int i = 0; i < 5; ++i)
-        out << t.settings.ReadSetting(QStringLiteral("FilesHistory"), QStringLiteral("Rireki(%1)").arg(i));
+        out << t.settings.ReadSetting(QStringLiteral("FilesHistory"), Key::Rireki(i));
     return out;
 }
 
 void StoreList(TestContext &t, const QStringList &list)
 {
     for (int i = 0; i < 5; ++i) {
-        t.settings.WriteSetting(QStringLiteral("FilesHistory"), QStringLiteral("Rireki(%1)").arg(i), list.value(i));
+        t.settings.WriteSetting(QStringLiteral("FilesHistory"), Key::Rireki(i), list.value(i));
         t.state.Rireki[i] = list.value(i);
     }
 }
@@ -135,7 +135,7 @@ private slots:
                                    QStringLiteral("/r/D.MEM"), QStringLiteral("/r/E.MEM")};
         QCOMPARE(StoredList(t), expected);
         QCOMPARE(MemoryList(t), expected);
-        QCOMPARE(t.state.opt(QStringLiteral("Rireki(0)")), path);
+        QCOMPARE(t.state.options.text(Key::Rireki(0)), path);
         QVERIFY(t.main.recentRebuilds >= 1);
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("S_Top")), QStringLiteral("900"));
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("S_Left")), QStringLiteral("1500"));
@@ -336,7 +336,7 @@ private slots:
         t.state.SeatSex[3] = 1;
         t.state.InitSeatName[3] = QStringLiteral("A");
         t.state.InitSeatFlag[4] = 1;
-        t.state.setOpt(QStringLiteral("OptArr"), QStringLiteral("1"));
+        t.state.options.setText(Key::OptArr, QStringLiteral("1"));
         EditorSpy spy;
         // Saving a brand-new roster reports a new roster, not a correction.
         spy.drive = [&t](RosterEditor &ed) {
@@ -374,7 +374,7 @@ private slots:
         const QString path = t.path(QStringLiteral("utf8.MEM"));
         QVERIFY(WriteBytes(path, "\xE5\xA4\xAA\xE9\x83\x8E,1\n\xE8\x8A\xB1\xE5\xAD\x90,2\n"));
         t.dialogs.chooseFile(path);
-        t.state.setOpt(QStringLiteral("OptArr"), QStringLiteral("1"));
+        t.state.options.setText(Key::OptArr, QStringLiteral("1"));
         EditorSpy spy;
         spy.drive = [&t](RosterEditor &ed) {
             t.dialogs.answerOk();
@@ -416,7 +416,7 @@ private slots:
         QFETCH(QString, listCell0);
         QFETCH(QString, seat1);
         TestContext t;
-        t.ctx.writeOption(QStringLiteral("OptArr"), QStringLiteral("0"));
+        t.ctx.writeOption(Key::OptArr, QStringLiteral("0"));
         t.state.MemberCount = 1;
         t.state.MemberName[1] = QStringLiteral("太郎");
         t.state.MemberSex[1] = 1;

@@ -1,15 +1,15 @@
-// The seat rules: what the plan relations mean on the drawn plan, which
-// seatings break which rule, the rules file, and the draw that meets the rules.
+// The seat rules: which seatings break which rule, the rules file, and the
+// draw that meets the rules.
 
 #include "../engine/ScriptedSource.h"
 #include "FileBytes.h"
 #include "TestContext.h"
 #include "engine/SeatAssignment.h"
+#include "plan/Conditions.h"
+#include "plan/SeatPlan.h"
 #include "rules/RuleDraw.h"
 #include "rules/RulesFile.h"
-#include "rules/SeatRelations.h"
 #include "rules/SeatRules.h"
-#include "seating/SeatGrid.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,26 +81,6 @@ public:
     int asked = 0;
 };
 
-// Seat boxes that touch on the drawn plan: the two of a desk (5 twips
-// apart), two desks across an aisle (a gap of 305), one box directly in
-// front of another (same left, one row of 990 apart).
-enum class Touch { None, Desk, Aisle, FrontBack };
-Touch TouchOf(int a, int b, bool deskAtBottom)
-{
-    const QRect ra = SeatGrid::SeatBoxRect(a, deskAtBottom);
-    const QRect rb = SeatGrid::SeatBoxRect(b, deskAtBottom);
-    if (ra.top() == rb.top()) {
-        const int gap = std::max(ra.left(), rb.left()) - (std::min(ra.left(), rb.left()) + SeatGrid::SeatBoxWidth);
-        if (gap == 5)
-            return Touch::Desk;
-        if (gap == 305)
-            return Touch::Aisle;
-    }
-    if (ra.left() == rb.left() && std::abs(ra.top() - rb.top()) == 990)
-        return Touch::FrontBack;
-    return Touch::None;
-}
-
 // The rules file of a fixture roster in a temporary folder.
 struct Folder {
     QTemporaryDir dir;
@@ -127,85 +107,6 @@ void Permutations(QList<int> seats, int k, const QStringList &names, QList<QList
 class TestRules : public QObject {
     Q_OBJECT
 private slots:
-    // What each relation gives for seats at the walls, the aisles, the front
-    // and the back of the plan.
-    void relations_data()
-    {
-        QTest::addColumn<int>("seat");
-        QTest::addColumn<int>("partner");
-        QTest::addColumn<int>("across");
-        QTest::addColumn<int>("inFront");
-        QTest::addColumn<int>("behind");
-        QTest::newRow("1: front row, at the wall") << 1 << 2 << 0 << 0 << 9;
-        QTest::newRow("2: at the first aisle") << 2 << 1 << 3 << 0 << 10;
-        QTest::newRow("3: across the first aisle") << 3 << 4 << 2 << 0 << 11;
-        QTest::newRow("6: at the third aisle") << 6 << 5 << 7 << 0 << 14;
-        QTest::newRow("8: front row, the other wall") << 8 << 7 << 0 << 0 << 16;
-        QTest::newRow("9: row 2, at the wall") << 9 << 10 << 0 << 1 << 17;
-        QTest::newRow("29: row 4, position 5") << 29 << 30 << 28 << 21 << 37;
-        QTest::newRow("49: back row") << 49 << 50 << 0 << 41 << 0;
-        QTest::newRow("52: back row, at an aisle") << 52 << 51 << 53 << 44 << 0;
-        QTest::newRow("56: back row, the other wall") << 56 << 55 << 0 << 48 << 0;
-    }
-    void relations()
-    {
-        QFETCH(int, seat);
-        QFETCH(int, partner);
-        QFETCH(int, across);
-        QFETCH(int, inFront);
-        QFETCH(int, behind);
-        QCOMPARE(SeatRelations::DeskPartner(seat), partner);
-        QCOMPARE(SeatRelations::AcrossAisle(seat), across);
-        QCOMPARE(SeatRelations::InFront(seat), inFront);
-        QCOMPARE(SeatRelations::Behind(seat), behind);
-        QVERIFY(SeatRelations::AreDeskPartners(seat, partner));
-        QVERIFY(SeatRelations::AreNeighbours(seat, partner));
-        QVERIFY(!SeatRelations::AreNeighbours(seat, seat));
-    }
-
-    // On the plan as drawn, in both views: desk partners are the two boxes
-    // of one desk, neighbours are exactly the boxes that touch a box (its desk
-    // partner, the box across the aisle, the boxes in front and behind), and
-    // the front rows are the rows nearest the teacher's desk.
-    void relationsOnThePlan_data()
-    {
-        QTest::addColumn<QString>("optView");
-        QTest::newRow("OptView 0: desk at the bottom") << "0";
-        QTest::newRow("OptView 1: desk on top") << "1";
-    }
-    void relationsOnThePlan()
-    {
-        QFETCH(QString, optView);
-        const bool bottom = SeatGrid::DeskAtBottom(optView);
-        for (int a = 1; a <= 56; ++a) {
-            for (int b = 1; b <= 56; ++b) {
-                const Touch t = TouchOf(a, b, bottom);
-                QCOMPARE(SeatRelations::AreDeskPartners(a, b), t == Touch::Desk);
-                QCOMPARE(SeatRelations::AreNeighbours(a, b), t != Touch::None);
-                if (t == Touch::Aisle)
-                    QCOMPARE(SeatRelations::AcrossAisle(a), b);
-            }
-            // The box in front is the one nearer the teacher's desk.
-            const int f = SeatRelations::InFront(a);
-            if (f != 0) {
-                const int desk = SeatGrid::DeskLabelRect(bottom).center().y();
-                QVERIFY(std::abs(SeatGrid::SeatBoxRect(f, bottom).center().y() - desk)
-                        < std::abs(SeatGrid::SeatBoxRect(a, bottom).center().y() - desk));
-            }
-        }
-        // Rows by their distance from the teacher's desk.
-        const int desk = SeatGrid::DeskLabelRect(bottom).center().y();
-        QList<int> byDistance;
-        for (int row = 1; row <= 7; ++row)
-            byDistance << row;
-        std::sort(byDistance.begin(), byDistance.end(), [&](int r1, int r2) {
-            return std::abs(SeatGrid::RowTop(r1, bottom) - desk) < std::abs(SeatGrid::RowTop(r2, bottom) - desk);
-        });
-        for (int rows = 1; rows <= 3; ++rows)
-            for (int s = 1; s <= 56; ++s)
-                QCOMPARE(SeatRelations::InFrontRows(s, rows), byDistance.indexOf(SeatGrid::Row(s)) < rows);
-    }
-
     void brokenRules_data()
     {
         QTest::addColumn<QStringList>("seating");
@@ -516,7 +417,7 @@ private slots:
         rules.front = {Boy("a")};
         NoDraws none;
         const QStringList before = SeatsOf(p.name, p.sex);
-        const MeetOutcome out = MeetRules(rules, {p.cond, false}, p.name, p.sex, none);
+        const MeetOutcome out = MeetRules(rules, {SeatConditions(p.cond, {}), false}, p.name, p.sex, none);
         QVERIFY(!out.problem);
         QCOMPARE(out.method, MeetMethod::Kept);
         QCOMPARE(none.asked, 0);
@@ -609,7 +510,8 @@ private slots:
         source.seed(8);
         MeetLimits limits;
         limits.tries = 50;
-        const MeetOutcome out = MeetRules(read.rules, {p.cond, bySex}, p.name, p.sex, source, limits);
+        const MeetOutcome out = MeetRules(read.rules, {SeatConditions(p.cond, {}), bySex}, p.name, p.sex, source,
+                                          limits);
         QVERIFY(out.problem);
         QList<Member> roster;
         for (int s = 1; s <= 56; ++s)
@@ -635,7 +537,7 @@ private slots:
         const QStringList before = SeatsOf(p.name, p.sex);
         SeededSource source;
         source.seed(56);
-        const MeetOutcome out = MeetRules(rules, {p.cond, false}, p.name, p.sex, source);
+        const MeetOutcome out = MeetRules(rules, {SeatConditions(p.cond, {}), false}, p.name, p.sex, source);
         QCOMPARE(out.problem.kind, ProblemKind::NoSeating);
         QCOMPARE(SeatsOf(p.name, p.sex), before);
         QList<Member> roster;
@@ -690,7 +592,7 @@ private slots:
                     already = already || c.name[t] == roster.name[m];
                 if (!already && c.name[s].isEmpty()
                     && (options.clm1 != "1"
-                        || SeatGrid::PatternSex(s, options.clm2, options.clm22) == roster.sex[m])) {
+                        || SeatPlan::PatternSex(s, options.clm2, options.clm22) == roster.sex[m])) {
                     c.name[s] = roster.name[m];
                     c.sex[s] = roster.sex[m];
                 }
@@ -718,7 +620,8 @@ private slots:
             const AssignResult plain = AssignSeats(roster, c, options, source);
             QVERIFY(plain.ok);
             Seating s = plain.seating;
-            Rules::RulePlan plan{c.name, options.patternRuns()};
+            const SeatConditions conditions(c);
+            const Rules::RulePlan plan{conditions, options.patternRuns()};
             const MeetOutcome out = MeetRules(rules, plan, s.name, s.sex, source);
             if (out.problem) {
                 ++refused;
@@ -734,7 +637,7 @@ private slots:
                 QCOMPARE(s.name[seat].isEmpty(), plain.seating.name[seat].isEmpty());
                 if (options.patternRuns())
                     QCOMPARE(s.sex[seat], plain.seating.sex[seat]);
-                if (SeatGrid::KindOf(c.name[seat]) == SeatGrid::CondKind::Fixed)
+                if (KindOfCondition(c.name[seat]) == CondKind::Fixed)
                     QCOMPARE(s.name[seat], c.name[seat]);
                 before << plain.seating.name[seat] + QString::number(plain.seating.sex[seat]);
                 after << s.name[seat] + QString::number(s.sex[seat]);
@@ -808,7 +711,8 @@ private slots:
                 p.name[perm[i]] = names[i];
                 p.sex[perm[i]] = 1;
             }
-            const MeetOutcome out = MeetRules(rules, {p.cond, false}, p.name, p.sex, source, limits);
+            const MeetOutcome out = MeetRules(rules, {SeatConditions(p.cond, {}), false}, p.name, p.sex, source,
+                                              limits);
             QVERIFY(!out.problem);
             const QString k = keyOf(p.name);
             QVERIFY(count.contains(k));
@@ -843,7 +747,7 @@ private slots:
             rules.front.append(Boy(QStringLiteral("m%1").arg(s)));
         SeededSource source;
         source.seed(3);
-        const MeetOutcome out = MeetRules(rules, {p.cond, false}, p.name, p.sex, source);
+        const MeetOutcome out = MeetRules(rules, {SeatConditions(p.cond, {}), false}, p.name, p.sex, source);
         QVERIFY(!out.problem);
         QCOMPARE(out.method, MeetMethod::Drawn);
         QCOMPARE(out.tries, 1);

@@ -21,7 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 
-using SeatGrid::SexColours;
+using SeatPlan::SexColours;
 
 namespace {
 
@@ -41,12 +41,12 @@ struct Editor {
             s.MemberName[i] = i <= 5 ? names[i - 1] : QStringLiteral("生徒%1").arg(i);
             s.MemberSex[i] = qint16(i % 2 == 0 ? 2 : 1);
         }
-        s.setOpt(QStringLiteral("OptView"), QStringLiteral("0"));
-        s.setOpt(QStringLiteral("OptKeta"), QStringLiteral("0"));
-        s.setOpt(QStringLiteral("C_Left"), QStringLiteral("4500"));
-        s.setOpt(QStringLiteral("C_Top"), QStringLiteral("300"));
-        s.setOpt(QStringLiteral("I_Left"), QStringLiteral("600"));
-        s.setOpt(QStringLiteral("I_Top"), QStringLiteral("300"));
+        s.options.setText(Key::OptView, QStringLiteral("0"));
+        s.options.setText(Key::OptKeta, QStringLiteral("0"));
+        s.options.setText(Key::C_Left, QStringLiteral("4500"));
+        s.options.setText(Key::C_Top, QStringLiteral("300"));
+        s.options.setText(Key::I_Left, QStringLiteral("600"));
+        s.options.setText(Key::I_Top, QStringLiteral("300"));
         s.StatusDate = QStringLiteral("2007/01/05");
         s.StatusTime = QStringLiteral("午前 09:05");
     }
@@ -138,7 +138,7 @@ private slots:
         QFETCH(int, t);
         QFETCH(int, deskTop);
         Editor e;
-        e.t.state.setOpt(QStringLiteral("OptView"), view);
+        e.t.state.options.setText(Key::OptView, view);
         e.open();
         QCOMPARE(e.box(seat)->geometry(), Twips::Rect(x, t, 1285, 675));
         QCOMPARE(e.empty(seat)->geometry(), Twips::Rect(x + 1050, t + 450, 190, 190));
@@ -181,10 +181,10 @@ private slots:
     void patternColoursOnOpening()
     {
         Editor e;
-        e.t.state.setOpt(QStringLiteral("OptClm1"), QStringLiteral("1"));
-        e.t.state.setOpt(QStringLiteral("OptClm2"), QStringLiteral("0"));
-        e.t.state.setOpt(QStringLiteral("OptClm22"), QStringLiteral("1"));
-        e.t.state.setOpt(QStringLiteral("OptHCol(3)"), QStringLiteral("&H000000FF&"));
+        e.t.state.options.setText(Key::OptClm1, QStringLiteral("1"));
+        e.t.state.options.setText(Key::OptClm2, QStringLiteral("0"));
+        e.t.state.options.setText(Key::OptClm22, QStringLiteral("1"));
+        e.t.state.options.setText(Key::OptHCol(3), QStringLiteral("&H000000FF&"));
         e.open();
         QCOMPARE(e.ed->nameBoxColours(0), Male);
         QCOMPARE(e.ed->nameBoxColours(1), (SexColours{0x80000012u, 0x000000FFu}));
@@ -195,9 +195,9 @@ private slots:
     void emptyingSeat9WithPattern()
     {
         Editor e;
-        e.t.state.setOpt(QStringLiteral("OptClm1"), QStringLiteral("1"));
-        e.t.state.setOpt(QStringLiteral("OptClm2"), QStringLiteral("0"));
-        e.t.state.setOpt(QStringLiteral("OptClm22"), QStringLiteral("1"));
+        e.t.state.options.setText(Key::OptClm1, QStringLiteral("1"));
+        e.t.state.options.setText(Key::OptClm2, QStringLiteral("0"));
+        e.t.state.options.setText(Key::OptClm22, QStringLiteral("1"));
         e.open();
         e.ed->dropMember(8, QStringLiteral("山田太郎"), 1);
         QCOMPARE(e.ed->nameBoxColours(8), Male);
@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(e.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("I_Left")),
                  QStringLiteral("600"));
         QCOMPARE(e.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("I_Top")), QStringLiteral("300"));
-        QCOMPARE(e.t.state.opt(QStringLiteral("C_Left")), QStringLiteral("4500"));
+        QCOMPARE(e.t.state.options.text(Key::C_Left), QStringLiteral("4500"));
     }
 
     void commitFailureStaysOpen()
@@ -302,15 +302,15 @@ private slots:
         QCOMPARE(e.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("C_Left")),
                  QStringLiteral("4560"));
         QCOMPARE(e.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("I_Top")), QStringLiteral("360"));
-        QCOMPARE(e.t.state.opt(QStringLiteral("C_Left")), QStringLiteral("4500"));
+        QCOMPARE(e.t.state.options.text(Key::C_Left), QStringLiteral("4500"));
     }
 
     void commitTwoMessages()
     {
         Editor e;
-        e.t.state.setOpt(QStringLiteral("OptClm1"), QStringLiteral("1"));
-        e.t.state.setOpt(QStringLiteral("OptClm2"), QStringLiteral("0"));
-        e.t.state.setOpt(QStringLiteral("OptClm22"), QStringLiteral("0"));
+        e.t.state.options.setText(Key::OptClm1, QStringLiteral("1"));
+        e.t.state.options.setText(Key::OptClm2, QStringLiteral("0"));
+        e.t.state.options.setText(Key::OptClm22, QStringLiteral("0"));
         e.open();
         e.box(3)->setPlainText(QStringLiteral("田中"));
         e.ed->dropMember(0, QStringLiteral("鈴木花子"), 2);
@@ -457,14 +457,14 @@ private slots:
         QFETCH(QString, dend);
         QFETCH(bool, closes);
         Editor e;
-        e.t.state.setOpt(QStringLiteral("OptDEnd(2)"), dend);
+        e.t.state.options.setText(Key::OptDEnd(2), dend);
         e.open();
         e.ed->move(Twips::Point(3000, 600));
         QTest::mouseDClick(e.ed->numberLabel(20), Qt::LeftButton);
         QCOMPARE(!e.ed->isVisible(), closes);
         QCOMPARE(e.list.isNull() || !e.list->isVisible(), closes);
-        QCOMPARE(e.t.state.opt(QStringLiteral("C_Left")), closes ? QStringLiteral("3000") : QStringLiteral("4500"));
-        QCOMPARE(e.t.state.opt(QStringLiteral("C_Top")), closes ? QStringLiteral("600") : QStringLiteral("300"));
+        QCOMPARE(e.t.state.options.text(Key::C_Left), closes ? QStringLiteral("3000") : QStringLiteral("4500"));
+        QCOMPARE(e.t.state.options.text(Key::C_Top), closes ? QStringLiteral("600") : QStringLiteral("300"));
     }
 
     void closeBoxStoresPositions()
@@ -474,13 +474,13 @@ private slots:
         e.ed->move(Twips::Point(3000, 600));
         e.list->move(Twips::Point(450, 750));
         e.ed->close();
-        QCOMPARE(e.t.state.opt(QStringLiteral("C_Left")), QStringLiteral("3000"));
+        QCOMPARE(e.t.state.options.text(Key::C_Left), QStringLiteral("3000"));
         QCOMPARE(e.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("C_Top")), QStringLiteral("600"));
         QCOMPARE(e.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("I_Left")),
                  QStringLiteral("450"));
         QCOMPARE(e.t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("I_Top")), QStringLiteral("750"));
         // The list's position in memory stays the one loaded at start-up.
-        QCOMPARE(e.t.state.opt(QStringLiteral("I_Left")), QStringLiteral("600"));
+        QCOMPARE(e.t.state.options.text(Key::I_Left), QStringLiteral("600"));
         QTRY_VERIFY(e.list.isNull());
     }
 
@@ -798,7 +798,7 @@ private slots:
         QFETCH(QString, keta);
         QFETCH(QString, name);
         Editor e(1);
-        e.t.state.setOpt(QStringLiteral("OptKeta"), keta);
+        e.t.state.options.setText(Key::OptKeta, keta);
         e.t.state.MemberName[1] = name;
         e.t.state.MemberSex[1] = 2;
         e.open();

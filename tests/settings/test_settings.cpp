@@ -231,14 +231,14 @@ private slots:
         QCOMPARE(stored, expected);
 
         // The in-memory-only values are there, in memory.
-        QCOMPARE(t.state.opt(QStringLiteral("OptHCol(0)")), QStringLiteral("&H80000012&"));
-        QCOMPARE(t.state.opt(QStringLiteral("OptHCol(1)")), QStringLiteral("&H00FFFFC0&"));
-        QCOMPARE(t.state.opt(QStringLiteral("OptHCol(2)")), QStringLiteral("&H80000012&"));
-        QCOMPARE(t.state.opt(QStringLiteral("OptHCol(3)")), QStringLiteral("&H0080C0FF&"));
-        QCOMPARE(ReadInt(t.state.opt(QStringLiteral("OptHCol(3)"))), 0x0080C0FF);
-        QCOMPARE(t.state.opt(QStringLiteral("KyoPosX")), QStringLiteral("5377.5"));
-        QCOMPARE(t.state.opt(QStringLiteral("StInfo(0)")), QString());
-        QVERIFY(!t.state.options.contains(QStringLiteral("Maing")));
+        QCOMPARE(t.state.options.text(Key::OptHCol(0)), QStringLiteral("&H80000012&"));
+        QCOMPARE(t.state.options.text(Key::OptHCol(1)), QStringLiteral("&H00FFFFC0&"));
+        QCOMPARE(t.state.options.text(Key::OptHCol(2)), QStringLiteral("&H80000012&"));
+        QCOMPARE(t.state.options.text(Key::OptHCol(3)), QStringLiteral("&H0080C0FF&"));
+        QCOMPARE(ReadInt(t.state.options.text(Key::OptHCol(3))), 0x0080C0FF);
+        QCOMPARE(t.state.options.text(Key::KyoPosX), QStringLiteral("5377.5"));
+        QCOMPARE(t.state.options.text(Key::StInfo(0)), QString());
+        QVERIFY(!t.state.options.contains(Key::Maing));
         for (const QString &r : t.state.Rireki)
             QCOMPARE(r, QString());
 
@@ -411,7 +411,7 @@ private slots:
         TestContext t;
         t.settings.WriteSetting(section, key, stored);
         RunStartupSteps(t.state, t.settings, t.dataPath(), kScreen, t.clock, [] {});
-        QCOMPARE(t.state.opt(key), inMemory);
+        QCOMPARE(t.state.options.text(SettingKey(key)), inMemory);
         QCOMPARE(SettingsStore(t.settings.fileName()).ReadSetting(section, key), storedAfter);
         QCOMPARE(SectionOfKey(key), section);
     }
@@ -447,9 +447,9 @@ private slots:
         t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("OptMColor"), scheme);
         t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("Maing"), QStringLiteral("/p/back.jpg"));
         RunStartupSteps(t.state, t.settings, t.dataPath(), kScreen, t.clock, [] {});
-        QCOMPARE(t.state.options.contains(QStringLiteral("Maing")), loaded);
+        QCOMPARE(t.state.options.contains(Key::Maing), loaded);
         if (loaded)
-            QCOMPARE(t.state.opt(QStringLiteral("Maing")), QStringLiteral("/p/back.jpg"));
+            QCOMPARE(t.state.options.text(Key::Maing), QStringLiteral("/p/back.jpg"));
         QCOMPARE(t.state.TitleForeColor, fore);
     }
 
@@ -483,7 +483,7 @@ private slots:
             t.settings.WriteSetting(QStringLiteral("Position"), it.key(), it.value());
         RunStartupSteps(t.state, t.settings, t.dataPath(), kScreen, t.clock, [] {});
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-            QCOMPARE(t.state.opt(it.key()), it.value());
+            QCOMPARE(t.state.options.text(SettingKey(it.key())), it.value());
         // Start-up never writes a position.
         SettingsStore after(t.settings.fileName());
         for (const char *k : {"S_Left", "S_Top", "T_Left", "C_Top", "I_Left", "I_Top", "P_Top"})
@@ -498,10 +498,10 @@ private slots:
         SettingsStore store(path);
         AppState state;
         RunStartupSteps(state, store, t.dataPath(), kScreen, t.clock, [] {});
-        QCOMPARE(state.opt(QStringLiteral("WaitTime")), QStringLiteral("5"));
-        QCOMPARE(state.opt(QStringLiteral("OptWait")), QStringLiteral("1"));
-        QCOMPARE(state.opt(QStringLiteral("Koma(9)")), QStringLiteral("TEN.BMP"));
-        QCOMPARE(state.opt(QStringLiteral("S_Left")), QStringLiteral("1687.5"));
+        QCOMPARE(state.options.text(Key::WaitTime), QStringLiteral("5"));
+        QCOMPARE(state.options.text(Key::OptWait), QStringLiteral("1"));
+        QCOMPARE(state.options.text(Key::Koma(9)), QStringLiteral("TEN.BMP"));
+        QCOMPARE(state.options.text(Key::S_Left), QStringLiteral("1687.5"));
     }
 
     // Found by fuzz_settings: a sub-section standing above its section hid
@@ -518,8 +518,8 @@ private slots:
                  QStringLiteral("16777152"));
         AppState first;
         RunStartupSteps(first, store, t.dataPath(), kScreen, t.clock, [] {});
-        QCOMPARE(first.opt(QStringLiteral("OptHCol(1)")), QStringLiteral("16777152"));
-        QCOMPARE(first.opt(QStringLiteral("OptKeta")), QStringLiteral("2"));
+        QCOMPARE(first.options.text(Key::OptHCol(1)), QStringLiteral("16777152"));
+        QCOMPARE(first.options.text(Key::OptKeta), QStringLiteral("2"));
         AppState second;
         SettingsStore again(path);
         RunStartupSteps(second, again, t.dataPath(), kScreen, t.clock, [] {});
@@ -534,8 +534,8 @@ private slots:
         SettingsStore store(t.dir.path() + QStringLiteral("/blocked/POTORAN/POTORAN.ini"));
         AppState state;
         RunStartupSteps(state, store, t.dataPath(), kScreen, t.clock, [] {});
-        QCOMPARE(state.opt(QStringLiteral("OptLATab")), QStringLiteral("3"));
-        QCOMPARE(state.opt(QStringLiteral("OptEdit2")), QStringLiteral("MSPAINT.EXE"));
+        QCOMPARE(state.options.text(Key::OptLATab), QStringLiteral("3"));
+        QCOMPARE(state.options.text(Key::OptEdit2), QStringLiteral("MSPAINT.EXE"));
         QVERIFY(!QFile::exists(t.dir.path() + QStringLiteral("/blocked/POTORAN/POTORAN.ini")));
         store.WriteSetting(QStringLiteral("Config"), QStringLiteral("OptWait"), QStringLiteral("0"));
         QVERIFY(t.dialogs.messages.isEmpty());
@@ -556,9 +556,9 @@ private slots:
         AppState state;
         RunStartupSteps(state, store, t.dataPath(), kScreen, t.clock, [] {});
         // The failed default writes (OptLogo comes first) do not hide what the file held.
-        QCOMPARE(state.opt(QStringLiteral("OptWait")), QStringLiteral("0"));
-        QCOMPARE(state.opt(QStringLiteral("S_Left")), QStringLiteral("300"));
-        QCOMPARE(state.opt(QStringLiteral("WaitTime")), QStringLiteral("10"));
+        QCOMPARE(state.options.text(Key::OptWait), QStringLiteral("0"));
+        QCOMPARE(state.options.text(Key::S_Left), QStringLiteral("300"));
+        QCOMPARE(state.options.text(Key::WaitTime), QStringLiteral("10"));
     }
 
     void sectionOfKey_data()

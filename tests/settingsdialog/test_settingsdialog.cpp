@@ -24,46 +24,46 @@ namespace {
 // The options as start-up leaves them on a first run.
 void SeedDefaults(AppState &s)
 {
-    auto set = [&s](const QString &key, const QString &value) { s.setOpt(key, value); };
-    set(QStringLiteral("OptLogo"), QStringLiteral("1"));
-    set(QStringLiteral("OptLAct"), QStringLiteral("1"));
-    set(QStringLiteral("OptLATab"), QStringLiteral("3"));
+    auto set = [&s](const SettingKey &key, const QString &value) { s.options.setText(key, value); };
+    set(Key::OptLogo, QStringLiteral("1"));
+    set(Key::OptLAct, QStringLiteral("1"));
+    set(Key::OptLATab, QStringLiteral("3"));
     for (int n = 0; n < 5; ++n) {
-        set(AppState::Indexed(QStringLiteral("OptDEnd"), n), QStringLiteral("0"));
-        set(AppState::Indexed(QStringLiteral("OptCenter"), n), QStringLiteral("0"));
+        set(Key::OptDEnd(n), QStringLiteral("0"));
+        set(Key::OptCenter(n), QStringLiteral("0"));
     }
     for (int n = 0; n < 4; ++n)
-        set(AppState::Indexed(QStringLiteral("OptHCol"), n), DefaultOf(Key::OptHCol(n)));
-    set(QStringLiteral("OptClm1"), QStringLiteral("0"));
-    set(QStringLiteral("OptClm2"), QStringLiteral("0"));
-    set(QStringLiteral("OptClm22"), QStringLiteral("1"));
-    set(QStringLiteral("OptArr"), QStringLiteral("0"));
-    set(QStringLiteral("OptArr2"), QStringLiteral("0"));
-    set(QStringLiteral("OptView"), QStringLiteral("0"));
-    set(QStringLiteral("OptRsize"), QStringLiteral("1"));
-    set(QStringLiteral("OptKeta"), QStringLiteral("0"));
-    set(QStringLiteral("OptMColor"), QStringLiteral("0"));
-    set(QStringLiteral("OptLay"), QStringLiteral("0"));
-    set(QStringLiteral("OptKyo"), QStringLiteral("1"));
-    set(QStringLiteral("OptKyo2"), QStringLiteral("1"));
-    set(QStringLiteral("OptWait"), QStringLiteral("1"));
-    set(QStringLiteral("WaitTime"), QStringLiteral("10"));
-    set(QStringLiteral("OptWsize"), QStringLiteral("0"));
+        set(Key::OptHCol(n), DefaultOf(Key::OptHCol(n)));
+    set(Key::OptClm1, QStringLiteral("0"));
+    set(Key::OptClm2, QStringLiteral("0"));
+    set(Key::OptClm22, QStringLiteral("1"));
+    set(Key::OptArr, QStringLiteral("0"));
+    set(Key::OptArr2, QStringLiteral("0"));
+    set(Key::OptView, QStringLiteral("0"));
+    set(Key::OptRsize, QStringLiteral("1"));
+    set(Key::OptKeta, QStringLiteral("0"));
+    set(Key::OptMColor, QStringLiteral("0"));
+    set(Key::OptLay, QStringLiteral("0"));
+    set(Key::OptKyo, QStringLiteral("1"));
+    set(Key::OptKyo2, QStringLiteral("1"));
+    set(Key::OptWait, QStringLiteral("1"));
+    set(Key::WaitTime, QStringLiteral("10"));
+    set(Key::OptWsize, QStringLiteral("0"));
     const char *const koma[10] = {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT", "NINE", "TEN"};
     for (int n = 0; n < 10; ++n)
-        set(AppState::Indexed(QStringLiteral("Koma"), n), QLatin1String(koma[n]) + QStringLiteral(".BMP"));
-    set(QStringLiteral("OptEdit"), QStringLiteral("0"));
-    set(QStringLiteral("OptEdit2"), QStringLiteral("MSPAINT.EXE"));
+        set(Key::Koma(n), QLatin1String(koma[n]) + QStringLiteral(".BMP"));
+    set(Key::OptEdit, QStringLiteral("0"));
+    set(Key::OptEdit2, QStringLiteral("MSPAINT.EXE"));
     for (int k = 0; k < 7; ++k)
-        set(AppState::Indexed(QStringLiteral("NoLine"), k), QStringLiteral("0"));
+        set(Key::NoLine(k), QStringLiteral("0"));
     for (int k = 0; k < 8; ++k)
-        set(AppState::Indexed(QStringLiteral("NoRow"), k), QStringLiteral("0"));
+        set(Key::NoRow(k), QStringLiteral("0"));
     for (int k = 0; k < 12; ++k)
-        set(AppState::Indexed(QStringLiteral("NoZaseki"), k), QStringLiteral("0"));
+        set(Key::NoZaseki(k), QStringLiteral("0"));
     for (int n = 0; n < 9; ++n)
-        set(AppState::Indexed(QStringLiteral("OptNewPrn"), n), QStringLiteral("1"));
-    set(QStringLiteral("OptNewPrn(9)"), QStringLiteral("10"));
-    set(QStringLiteral("OptNewPrn(10)"), QStringLiteral("10"));
+        set(Key::OptNewPrn(n), QStringLiteral("1"));
+    set(Key::OptNewPrnMargin(9), QStringLiteral("10"));
+    set(Key::OptNewPrnMargin(10), QStringLiteral("10"));
 }
 
 template <class T>
@@ -468,8 +468,8 @@ private slots:
         QFETCH(QString, lact);
         TestContext t;
         SeedDefaults(t.state);
-        t.state.setOpt(QStringLiteral("OptLATab"), lastTab);
-        t.state.setOpt(QStringLiteral("OptLAct"), lact);
+        t.state.options.setText(Key::OptLATab, lastTab);
+        t.state.options.setText(Key::OptLAct, lact);
         SettingsDialog d(t.ctx);
         QTEST(d.currentTab(), "shown");
     }
@@ -481,7 +481,7 @@ private slots:
         TestContext t;
         SeedDefaults(t.state);
         t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("OptLATab"), QStringLiteral("0"));
-        t.state.setOpt(QStringLiteral("OptLATab"), QStringLiteral("3"));
+        t.state.options.setText(Key::OptLATab, QStringLiteral("3"));
         int shownTab = -1;
         QString name;
         t.ctx.modalHook = [&](QWidget &w) {
@@ -525,13 +525,13 @@ private slots:
         QFETCH(bool, open);
         TestContext t;
         SeedDefaults(t.state);
-        t.state.setOpt(QStringLiteral("OptLAct"), lact);
+        t.state.options.setText(Key::OptLAct, lact);
         t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("OptLATab"), QStringLiteral("3"));
         Open o(t, tab);
         o.get<QCheckBox>(QStringLiteral("Check1(1)"))->setChecked(ticked);
         o.press(button);
         QCOMPARE(Stored(t, "Config", "OptLATab"), stored);
-        QCOMPARE(t.state.opt(QStringLiteral("OptLATab")), stored);
+        QCOMPARE(t.state.options.text(Key::OptLATab), stored);
         QCOMPARE(o.dialog.isVisible(), open);
     }
 
@@ -558,7 +558,7 @@ private slots:
         QVERIFY(!o.dialog.isVisible());
         QCOMPARE(o.dialog.result(), int(QDialog::Rejected));
         QCOMPARE(t.state.TitleForeColor, 0x000080FFu);
-        QCOMPARE(t.state.opt(QStringLiteral("OptMColor")), QStringLiteral("1"));
+        QCOMPARE(t.state.options.text(Key::OptMColor), QStringLiteral("1"));
         QCOMPARE(Stored(t, "Config", "OptMColor"), QStringLiteral("1"));
     }
 
@@ -579,7 +579,7 @@ private slots:
         QFETCH(bool, tick);
         TestContext t;
         SeedDefaults(t.state);
-        t.state.setOpt(QStringLiteral("OptRsize"), stored);
+        t.state.options.setText(Key::OptRsize, stored);
         Open o(t, 0);
         auto *box = o.get<QCheckBox>(QStringLiteral("Check1(3)"));
         QTEST(box->isChecked(), "shownTicked");
@@ -592,8 +592,8 @@ private slots:
     {
         TestContext t;
         SeedDefaults(t.state);
-        t.state.setOpt(QStringLiteral("OptDEnd(3)"), QStringLiteral("1"));
-        t.state.setOpt(QStringLiteral("OptCenter(2)"), QStringLiteral("1"));
+        t.state.options.setText(Key::OptDEnd(3), QStringLiteral("1"));
+        t.state.options.setText(Key::OptCenter(2), QStringLiteral("1"));
         Open o(t, 0);
         QVERIFY(o.get<QCheckBox>(QStringLiteral("Check1(8)"))->isChecked());
         QVERIFY(o.get<QCheckBox>(QStringLiteral("Check1(12)"))->isChecked());
@@ -607,7 +607,7 @@ private slots:
         QCOMPARE(Stored(t, "Config", "OptDEnd(3)"), QStringLiteral("1"));
         QCOMPARE(Stored(t, "Config", "OptCenter(2)"), QStringLiteral("0"));
         QCOMPARE(Stored(t, "Config", "OptCenter(4)"), QStringLiteral("1"));
-        QCOMPARE(t.state.opt(QStringLiteral("OptCenter(4)")), QStringLiteral("1"));
+        QCOMPARE(t.state.options.text(Key::OptCenter(4)), QStringLiteral("1"));
         // Apply on tab 0 saves that tab only.
         QVERIFY(!StoreHas(t, QStringLiteral("Config/OptMColor")));
         QVERIFY(!StoreHas(t, QStringLiteral("RltVal/OptNewPrn(0)")));
@@ -635,8 +635,8 @@ private slots:
     {
         TestContext t;
         SeedDefaults(t.state);
-        t.state.setOpt(QStringLiteral("OptMColor"), QStringLiteral("4"));
-        t.state.setOpt(QStringLiteral("Maing"), QStringLiteral("OLD.BMP"));
+        t.state.options.setText(Key::OptMColor, QStringLiteral("4"));
+        t.state.options.setText(Key::Maing, QStringLiteral("OLD.BMP"));
         const QString picture = t.path(QStringLiteral("SCHOOL.JPG"));
         QVERIFY(WriteBytes(picture, "\xFF\xD8"));
         Open o(t, 1);
@@ -653,12 +653,12 @@ private slots:
         QCOMPARE(c.initialDir, t.dataPath());
         QCOMPARE(c.fileName, QStringLiteral("OLD.BMP"));
         // The chosen picture is in memory at once; the store waits for the save.
-        QCOMPARE(t.state.opt(QStringLiteral("Maing")), picture);
+        QCOMPARE(t.state.options.text(Key::Maing), picture);
         QVERIFY(!StoreHas(t, QStringLiteral("Config/Maing")));
         // A cancelled chooser keeps the picture.
         t.dialogs.chooseFile(QString());
         o.press(QStringLiteral("Command2"));
-        QCOMPARE(t.state.opt(QStringLiteral("Maing")), picture);
+        QCOMPARE(t.state.options.text(Key::Maing), picture);
         o.press(QStringLiteral("Command1(2)"));
         QVERIFY(t.main.pictureShown);
         QCOMPARE(t.main.picture, picture);
@@ -669,12 +669,12 @@ private slots:
     {
         TestContext t;
         SeedDefaults(t.state);
-        t.state.setOpt(QStringLiteral("OptMColor"), QStringLiteral("4"));
+        t.state.options.setText(Key::OptMColor, QStringLiteral("4"));
         Open o(t, 1);
         t.dialogs.chooseFile(QStringLiteral("/tmp/picture.gif"));
         o.press(QStringLiteral("Command2"));
         o.press(QStringLiteral("Command1(1)"));
-        QCOMPARE(t.state.opt(QStringLiteral("Maing")), QStringLiteral("/tmp/picture.gif"));
+        QCOMPARE(t.state.options.text(Key::Maing), QStringLiteral("/tmp/picture.gif"));
         QVERIFY(!StoreHas(t, QStringLiteral("Config/Maing")));
         QVERIFY(!t.main.pictureShown);
     }
@@ -715,10 +715,10 @@ private slots:
             QCOMPARE(c.initialDir, t.dataPath());
             QCOMPARE(c.fileName, preset);
         }
-        QCOMPARE(t.state.opt(key), preset); // not before the save
+        QCOMPARE(t.state.options.text(Key::Koma(n)), preset); // not before the save
         o.press(QStringLiteral("Command1(0)"));
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("CountDown"), key), QStringLiteral("/home/teacher/count.bmp"));
-        QCOMPARE(t.state.opt(key), QStringLiteral("/home/teacher/count.bmp"));
+        QCOMPARE(t.state.options.text(Key::Koma(n)), QStringLiteral("/home/teacher/count.bmp"));
     }
 
     void editorChooserAndChoices()
@@ -768,8 +768,8 @@ private slots:
         QCOMPARE(Stored(t, "Config", "OptMColor"), QStringLiteral("0"));
         QVERIFY(!StoreHas(t, QStringLiteral("CountDown/OptEdit")));
         QVERIFY(!StoreHas(t, QStringLiteral("CountDown/OptWait")));
-        QCOMPARE(t.state.opt(QStringLiteral("OptEdit")), QStringLiteral("1"));
-        QCOMPARE(t.state.opt(QStringLiteral("OptWait")), QStringLiteral("1"));
+        QCOMPARE(t.state.options.text(Key::OptEdit), QStringLiteral("1"));
+        QCOMPARE(t.state.options.text(Key::OptWait), QStringLiteral("1"));
     }
 
     void editorMissingOnOkStillClosesAndSavesOtherTabs()
@@ -807,8 +807,8 @@ private slots:
         QFETCH(bool, enabled);
         TestContext t;
         SeedDefaults(t.state);
-        t.state.setOpt(QStringLiteral("OptWait"), wait);
-        t.state.setOpt(QStringLiteral("WaitTime"), QStringLiteral("4"));
+        t.state.options.setText(Key::OptWait, wait);
+        t.state.options.setText(Key::WaitTime, QStringLiteral("4"));
         Open o(t, 1);
         auto check = [&](bool on) {
             QCOMPARE(o.get<QScrollBar>(QStringLiteral("UpDown1"))->isEnabled(), on);
@@ -828,7 +828,7 @@ private slots:
     {
         TestContext t;
         SeedDefaults(t.state);
-        t.state.setOpt(QStringLiteral("WaitTime"), QStringLiteral("9"));
+        t.state.options.setText(Key::WaitTime, QStringLiteral("9"));
         Open o(t, 1);
         auto *updown = o.get<QScrollBar>(QStringLiteral("UpDown1"));
         auto *label = o.get<QLabel>(QStringLiteral("Label2(0)"));
@@ -879,8 +879,8 @@ private slots:
         QFETCH(bool, refused);
         TestContext t;
         SeedDefaults(t.state);
-        t.state.setOpt(QStringLiteral("OptHCol(0)"), maleText);
-        t.state.setOpt(QStringLiteral("OptHCol(1)"), maleBack);
+        t.state.options.setText(Key::OptHCol(0), maleText);
+        t.state.options.setText(Key::OptHCol(1), maleBack);
         Open o(t, 2);
         QLabel *label = o.get<QLabel>(button < 2 ? QStringLiteral("Label3(0)") : QStringLiteral("Label3(1)"));
         const QColor textBefore = Text(label), backBefore = Back(label);
@@ -905,7 +905,7 @@ private slots:
             QCOMPARE(shown, QColor(int(chosen & 0xFF), int((chosen >> 8) & 0xFF), int(chosen >> 16)));
         }
         o.press(QStringLiteral("Command1(0)"));
-        const QString key = QStringLiteral("OptHCol(%1)").arg(button);
+        const QString key = Key::OptHCol(button);
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("Config"), key), refused ? before : QString::number(chosen));
         // The colours left alone are saved as they were stored.
         QCOMPARE(Stored(t, "Config", "OptHCol(3)"),
@@ -965,10 +965,10 @@ private slots:
         QFETCH(QString, saved);
         QFETCH(bool, firstFemale);
         const bool first = row == QLatin1String("Label4");
-        const QString key = first ? QStringLiteral("OptClm2") : QStringLiteral("OptClm22");
+        const SwitchKey key = first ? Key::OptClm2 : Key::OptClm22;
         TestContext t;
         SeedDefaults(t.state);
-        t.state.setOpt(key, stored);
+        t.state.options.setText(key, stored);
         Open o(t, 2);
         QTest::mouseClick(o.get<QLabel>(QStringLiteral("%1(%2)").arg(row).arg(seat)), Qt::LeftButton);
         QCOMPARE(first ? o.dialog.workClm2() : o.dialog.workClm22(), saved);
@@ -1001,7 +1001,7 @@ private slots:
         QFETCH(QString, view);
         TestContext t;
         SeedDefaults(t.state);
-        t.state.setOpt(QStringLiteral("OptView"), view);
+        t.state.options.setText(Key::OptView, view);
         Open o(t, 0);
         // The tick of tab 0 does not turn the preview round.
         o.get<QCheckBox>(QStringLiteral("Check1(2)"))->toggle();
@@ -1018,8 +1018,8 @@ private slots:
     {
         TestContext t;
         SeedDefaults(t.state);
-        t.state.setOpt(QStringLiteral("OptArr"), QStringLiteral("1"));
-        t.state.setOpt(QStringLiteral("OptArr2"), QStringLiteral("1"));
+        t.state.options.setText(Key::OptArr, QStringLiteral("1"));
+        t.state.options.setText(Key::OptArr2, QStringLiteral("1"));
         Open o(t, 2);
         QVERIFY(o.get<QRadioButton>(QStringLiteral("Option5(1)"))->isChecked());
         QVERIFY(o.get<QRadioButton>(QStringLiteral("Option6(1)"))->isChecked());
@@ -1040,15 +1040,15 @@ private slots:
         QCOMPARE(Stored(t, "Config", "OptClm1"), QStringLiteral("1"));
         QCOMPARE(Stored(t, "Config", "OptClm2"), QStringLiteral("0"));
         QCOMPARE(Stored(t, "Config", "OptClm22"), QStringLiteral("1"));
-        QCOMPARE(t.state.opt(QStringLiteral("OptKyo2")), QStringLiteral("3"));
+        QCOMPARE(t.state.options.text(Key::OptKyo2), QStringLiteral("3"));
     }
 
     void choicesDisabledByStoredSwitch()
     {
         TestContext t;
         SeedDefaults(t.state);
-        t.state.setOpt(QStringLiteral("OptArr"), QStringLiteral("0"));
-        t.state.setOpt(QStringLiteral("OptKyo"), QStringLiteral("0"));
+        t.state.options.setText(Key::OptArr, QStringLiteral("0"));
+        t.state.options.setText(Key::OptKyo, QStringLiteral("0"));
         Open o(t, 2);
         QVERIFY(!o.get<QRadioButton>(QStringLiteral("Option5(0)"))->isEnabled());
         QVERIFY(!o.get<QRadioButton>(QStringLiteral("Option6(0)"))->isEnabled());
@@ -1113,7 +1113,7 @@ private slots:
         QFETCH(QString, stored);
         TestContext t;
         SeedDefaults(t.state);
-        t.state.setOpt(QStringLiteral("OptNewPrn(10)"), stored);
+        t.state.options.setText(Key::OptNewPrnMargin(10), stored);
         Open o(t, 3);
         QTEST(o.get<QScrollBar>(QStringLiteral("VScroll1(1)"))->value(), "value");
         QTEST(o.get<QLabel>(QStringLiteral("Label5(1)"))->text(), "text");
@@ -1149,9 +1149,9 @@ private slots:
         QFETCH(bool, ticksEnabled);
         TestContext t;
         SeedDefaults(t.state);
-        t.state.setOpt(QStringLiteral("OptNewPrn(0)"), newPrn0);
-        t.state.setOpt(QStringLiteral("OptNewPrn(7)"), top);
-        t.state.setOpt(QStringLiteral("OptNewPrn(8)"), left);
+        t.state.options.setText(Key::OptNewPrn(0), newPrn0);
+        t.state.options.setText(Key::OptNewPrn(7), top);
+        t.state.options.setText(Key::OptNewPrn(8), left);
         Open o(t, 3);
         QVERIFY(!o.get<QCheckBox>(QStringLiteral("Check6(0)"))->isVisible());
         for (int n : {5, 7, 8})
@@ -1168,8 +1168,8 @@ private slots:
     {
         TestContext t;
         SeedDefaults(t.state);
-        t.state.setOpt(QStringLiteral("NoLine(6)"), QStringLiteral("1"));
-        t.state.setOpt(QStringLiteral("NoZaseki(3)"), QStringLiteral("12"));
+        t.state.options.setText(Key::NoLine(6), QStringLiteral("1"));
+        t.state.options.setText(Key::NoZaseki(3), QStringLiteral("12"));
         Open o(t, 3);
         QVERIFY(o.get<QCheckBox>(QStringLiteral("Check7(6)"))->isChecked());
         QCOMPARE(o.get<QLabel>(QStringLiteral("Label6(3)"))->text(), QStringLiteral("12"));
@@ -1190,25 +1190,25 @@ private slots:
         QCOMPARE(Stored(t, "RltVal", "NoRow(0)"), QStringLiteral("1"));
         QCOMPARE(Stored(t, "RltVal", "NoZaseki(3)"), QStringLiteral("12"));
         QCOMPARE(Stored(t, "RltVal", "NoZaseki(7)"), QStringLiteral("56"));
-        QCOMPARE(t.state.opt(QStringLiteral("NoZaseki(7)")), QStringLiteral("56"));
+        QCOMPARE(t.state.options.text(Key::NoZaseki(7)), QStringLiteral("56"));
     }
 
     void valuesOutOfRangeStillOpen()
     {
         TestContext t;
         SeedDefaults(t.state);
-        t.state.setOpt(QStringLiteral("OptLATab"), QStringLiteral("7"));
-        t.state.setOpt(QStringLiteral("OptMColor"), QStringLiteral("9"));
-        t.state.setOpt(QStringLiteral("OptKeta"), QStringLiteral("5"));
-        t.state.setOpt(QStringLiteral("OptWsize"), QStringLiteral("9"));
-        t.state.setOpt(QStringLiteral("OptEdit"), QStringLiteral("3"));
-        t.state.setOpt(QStringLiteral("OptEdit2"), QStringLiteral("/usr/bin/gimp"));
-        t.state.setOpt(QStringLiteral("WaitTime"), QStringLiteral("15"));
-        t.state.setOpt(QStringLiteral("OptArr2"), QStringLiteral("7"));
-        t.state.setOpt(QStringLiteral("OptKyo2"), QStringLiteral("-2"));
-        t.state.setOpt(QStringLiteral("OptClm2"), QStringLiteral("5"));
-        t.state.setOpt(QStringLiteral("OptNewPrn(9)"), QStringLiteral("400"));
-        t.state.setOpt(QStringLiteral("NoZaseki(0)"), QStringLiteral("80"));
+        t.state.options.setText(Key::OptLATab, QStringLiteral("7"));
+        t.state.options.setText(Key::OptMColor, QStringLiteral("9"));
+        t.state.options.setText(Key::OptKeta, QStringLiteral("5"));
+        t.state.options.setText(Key::OptWsize, QStringLiteral("9"));
+        t.state.options.setText(Key::OptEdit, QStringLiteral("3"));
+        t.state.options.setText(Key::OptEdit2, QStringLiteral("/usr/bin/gimp"));
+        t.state.options.setText(Key::WaitTime, QStringLiteral("15"));
+        t.state.options.setText(Key::OptArr2, QStringLiteral("7"));
+        t.state.options.setText(Key::OptKyo2, QStringLiteral("-2"));
+        t.state.options.setText(Key::OptClm2, QStringLiteral("5"));
+        t.state.options.setText(Key::OptNewPrnMargin(9), QStringLiteral("400"));
+        t.state.options.setText(Key::NoZaseki(0), QStringLiteral("80"));
         Open o(t);
         QCOMPARE(o.dialog.currentTab(), 3);
         QVERIFY(o.get<QRadioButton>(QStringLiteral("Option1(4)"))->isChecked());
@@ -1274,7 +1274,7 @@ private slots:
         SeedDefaults(t.state);
         t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("OptLATab"), QStringLiteral("3"));
         const QByteArray before = FileBytes(t.settings.fileName());
-        const QHash<QString, QString> options = t.state.options;
+        const QHash<QString, QString> options = t.state.options.values();
         Open o(t, 2);
         o.get<QCheckBox>(QStringLiteral("Check3"))->setChecked(true);
         o.get<QRadioButton>(QStringLiteral("Option1(3)"))->setChecked(true);
@@ -1287,7 +1287,7 @@ private slots:
             o.press(QStringLiteral("Command1(1)"));
         QVERIFY(!o.dialog.isVisible());
         QCOMPARE(FileBytes(t.settings.fileName()), before);
-        QVERIFY(t.state.options == options);
+        QVERIFY(t.state.options.values() == options);
         QCOMPARE(t.main.appearanceApplied, 0);
     }
 };

@@ -3,7 +3,8 @@
 
 #include "FileBytes.h"
 #include "TestContext.h"
-#include "seating/SeatGrid.h"
+#include "plan/SeatPlan.h"
+#include "plan/Sex.h"
 #include "settings/KeyTable.h"
 #include "settingsdialog/SettingsDialogModel.h"
 
@@ -20,8 +21,8 @@ struct Recorder {
     OptionWriter writer()
     {
         // The writer is given the key alone; the key table gives its section.
-        return [this](const QString &key, const QString &value) {
-            writes << SectionOfKey(key) + QLatin1Char('/') + key + QLatin1Char('=') + value;
+        return [this](const SettingKey &key, const QString &value) {
+            writes << SectionOfKey(key) + QLatin1Char('/') + key.name() + QLatin1Char('=') + value;
             if (ctx)
                 ctx->writeOption(key, value);
         };
@@ -53,6 +54,8 @@ DisplayTabValues DisplayValues(const QString &scheme)
     return v;
 }
 } // namespace
+
+Q_DECLARE_METATYPE(NumberKey)
 
 class TestSettingsModel : public QObject {
     Q_OBJECT
@@ -129,7 +132,7 @@ private slots:
         QFETCH(QStringList, firstWrites);
         QFETCH(bool, shown);
         TestContext t;
-        t.state.setOpt(QStringLiteral("Maing"), maing);
+        t.state.options.setText(Key::Maing, maing);
         if (pictureExists)
             QVERIFY(WriteBytes(t.path(maing), "BM"));
         t.main.pictureShown = true; // the picture of an earlier scheme 4
@@ -177,7 +180,7 @@ private slots:
         QTEST(int(t.state.GradGreen), "green");
         QTEST(int(t.state.GradBlue), "blue");
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("Config"), QStringLiteral("OptMColor")), scheme);
-        QCOMPARE(t.state.opt(QStringLiteral("OptMColor")), scheme);
+        QCOMPARE(t.state.options.text(Key::OptMColor), scheme);
         if (scheme != QLatin1String("4"))
             QCOMPARE(t.main.appearanceApplied, 1);
     }
@@ -201,8 +204,8 @@ private slots:
         QCOMPARE(t.dialogs.messages[0].icon, MsgIcon::Error);
         QCOMPARE(t.dialogs.messages[0].buttons, MsgButtons::Ok);
         // The choice is held in memory; the store keeps the editor it had.
-        QCOMPARE(t.state.opt(QStringLiteral("OptEdit")), QStringLiteral("1"));
-        QCOMPARE(t.state.opt(QStringLiteral("OptEdit2")), QString());
+        QCOMPARE(t.state.options.text(Key::OptEdit), QStringLiteral("1"));
+        QCOMPARE(t.state.options.text(Key::OptEdit2), QString());
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("CountDown"), QStringLiteral("OptEdit")), QStringLiteral("0"));
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("CountDown"), QStringLiteral("OptEdit2")),
                  QStringLiteral("MSPAINT.EXE"));
@@ -256,29 +259,31 @@ private slots:
                                         "RltVal/NoZaseki(10)=0",  "RltVal/NoZaseki(11)=9"}));
     }
 
+    // A control shows the choice nearest to the stored text read as a number,
+    // within the key's range.
     void nearestChoice_data()
     {
+        QTest::addColumn<NumberKey>("key");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("lowest");
-        QTest::addColumn<int>("highest");
         QTest::addColumn<int>("shown");
-        QTest::newRow("tab 7") << "7" << 0 << 3 << 3;
-        QTest::newRow("tab 4") << "4" << 0 << 3 << 3;
-        QTest::newRow("scheme 9") << "9" << 0 << 4 << 4;
-        QTest::newRow("margin 400") << "400" << -250 << 250 << 250;
-        QTest::newRow("margin -400") << "-400" << -250 << 250 << -250;
-        QTest::newRow("seat 80") << "80" << 0 << 56 << 56;
-        QTest::newRow("negative choice") << "-1" << 0 << 3 << 0;
-        QTest::newRow("not a number") << "abc" << 0 << 3 << 0;
-        QTest::newRow("leading blank") << " 2" << 0 << 3 << 2;
-        QTest::newRow("huge") << "99999999999" << 0 << 10 << 10;
+        QTest::newRow("tab 7") << Key::OptLATab << "7" << 3;
+        QTest::newRow("tab 4") << Key::OptLATab << "4" << 3;
+        QTest::newRow("scheme 9") << Key::OptMColor << "9" << 4;
+        QTest::newRow("margin 400") << Key::OptNewPrnMargin(9) << "400" << 250;
+        QTest::newRow("margin -400") << Key::OptNewPrnMargin(10) << "-400" << -250;
+        QTest::newRow("seat 80") << Key::NoZaseki(0) << "80" << 56;
+        QTest::newRow("negative choice") << Key::OptArr2 << "-1" << 0;
+        QTest::newRow("not a number") << Key::OptKyo2 << "abc" << 0;
+        QTest::newRow("leading blank") << Key::OptWsize << " 2" << 2;
+        QTest::newRow("huge") << Key::WaitTime << "99999999999" << 10;
     }
     void nearestChoice()
     {
+        QFETCH(NumberKey, key);
         QFETCH(QString, text);
-        QFETCH(int, lowest);
-        QFETCH(int, highest);
-        QTEST(NearestChoice(text, lowest, highest), "shown");
+        Settings s;
+        s.setText(key, text);
+        QTEST(s.inRange(key), "shown");
     }
 
     void marginLabel_data()
@@ -327,8 +332,8 @@ private slots:
         for (int seat = 0; seat < 8; ++seat) {
             const QString clm = ClmAfterClick(seat);
             QCOMPARE(clm, seat % 2 ? QStringLiteral("0") : QStringLiteral("1"));
-            QCOMPARE(SeatGrid::PatternSex(seat + 1, clm, QStringLiteral("0")), SeatGrid::SexFemale);
-            QCOMPARE(SeatGrid::PatternSex(seat + 9, QStringLiteral("0"), clm), SeatGrid::SexFemale);
+            QCOMPARE(SeatPlan::PatternSex(seat + 1, clm, QStringLiteral("0")), Sex::Female);
+            QCOMPARE(SeatPlan::PatternSex(seat + 9, QStringLiteral("0"), clm), Sex::Female);
         }
     }
 

@@ -89,7 +89,7 @@ private slots:
         RunStartup(t.ctx, kScreen);
         QCOMPARE(rec.shown, splash ? QStringList{QStringLiteral("INITDISP")} : QStringList());
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("Config"), QStringLiteral("OptLogo")), storedAfter);
-        QCOMPARE(t.state.opt(QStringLiteral("OptLogo")), storedAfter);
+        QCOMPARE(t.state.options.text(Key::OptLogo), storedAfter);
     }
 
     void stateAfterStartup()
@@ -113,8 +113,8 @@ private slots:
         QCOMPARE(t.state.CurrentResultName, QString());
         QCOMPARE(t.state.MemberCount, qint16(0));
         QCOMPARE(t.state.CheckFailed, qint16(0));
-        QCOMPARE(t.state.opt(QStringLiteral("S_Left")), QStringLiteral("8400"));
-        QCOMPARE(t.state.opt(QStringLiteral("S_Top")), QStringLiteral("3600"));
+        QCOMPARE(t.state.options.text(Key::S_Left), QStringLiteral("8400"));
+        QCOMPARE(t.state.options.text(Key::S_Top), QStringLiteral("3600"));
         // Deep sea, the default scheme.
         QCOMPARE(t.state.TitleForeColor, 0x00808000u);
         QCOMPARE(t.state.GradBlue, qint16(110));
@@ -226,8 +226,8 @@ private slots:
         QFETCH(bool, fromClose);
         QFETCH(bool, ok);
         TestContext t;
-        t.state.setOpt(QStringLiteral("S_Left"), QStringLiteral("100"));
-        t.state.setOpt(QStringLiteral("S_Top"), QStringLiteral("200"));
+        t.state.options.setText(Key::S_Left, QStringLiteral("100"));
+        t.state.options.setText(Key::S_Top, QStringLiteral("200"));
         t.main.left = 1687.5;
         t.main.top = 2325;
         t.dialogs.answer(ok ? MsgResult::Ok : MsgResult::Cancel);
@@ -242,8 +242,8 @@ private slots:
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("S_Left")),
                  QStringLiteral("1687.5"));
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("S_Top")), QStringLiteral("2325"));
-        QCOMPARE(t.state.opt(QStringLiteral("S_Left")), fromClose ? QStringLiteral("1687.5") : QStringLiteral("100"));
-        QCOMPARE(t.state.opt(QStringLiteral("S_Top")), fromClose ? QStringLiteral("2325") : QStringLiteral("200"));
+        QCOMPARE(t.state.options.text(Key::S_Left), fromClose ? QStringLiteral("1687.5") : QStringLiteral("100"));
+        QCOMPARE(t.state.options.text(Key::S_Top), fromClose ? QStringLiteral("2325") : QStringLiteral("200"));
     }
 
     void positionInTheSettingsFile()
@@ -278,7 +278,7 @@ private slots:
         if (byUser && mayClose)
             EndProgram(nullptr);
         QCOMPARE(t.dialogs.messages.size(), answer >= 0 ? 1 : 0);
-        QCOMPARE(t.state.opt(QStringLiteral("S_Top")), QStringLiteral("900"));
+        QCOMPARE(t.state.options.text(Key::S_Top), QStringLiteral("900"));
         QCOMPARE(t.settings.ReadSetting(QStringLiteral("Position"), QStringLiteral("S_Left")), QStringLiteral("1500"));
         // OK ends the program: the other windows go without their closing steps.
         QCOMPARE(other.isVisible(), !(byUser && accepted));

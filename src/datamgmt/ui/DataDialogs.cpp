@@ -175,7 +175,7 @@ BackupDialog::BackupDialog(AppContext &ctx, QWidget *parent) : QDialog(parent), 
         checks_[i] = new QCheckBox(captions[i], this);
         checks_[i]->setObjectName(QStringLiteral("Check1(%1)").arg(i));
         checks_[i]->setGeometry(Twips::Rect(pos[i][0], pos[i][1], 1650, 300));
-        checks_[i]->setChecked(ReadNumber(ctx.state.opt(Key::BackDT(i))) == 1);
+        checks_[i]->setChecked(ctx.state.options.measure(Key::BackDT(i)) == 1);
         MakeLabel(this, QStringLiteral("Label2(%1)").arg(i), QStringLiteral("(%1)").arg(DataOps::BackupPattern(i)),
                   pos[i][0] + 270, pos[i][1] + 270, 1380, 255);
     }
@@ -228,7 +228,7 @@ void BackupDialog::onBrowse()
 void BackupDialog::onOk()
 {
     for (int i = 0; i < 4; ++i)
-        ctx_.writeOption(Key::BackDT(i), checks_[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        ctx_.writeOption(Key::BackDT(i), checks_[i]->isChecked());
     const QString dest = QDir::fromNativeSeparators(folder_->text());
     if (RefuseDataFolder(ctx_, this, dest))
         return;
@@ -241,7 +241,7 @@ void BackupDialog::onOk()
     ctx_.settings.WriteSetting(Key::BackupDir, dest);
     const QString work = QDir::currentPath();
     for (int i = 0; i < 4; ++i) {
-        if (ctx_.state.opt(Key::BackDT(i)) != QLatin1String("1"))
+        if (!ctx_.state.options.on(Key::BackDT(i)))
             continue;
         // A failure asks whether to go on; going on copies the whole kind again.
         for (;;) {

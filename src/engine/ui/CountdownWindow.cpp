@@ -44,7 +44,7 @@ CountdownWindow::CountdownWindow(AppContext &ctx, QWidget *parent)
     timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &QTimer::timeout, this, &CountdownWindow::tick);
 
-    step_ = Countdown::StartStep(Countdown::PictureCount(ctx_.state.opt(Key::WaitTime)));
+    step_ = Countdown::StartStep(ctx_.state.options.inRange(Key::WaitTime));
 }
 
 void CountdownWindow::prepare()
@@ -56,7 +56,7 @@ void CountdownWindow::prepare()
         screenArea = screen->geometry();
         workArea = screen->availableGeometry().translated(-screenArea.topLeft());
     }
-    const QSize size = Countdown::PictureSize(ctx_.state.opt(Key::OptWsize), workArea);
+    const QSize size = Countdown::PictureSize(ctx_.state.options.text(Key::OptWsize), workArea);
     setFixedSize(size);
     picture_->setGeometry(contentsRect());
     CentreOnScreen(*this);
@@ -75,7 +75,7 @@ void CountdownWindow::tick()
     // A missing file, one that is not a picture, or one that is refused (a
     // pipe, a device, a giant file) leaves the last picture on screen for
     // this second; the count goes on.
-    const QString file = ctx_.state.opt(Key::Koma(t.picture));
+    const QString file = ctx_.state.options.text(Key::Koma(t.picture));
     const QImage image = ReadOutsidePicture(file);
     if (!image.isNull()) {
         picture_->setPixmap(QPixmap::fromImage(image));

@@ -196,7 +196,7 @@ void PreviewWindow::closeEvent(QCloseEvent *e)
 
 void PreviewWindow::mouseDoubleClickEvent(QMouseEvent *e)
 {
-    if (ctx_.state.opt(Key::OptDEnd(4)) == QStringLiteral("1"))
+    if (ctx_.state.options.on(Key::OptDEnd(4)))
         close();
     else
         QMainWindow::mouseDoubleClickEvent(e);

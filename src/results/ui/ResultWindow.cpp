@@ -1,6 +1,7 @@
 #include "results/ui/ResultWindow.h"
 
 #include "about/ui/AboutCommands.h"
+#include "plan/SeatPlan.h"
 #include "platform/Cp932.h"
 #include "platform/Fonts.h"
 #include "platform/OsVersion.h"
@@ -82,6 +83,7 @@ ResultWindow::ResultWindow(AppContext &ctx, QWidget *parent) : QMainWindow(paren
     chooser_ = FileChooser{QStringLiteral("ぽとらん結果の保存"),
                            QStringLiteral("結果ﾌｧｲﾙ(*.RLT)|*.RLT|旧結果ﾌｧｲﾙ(*.DAT)|*.DAT|すべてのﾌｧｲﾙ(*.*)|*.*"),
                            ctx.chooserFolder(), QString()};
+    connect(&ctx_.state.options, &Settings::changed, this, &ResultWindow::settingChanged);
 
     area_ = new QWidget(this);
     area_->setObjectName(QStringLiteral("RESULT.area"));
@@ -190,7 +192,7 @@ void ResultWindow::buildToolbar(const QList<ToolButton> &buttons)
 
 void ResultWindow::buildControls()
 {
-    for (int i = 0; i < 56; ++i) {
+    for (int i = 0; i < SeatPlan::SeatCount; ++i) {
         const int seat = i + 1;
         auto *box = new QPlainTextEdit(area_);
         box->setObjectName(QStringLiteral("Text1(%1)").arg(i));
@@ -301,9 +303,9 @@ void ResultWindow::load()
     applyLayout();
 
     for (int b = 0; b < 4; ++b)
-        heading_[b]->setText(st.opt(Key::StInfo(b)));
-    const QString stored = ctx_.settings.ReadSetting(Key::StInfo(4));
-    st.setOpt(Key::StInfo(4), stored);
+        heading_[b]->setText(st.options.text(Key::StInfo(b)));
+    const QString stored = ctx_.settings.ReadSetting(Key::StInfoVariant());
+    st.options.setText(Key::StInfoVariant(), stored);
     variant_ = ResultHeading::VariantOf(stored);
     for (int i = 0; i < ResultHeading::VariantCount; ++i)
         variants_[i]->setChecked(i == variant_);
@@ -345,7 +347,7 @@ void ResultWindow::showRulesStatus()
 ResultSeats ResultWindow::workingCopy() const
 {
     ResultSeats seats;
-    for (int i = 0; i < 56; ++i) {
+    for (int i = 0; i < SeatPlan::SeatCount; ++i) {
         seats[i].name = seats_[i]->toPlainText();
         seats[i].flag = checks_[i]->isChecked() ? 1 : 0;
     }
@@ -356,9 +358,9 @@ void ResultWindow::setWorkingCopy(const ResultSeats &seats)
 {
     // Each seat is coloured and the rules panel brought up to date once,
     // when the whole seating has arrived, rather than at every box's change
-    // (the panel compares all 56 seats with the run's).
+    // (the panel compares every seat with the run's).
     settingSeats_ = true;
-    for (int i = 0; i < 56; ++i) {
+    for (int i = 0; i < SeatPlan::SeatCount; ++i) {
         checks_[i]->setChecked(seats[i].flag != 0);
         if (seats_[i]->toPlainText() != seats[i].name)
             seats_[i]->setPlainText(seats[i].name);
@@ -381,7 +383,7 @@ void ResultWindow::recolour(int i)
     } else {
         const int first = checks_[i]->isChecked() ? 2 : 0;
         auto colour = [this](int n) {
-            return Colours::FromSetting(NameColourSetting(ctx_.state.options, n), QApplication::palette());
+            return Colours::ToQColor(ctx_.state.options.colour(Key::OptHCol(n)), QApplication::palette());
         };
         pal.setColor(QPalette::Text, colour(first));
         pal.setColor(QPalette::Base, colour(first + 1));
@@ -404,22 +406,28 @@ void ResultWindow::updateHeadingToolTips()
         heading_[b]->setToolTip(ResultHeading::BoxToolTip(variant_, b, heading_[b]->text()));
 }
 
+void ResultWindow::settingChanged(const QString &key)
+{
+    bool nameColour = false;
+    for (int n = 0; n < 4; ++n)
+        nameColour = nameColour || key == Key::OptHCol(n);
+    if (nameColour || ResultLayout::Follows(key))
+        layoutStale_ = true;
+}
+
 void ResultWindow::applyLayout()
 {
-    const ResultLayout::Layout computed = ResultLayout::Compute(ctx_.state.options,
-                                                                SystemVersionName() == QLatin1String("Windows XP"));
-    std::array<QString, 4> colours;
-    for (int n = 0; n < 4; ++n)
-        colours[n] = NameColourSetting(ctx_.state.options, n);
     const qint64 palette = QApplication::palette().cacheKey();
     // Every activation applies the layout; when nothing it follows has changed
-    // since (the options, the name colours, the desk where the layout put it),
-    // the window already stands as it would be laid out.
-    if (laidOut_ && computed == layout_ && deskLeft_ == computed.desk.left() && colours == layoutColours_
-        && palette == layoutPalette_)
+    // since (no setting it reads, the desk where the layout put it, the
+    // desktop palette the name colours may name), the window already stands
+    // as it would be laid out.
+    if (laidOut_ && !layoutStale_ && deskLeft_ == layout_.desk.left() && palette == layoutPalette_)
         return;
+    const ResultLayout::Layout computed = ResultLayout::Compute(ctx_.state.options,
+                                                                SystemVersionName() == QLatin1String("Windows XP"));
     laidOut_ = true;
-    layoutColours_ = colours;
+    layoutStale_ = false;
     layoutPalette_ = palette;
 
     const bool wasLarge = layout_.large;
@@ -435,7 +443,7 @@ void ResultWindow::applyLayout()
     seatFont.setPointSizeF(l.seatFontPt);
     QFont numberFont = mincho;
     numberFont.setPointSizeF(l.numberFontPt);
-    for (int i = 0; i < 56; ++i) {
+    for (int i = 0; i < SeatPlan::SeatCount; ++i) {
         seats_[i]->setGeometry(
             Twips::Rect(l.seatBox[i].x(), l.seatBox[i].y(), l.seatBox[i].width(), l.seatBox[i].height()));
         seats_[i]->setFont(seatFont);
@@ -493,12 +501,12 @@ void ResultWindow::chooseHeadingVariant(int i)
     for (int b = 0; b < 4; ++b)
         heading_[b]->setVisible(shown[b]);
     updateHeadingToolTips();
-    ctx_.writeOption(Key::StInfo(4), QString::number(i));
+    ctx_.writeOption(Key::StInfoVariant(), i);
 }
 
 void ResultWindow::mnuEditMove(int i)
 {
-    const auto shift = ResultEditing::ShiftForView(ResultEditing::Shift(i), ctx_.state.opt(Key::OptView));
+    const auto shift = ResultEditing::ShiftForView(ResultEditing::Shift(i), ctx_.state.options.text(Key::OptView));
     setWorkingCopy(ResultEditing::Shifted(workingCopy(), shift));
 }
 
@@ -567,7 +575,7 @@ void ResultWindow::printResult()
 PageData ResultWindow::pageData() const
 {
     PageData page;
-    for (int i = 0; i < 56; ++i) {
+    for (int i = 0; i < SeatPlan::SeatCount; ++i) {
         PageSeat &s = page.seats[i];
         s.box = layout_.seatBox[i];
         s.name = seats_[i]->toPlainText();
@@ -598,7 +606,7 @@ void ResultWindow::storeHeading()
 {
     for (int b = 0; b < 4; ++b)
         ctx_.writeOption(Key::StInfo(b), heading_[b]->text());
-    ctx_.writeOption(Key::StInfo(4), ctx_.state.opt(Key::StInfo(4)));
+    ctx_.writeOption(Key::StInfoVariant(), ctx_.state.options.text(Key::StInfoVariant()));
 }
 
 void ResultWindow::storeWindow()
@@ -640,7 +648,7 @@ bool ResultWindow::event(QEvent *e)
 int ResultWindow::seatAt(const QPointF &globalPos) const
 {
     const QPoint p = area_->mapFromGlobal(globalPos.toPoint());
-    for (int i = 0; i < 56; ++i)
+    for (int i = 0; i < SeatPlan::SeatCount; ++i)
         if (seats_[i]->geometry().contains(p))
             return i;
     return -1;
@@ -765,7 +773,7 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
                             || std::any_of(seats_.begin(), seats_.end(), [watched](QPlainTextEdit *b) {
                                    return b == watched || b->viewport() == watched;
                                });
-        if (closes && ctx_.state.opt(Key::OptDEnd(3)) == QLatin1String("1")) {
+        if (closes && ctx_.state.options.on(Key::OptDEnd(3))) {
             QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
             return true;
         }
@@ -774,7 +782,7 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == desk_)
         return deskEvent(event);
 
-    for (int i = 0; i < 56; ++i) {
+    for (int i = 0; i < SeatPlan::SeatCount; ++i) {
         QPlainTextEdit *box = seats_[i];
         if (watched == box->viewport())
             return seatEvent(i, event);

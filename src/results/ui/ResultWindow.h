@@ -46,6 +46,8 @@ public:
     // Places every control for the current options (size, view, gaps, font
     // size, desk) and recolours the seats.
     void applyLayout();
+    // Notes a change of a setting the layout reads, for the next activation.
+    void settingChanged(const QString &key);
     void layBars();
     const ResultLayout::Layout &layoutInUse() const { return layout_; }
 
@@ -94,9 +96,9 @@ private:
     AppContext &ctx_;
     QWidget *area_ = nullptr;
     Toolbar toolbar_;
-    std::array<QPlainTextEdit *, 56> seats_{};
-    std::array<QCheckBox *, 56> checks_{};
-    std::array<QLabel *, 56> numbers_{};
+    SeatPlan::ByIndex<QPlainTextEdit *> seats_{};
+    SeatPlan::ByIndex<QCheckBox *> checks_{};
+    SeatPlan::ByIndex<QLabel *> numbers_{};
     QLabel *desk_ = nullptr;
     std::array<QLineEdit *, 4> heading_{};
     StatusPanels status_;
@@ -109,10 +111,11 @@ private:
     QSet<QKeySequence> menuKeys_;
 
     ResultLayout::Layout layout_;
-    // The name colours (and the desktop palette they may name) the seats
-    // were last coloured with by the layout.
-    std::array<QString, 4> layoutColours_;
+    // The desktop palette the name colours may name, as the layout last
+    // coloured the seats, and whether a setting the layout reads has changed
+    // since (settingChanged).
     qint64 layoutPalette_ = 0;
+    bool layoutStale_ = false;
     bool laidOut_ = false;
     bool built_ = false;
     bool settingSeats_ = false; // setWorkingCopy() is filling the seats

@@ -93,7 +93,7 @@ SwapSeatDialog::SwapSeatDialog(AppContext &ctx, std::function<void(int, int)> ex
     CentreOnScreen(*this);
 }
 
-int SwapSeatDialog::stored(int i) const { return ReadInt(ctx_.state.opt(Key::OptSwap(i))); }
+int SwapSeatDialog::stored(int i) const { return ctx_.state.options.number(Key::OptSwap(i)); }
 
 int SwapSeatDialog::value(int i) const { return updowns_[i]->value(); }
 void SwapSeatDialog::setValue(int i, int v) { updowns_[i]->setValue(v); }
@@ -107,8 +107,8 @@ void SwapSeatDialog::okClicked()
                              MsgIcon::Error);
         return;
     }
-    ctx_.writeOption(Key::OptSwap(0), QString::number(a));
-    ctx_.writeOption(Key::OptSwap(1), QString::number(b));
+    ctx_.writeOption(Key::OptSwap(0), a);
+    ctx_.writeOption(Key::OptSwap(1), b);
     if (exchange_)
         exchange_(a, b);
     accept();

@@ -1,6 +1,7 @@
 #include "roster/ui/RosterEditor.h"
 
 #include "about/ui/AboutCommands.h"
+#include "plan/Sex.h"
 #include "platform/Fonts.h"
 #include "platform/OsVersion.h"
 #include "platform/Twips.h"
@@ -69,7 +70,7 @@ QRect FormRect(double left, double top, double width, double height)
 
 QColor OptionColour(const AppState &s, int n, const QPalette &pal)
 {
-    return Colours::FromSetting(NameColourSetting(s.options, n), pal);
+    return Colours::ToQColor(s.options.colour(Key::OptHCol(n)), pal);
 }
 
 } // namespace
@@ -197,7 +198,7 @@ void RosterEditor::buildEntries()
     }
 
     QFont nameFont = WindowsFont(QStringLiteral("ＭＳ ゴシック"));
-    int keta = ReadInt(ctx_.state.opt(Key::OptKeta));
+    int keta = ctx_.state.options.number(Key::OptKeta);
     if (keta < 0 || keta > 2)
         keta = 0;
     nameFont.setPointSize(ctx_.state.NameFontSize[keta]);
@@ -254,14 +255,14 @@ void RosterEditor::loadRoster()
     for (int i = 1; i <= count; ++i) {
         QSignalBlocker block(check1_[i - 1]);
         text1_[i - 1]->setText(s.MemberName[i]);
-        check1_[i - 1]->setChecked(s.MemberSex[i] == 2);
+        check1_[i - 1]->setChecked(s.MemberSex[i] == Sex::Female);
     }
     for (int e = 0; e < MaxMembers; ++e)
         recolour(e);
-    // A member read with a code other than 1 or 2 shows unticked in the
+    // A member read with a code that names no sex shows unticked in the
     // female colours until its entry is touched.
     for (int i = 1; i <= count; ++i) {
-        if (s.MemberSex[i] != 1 && s.MemberSex[i] != 2 && !s.MemberName[i].isEmpty()) {
+        if (!Sex::IsKnown(s.MemberSex[i]) && !s.MemberName[i].isEmpty()) {
             const QColor fg = OptionColour(s, 2, palette());
             const QColor bg = OptionColour(s, 3, palette());
             for (QWidget *w : {static_cast<QWidget *>(label1_[i - 1]), static_cast<QWidget *>(text1_[i - 1])}) {
@@ -324,7 +325,7 @@ void RosterEditor::closeEditor()
 
 void RosterEditor::handOver()
 {
-    if (ctx_.state.opt(Key::OptArr) != QLatin1String("0")) {
+    if (!ctx_.state.options.off(Key::OptArr)) {
         if (ctx_.main)
             ctx_.main->setCommandEnabled(MainCommand::Run, true);
     } else {
@@ -476,7 +477,7 @@ void RosterEditor::endDrag(const QPoint &globalPos)
 
 void RosterEditor::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (ctx_.state.opt(Key::OptDEnd(1)) == QLatin1String("1")) {
+    if (ctx_.state.options.on(Key::OptDEnd(1))) {
         doubleClickClose();
         event->accept();
         return;
@@ -494,7 +495,7 @@ bool RosterEditor::eventFilter(QObject *watched, QEvent *event)
                               || std::find(label2_.begin(), label2_.end(), watched) != label2_.end()
                               || (watched->isWidgetType()
                                   && static_cast<QWidget *>(watched)->parentWidget() == toolbar_.bar);
-        if (closable && ctx_.state.opt(Key::OptDEnd(1)) == QLatin1String("1")) {
+        if (closable && ctx_.state.options.on(Key::OptDEnd(1))) {
             doubleClickClose();
             return true;
         }

@@ -17,13 +17,13 @@ void ShowSettingsDialog(AppContext &ctx, QWidget *parent)
 
 void ShowSettingsOnPrintTab(AppContext &ctx, QWidget *parent)
 {
-    const QString key = Key::OptLATab;
-    const QString saved = ctx.state.opt(key);
+    const NumberKey &key = Key::OptLATab;
+    const QString saved = ctx.state.options.text(key);
     const QString storedBefore = ctx.settings.ReadSetting(key);
-    ctx.state.setOpt(key, QStringLiteral("3"));
+    ctx.state.options.set(key, 3);
     ShowSettingsDialog(ctx, parent);
     // When the dialog remembered its last tab, the store holds it and the
     // in-memory copy keeps it too; otherwise the earlier tab comes back.
     const QString storedAfter = ctx.settings.ReadSetting(key);
-    ctx.state.setOpt(key, storedAfter != storedBefore ? storedAfter : saved);
+    ctx.state.options.setText(key, storedAfter != storedBefore ? storedAfter : saved);
 }

@@ -1,10 +1,11 @@
 #include "settingsdialog/ui/SettingsDialog.h"
 
+#include "plan/SeatPlan.h"
+#include "plan/SexColours.h"
 #include "platform/Fonts.h"
 #include "platform/ResourceIcons.h"
 #include "platform/Twips.h"
 #include "platform/ui/SpokenText.h"
-#include "seating/SeatGrid.h"
 #include "settings/ColourSetting.h"
 #include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
@@ -476,7 +477,7 @@ void SettingsDialog::buildPrintTab(QWidget *tab)
         label6_[k]->setBackgroundRole(QPalette::Base);
         Place(label6_[k], left, top, 585, 300);
         vscroll2_[k] = Make<ArrowScrollBar>(seats, Indexed("VScroll2", k));
-        vscroll2_[k]->setRange(0, 56);
+        vscroll2_[k]->setRange(0, SeatPlan::SeatCount);
         vscroll2_[k]->setSingleStep(1);
         vscroll2_[k]->setPageStep(48);
         vscroll2_[k]->setAccessibleName(QStringLiteral("非印刷の座席 %1").arg(k + 1));
@@ -494,74 +495,73 @@ void SettingsDialog::buildPrintTab(QWidget *tab)
 void SettingsDialog::load()
 {
     const AppState &s = ctx_.state;
-    auto opt = [&s](const QString &key) { return s.opt(key); };
 
     // Tab 0. The dialog opens on the remembered tab whatever OptLAct says.
-    check1_[0]->setChecked(TickFromSetting(opt(Key::OptLogo)));
-    check1_[1]->setChecked(TickFromSetting(opt(Key::OptLAct)));
-    tabs_->setCurrentIndex(NearestChoice(opt(Key::OptLATab), 0, 3));
-    check1_[2]->setChecked(TickFromSetting(opt(Key::OptView)));
-    check1_[3]->setChecked(opt(Key::OptRsize) == QLatin1String("2"));
-    check1_[4]->setChecked(TickFromSetting(opt(Key::OptLay)));
+    check1_[0]->setChecked(s.options.ticked(Key::OptLogo));
+    check1_[1]->setChecked(s.options.ticked(Key::OptLAct));
+    tabs_->setCurrentIndex(s.options.inRange(Key::OptLATab));
+    check1_[2]->setChecked(s.options.ticked(Key::OptView));
+    check1_[3]->setChecked(s.options.is(Key::OptRsize, 2));
+    check1_[4]->setChecked(s.options.ticked(Key::OptLay));
     for (int n = 0; n < 5; ++n) {
-        check1_[n + 5]->setChecked(opt(Key::OptDEnd(n)) == QLatin1String("1"));
-        check1_[n + 10]->setChecked(opt(Key::OptCenter(n)) == QLatin1String("1"));
+        check1_[n + 5]->setChecked(s.options.on(Key::OptDEnd(n)));
+        check1_[n + 10]->setChecked(s.options.on(Key::OptCenter(n)));
     }
 
     // Tab 1. Setting a choice runs its click rule, so the working values
     // follow what the controls show.
-    workScheme_ = opt(Key::OptMColor);
-    option1_[NearestChoice(workScheme_, 0, 4)]->setChecked(true);
-    chooseScheme(NearestChoice(workScheme_, 0, 4));
-    option2_[NearestChoice(opt(Key::OptKeta), 0, 2)]->setChecked(true);
-    workKeta_ = qint16(NearestChoice(opt(Key::OptKeta), 0, 2));
-    option4_[NearestChoice(opt(Key::OptEdit), 0, 1)]->setChecked(true);
-    chooseEditChoice(NearestChoice(opt(Key::OptEdit), 0, 1));
-    workEditPath_ = opt(Key::OptEdit2);
-    check2_->setChecked(TickFromSetting(opt(Key::OptWait)));
-    upDown1_->setValue(NearestChoice(opt(Key::WaitTime), 0, 10));
+    workScheme_ = s.options.text(Key::OptMColor);
+    option1_[s.options.inRange(Key::OptMColor)]->setChecked(true);
+    chooseScheme(s.options.inRange(Key::OptMColor));
+    option2_[s.options.inRange(Key::OptKeta)]->setChecked(true);
+    workKeta_ = qint16(s.options.inRange(Key::OptKeta));
+    option4_[s.options.inRange(Key::OptEdit)]->setChecked(true);
+    chooseEditChoice(s.options.inRange(Key::OptEdit));
+    workEditPath_ = s.options.text(Key::OptEdit2);
+    check2_->setChecked(s.options.ticked(Key::OptWait));
+    upDown1_->setValue(s.options.inRange(Key::WaitTime));
     SetShownText(label2_, QString::number(upDown1_->value()));
-    option3_[NearestChoice(opt(Key::OptWsize), 0, 3)]->setChecked(true);
-    workWsize_ = qint16(NearestChoice(opt(Key::OptWsize), 0, 3));
+    option3_[s.options.inRange(Key::OptWsize)]->setChecked(true);
+    workWsize_ = qint16(s.options.inRange(Key::OptWsize));
     for (int n = 0; n < 10; ++n)
-        workKoma_[n] = opt(Key::Koma(n));
+        workKoma_[n] = s.options.text(Key::Koma(n));
     countdownTicked(check2_->isChecked());
 
     // Tab 2.
     for (int n = 0; n < 4; ++n)
-        workHCol_[n] = NameColourSetting(s.options, n);
+        workHCol_[n] = s.options.colourText(Key::OptHCol(n));
     showPreviewLabelColours();
-    check3_->setChecked(TickFromSetting(opt(Key::OptClm1)));
+    check3_->setChecked(s.options.ticked(Key::OptClm1));
     // The rows show one of two patterns; the settings follow what they show.
-    workClm2_ = ClmShown(opt(Key::OptClm2));
-    workClm22_ = ClmShown(opt(Key::OptClm22));
+    workClm2_ = ClmShown(s.options.text(Key::OptClm2));
+    workClm22_ = ClmShown(s.options.text(Key::OptClm22));
     showPreviewRows();
     placePreview();
-    check4_->setChecked(TickFromSetting(opt(Key::OptArr)));
-    option5_[NearestChoice(opt(Key::OptArr2), 0, 3)]->setChecked(true);
-    workArr2_ = qint16(NearestChoice(opt(Key::OptArr2), 0, 3));
+    check4_->setChecked(s.options.ticked(Key::OptArr));
+    option5_[s.options.inRange(Key::OptArr2)]->setChecked(true);
+    workArr2_ = qint16(s.options.inRange(Key::OptArr2));
     for (QRadioButton *o : option5_)
         o->setEnabled(check4_->isChecked());
-    check5_->setChecked(TickFromSetting(opt(Key::OptKyo)));
-    option6_[NearestChoice(opt(Key::OptKyo2), 0, 3)]->setChecked(true);
-    workKyo2_ = qint16(NearestChoice(opt(Key::OptKyo2), 0, 3));
+    check5_->setChecked(s.options.ticked(Key::OptKyo));
+    option6_[s.options.inRange(Key::OptKyo2)]->setChecked(true);
+    workKyo2_ = qint16(s.options.inRange(Key::OptKyo2));
     for (QRadioButton *o : option6_)
         o->setEnabled(check5_->isChecked());
 
     // Tab 3.
     for (int n = 0; n < 9; ++n)
-        check6_[n]->setChecked(TickFromSetting(opt(Key::OptNewPrn(n))));
+        check6_[n]->setChecked(s.options.ticked(Key::OptNewPrn(n)));
     for (int k = 0; k < 2; ++k) {
-        vscroll1_[k]->setValue(NearestChoice(opt(Key::OptNewPrn(9 + k)), -250, 250));
+        vscroll1_[k]->setValue(s.options.inRange(Key::OptNewPrnMargin(9 + k)));
         showMargin(k);
     }
     printSwitchChanged();
     for (int k = 0; k < 7; ++k)
-        check7_[k]->setChecked(TickFromSetting(opt(Key::NoLine(k))));
+        check7_[k]->setChecked(s.options.ticked(Key::NoLine(k)));
     for (int k = 0; k < 8; ++k)
-        check8_[k]->setChecked(TickFromSetting(opt(Key::NoRow(k))));
+        check8_[k]->setChecked(s.options.ticked(Key::NoRow(k)));
     for (int k = 0; k < 12; ++k) {
-        vscroll2_[k]->setValue(NearestChoice(opt(Key::NoZaseki(k)), 0, 56));
+        vscroll2_[k]->setValue(s.options.inRange(Key::NoZaseki(k)));
         SetShownText(label6_[k], QString::number(vscroll2_[k]->value()));
     }
 }
@@ -584,7 +584,7 @@ void SettingsDialog::okClicked()
 void SettingsDialog::applyClicked()
 {
     const int tab = currentTab();
-    if (ctx_.state.opt(Key::OptLAct) == QLatin1String("1"))
+    if (ctx_.state.options.on(Key::OptLAct))
         ctx_.writeOption(Key::OptLATab, QString::number(tab));
     if (!saveTab(tab))
         command4_->setFocus(Qt::OtherFocusReason);
@@ -667,10 +667,10 @@ void SettingsDialog::chooseScheme(int n)
 void SettingsDialog::chooseBackgroundPicture()
 {
     FileChooser chooser{QStringLiteral("背景画像の選択"), kPictureFilter, ctx_.chooserFolder(),
-                        ctx_.state.opt(Key::Maing)};
+                        ctx_.state.options.text(Key::Maing)};
     const FileChoice choice = ctx_.dialogs.openFile(this, chooser);
     if (!choice.cancelled())
-        ctx_.state.setOpt(Key::Maing, choice.path);
+        ctx_.state.options.setText(Key::Maing, choice.path);
 }
 
 void SettingsDialog::chooseEditChoice(int n)
@@ -734,10 +734,10 @@ void SettingsDialog::showPreviewRows()
     // show the colours in use, not the ones being edited.
     const QPalette pal = palette();
     for (int row = 0; row < 2; ++row) {
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < SeatPlan::SeatsPerRow; ++i) {
             ClickLabel *l = row == 0 ? label4_[i] : label7_[i];
-            const qint16 sex = SeatGrid::PatternSex(8 * row + i + 1, workClm2_, workClm22_);
-            const SeatGrid::SexColours c = SeatGrid::ColoursOfSex(sex, ctx_.state.options);
+            const qint16 sex = SeatPlan::PatternSex(SeatPlan::SeatAt(row + 1, i + 1), workClm2_, workClm22_);
+            const SeatPlan::SexColours c = SeatPlan::ColoursOfSex(sex, ctx_.state.options);
             SetColours(l, Colours::ToQColor(c.text, pal), Colours::ToQColor(c.back, pal));
         }
     }
@@ -746,7 +746,7 @@ void SettingsDialog::showPreviewRows()
 void SettingsDialog::placePreview()
 {
     // The plan is drawn as the stored OptView says when the dialog opens.
-    const PreviewGeometry g = PreviewGeometryFor(ctx_.state.opt(Key::OptView));
+    const PreviewGeometry g = PreviewGeometryFor(ctx_.state.options.text(Key::OptView));
     for (int i = 0; i < 8; ++i) {
         Place(label4_[i], g.seatLeft[i], g.firstRowTop, 315, 315);
         Place(label7_[i], g.seatLeft[i], g.secondRowTop, 315, 315);

@@ -181,8 +181,8 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
 
     // 8. The picture of scheme 4.
     applyAppearance();
-    if (ctx_.state.opt(Key::OptMColor) == QLatin1String("4")) {
-        const QString maing = ctx_.state.opt(Key::Maing);
+    if (ctx_.state.options.is(Key::OptMColor, 4)) {
+        const QString maing = ctx_.state.options.text(Key::Maing);
         if (!maing.isEmpty() && QFileInfo(maing).isFile())
             showBackgroundPicture(maing);
     }
@@ -470,7 +470,7 @@ void MainWindow::quitCommand()
 
 void MainWindow::doubleClickQuit()
 {
-    if (ctx_.state.opt(Key::OptDEnd(0)) == QLatin1String("1"))
+    if (ctx_.state.options.on(Key::OptDEnd(0)))
         quitCommand();
 }
 
