@@ -277,7 +277,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(new ProgramStyle);
+    InstallProgramStyle();
     InstallFontSubstitutions();
     InstallDefaultUiFont();
     const QStringList args = app.arguments().mid(1);

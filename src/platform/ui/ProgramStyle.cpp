@@ -1,5 +1,6 @@
 #include "platform/ui/ProgramStyle.h"
 
+#include <QApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
@@ -75,6 +76,16 @@ private:
 };
 
 } // namespace
+
+ProgramStyle::ProgramStyle(const QString &key) : QProxyStyle(key) {}
+
+void InstallProgramStyle()
+{
+    // QApplication::style() is the style Qt chose from -style,
+    // QT_STYLE_OVERRIDE or the desktop; the proxy gets one of its own kind.
+    const QString chosen = QApplication::style()->name();
+    QApplication::setStyle(new ProgramStyle(chosen));
+}
 
 QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
 {

@@ -1,11 +1,15 @@
 #pragma once
-// The style of every window: the desktop's own (Fusion where the desktop names
-// none), with one picture drawn rather than read.
+// The style of every window: a proxy over the style Qt picks for the run (the
+// desktop's own, the one that -style or QT_STYLE_OVERRIDE names, Fusion where
+// nothing names one), with one picture drawn rather than read.
 
 #include <QProxyStyle>
 
 class ProgramStyle : public QProxyStyle {
 public:
+    // Over the style named key (the desktop's when key is empty or unknown).
+    explicit ProgramStyle(const QString &key = QString());
+
     // The arrow of a toolbar's (and the menu bar's) extension button, which
     // every toolbar builds (hidden until its buttons do not fit): two chevrons
     // pointing the way the bar runs on, drawn at the size asked for in the
@@ -16,3 +20,7 @@ public:
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
 };
+
+// Makes ProgramStyle, over the style the application would use now, the
+// application's style. Call it once the QApplication exists.
+void InstallProgramStyle();

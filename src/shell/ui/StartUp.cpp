@@ -55,21 +55,23 @@ void RunStartup(AppContext &ctx, const QSizeF &screenTwips)
 
 int RunProgram(int argc, char **argv)
 {
-    // The program takes no arguments: none reach Qt either, so nothing typed
-    // after the program's name can change its style, platform or anything else.
-    (void)argc;
     // The menus stay in the window, as the program has always shown them,
     // also on a desktop that offers a menu bar of its own; Qt need not ask
     // the session bus for one either.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     InitStartUpResources();
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    // Qt takes its own options (-style, -platform, -reverse, -display, ...)
+    // out of the command line. The program has none of its own: whatever
+    // text is left is ignored.
+    QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("POTORAN"));
+    // The desktop entry the windows belong to (potoran.desktop), for the
+    // task bar's icon and name, on Wayland as well as on X11.
+    QGuiApplication::setDesktopFileName(QStringLiteral("potoran"));
     // The whole interface is Japanese, so the standard dialogs speak it too.
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     InstallFontSubstitutions();
-    QApplication::setStyle(new ProgramStyle);
+    InstallProgramStyle();
     app.setWindowIcon(ProgramIcon());
 
     QTranslator qtTranslator;

@@ -4,7 +4,8 @@
 struct AppContext;
 
 // The program's entry: builds the application and the context, runs start-up
-// and shows the main window. Command-line text is ignored.
+// and shows the main window. Qt's own options on the command line reach Qt;
+// any other text is ignored.
 int RunProgram(int argc, char **argv);
 
 // The primary screen's size in twips (0 × 0 without a screen).
