@@ -314,7 +314,7 @@ private slots:
 
         QCOMPARE(t.dialogs.choosers.size(), 1);
         QCOMPARE(t.dialogs.choosers[0].kind, QStringLiteral("save"));
-        QCOMPARE(t.dialogs.choosers[0].filter, QString());
+        QCOMPARE(t.dialogs.choosers[0].filter, QStringLiteral("名簿ﾌｧｲﾙ(*.MEM)|*.MEM|すべてのﾌｧｲﾙ(*.*)|*.*"));
         QCOMPARE(t.dialogs.choosers[0].fileName, QString());
         QCOMPARE(t.dialogs.choosers[0].initialDir, t.dataPath());
         QCOMPARE(t.dialogs.messages.size(), 1);

@@ -19,7 +19,18 @@ public:
     // start-up.
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
+
+    // Tick boxes and option buttons under a dark palette get an outline in
+    // the palette's own text colour, a quarter of the way to its base: the base style
+    // draws them as dark squares whose edge is darker still, which cannot be
+    // told from the windows' grey and the seat boxes. A light palette leaves
+    // the base style's drawing as it is.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
 };
+
+// A palette whose boxes are darker than their text, as a dark theme's are.
+bool IsDarkPalette(const QPalette &palette);
 
 // Makes ProgramStyle, over the style the application would use now, the
 // application's style. Call it once the QApplication exists.

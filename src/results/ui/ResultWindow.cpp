@@ -434,7 +434,7 @@ void ResultWindow::recolour(int i)
     } else {
         const int first = checks_[i]->isChecked() ? 2 : 0;
         auto colour = [this](int n) {
-            return Colours::FromSetting(NameColourSetting(ctx_.state.options, n), QApplication::palette());
+            return Colours::FromSetting(NameColourSetting(ctx_.state.options, n), Colours::ClassicPalette());
         };
         pal.setColor(QPalette::Text, colour(first));
         pal.setColor(QPalette::Base, colour(first + 1));

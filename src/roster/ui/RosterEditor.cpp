@@ -68,9 +68,9 @@ QRect FormRect(double left, double top, double width, double height)
     return Twips::Rect(left, top, width, height).translated(0, -Twips::ToPx(Frame::ToolbarTwips));
 }
 
-QColor OptionColour(const AppState &s, int n, const QPalette &pal)
+QColor OptionColour(const AppState &s, int n)
 {
-    return Colours::FromSetting(NameColourSetting(s.options, n), pal);
+    return Colours::FromSetting(NameColourSetting(s.options, n), Colours::ClassicPalette());
 }
 
 } // namespace
@@ -291,8 +291,8 @@ void RosterEditor::loadRoster()
     // female colours until its entry is touched.
     for (int i = 1; i <= count; ++i) {
         if (s.MemberSex[i] != 1 && s.MemberSex[i] != 2 && !s.MemberName[i].isEmpty()) {
-            const QColor fg = OptionColour(s, 2, palette());
-            const QColor bg = OptionColour(s, 3, palette());
+            const QColor fg = OptionColour(s, 2);
+            const QColor bg = OptionColour(s, 3);
             for (QWidget *w : {static_cast<QWidget *>(label1_[i - 1]), static_cast<QWidget *>(text1_[i - 1])}) {
                 QPalette p = w->palette();
                 p.setColor(QPalette::Window, bg);
@@ -318,8 +318,8 @@ void RosterEditor::recolour(int e)
         bg = FocusBack;
     } else if (!text1_[e]->text().isEmpty()) {
         const bool female = check1_[e]->isChecked();
-        fg = OptionColour(s, female ? 2 : 0, palette());
-        bg = OptionColour(s, female ? 3 : 1, palette());
+        fg = OptionColour(s, female ? 2 : 0);
+        bg = OptionColour(s, female ? 3 : 1);
     } else {
         fg = Qt::black;
         bg = EmptyGrey;

@@ -35,7 +35,7 @@ constexpr quint32 NamedMaleBack = 0x00FFFFC0;
 
 QString Hint() { return QStringLiteral("座席指定は登録者一覧から該当者を座席へ ドラッグ＆ドロップ して下さい"); }
 
-QColor Colour(quint32 value) { return Colours::ToQColor(value, QApplication::palette()); }
+QColor Colour(quint32 value) { return Colours::ToQColor(value, Colours::ClassicPalette()); }
 
 } // namespace
 

@@ -84,8 +84,8 @@ protected:
 void SetCellColours(QLabel *cell, quint32 text, quint32 back)
 {
     QPalette pal = cell->palette();
-    pal.setColor(QPalette::WindowText, Colours::ToQColor(text, QApplication::palette()));
-    pal.setColor(QPalette::Window, Colours::ToQColor(back, QApplication::palette()));
+    pal.setColor(QPalette::WindowText, Colours::ToQColor(text, Colours::ClassicPalette()));
+    pal.setColor(QPalette::Window, Colours::ToQColor(back, Colours::ClassicPalette()));
     cell->setPalette(pal);
 }
 } // namespace
