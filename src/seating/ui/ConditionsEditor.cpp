@@ -343,7 +343,13 @@ void ConditionsEditor::open()
 
     show();
     list_->open();
+    // The list comes up beside the editor without taking the keyboard: the
+    // editor's window is the active one, so that Tab and its shortcuts
+    // (Ctrl+S, Ctrl+U, ...) work at once.
+    list_->setAttribute(Qt::WA_ShowWithoutActivating);
     list_->show();
+    raise();
+    activateWindow();
 }
 
 void ConditionsEditor::refreshClock() { clock_->refresh(); }
