@@ -68,6 +68,21 @@ QRect FormRect(double left, double top, double width, double height)
     return Twips::Rect(left, top, width, height).translated(0, -Twips::ToPx(Frame::ToolbarTwips));
 }
 
+// The status hint of a name box, and what the sex key did.
+QString NameBoxHint() { return QStringLiteral("Ctrl+Space で M/F（女子の印）を付け外しします"); }
+QString SexKeyHint(int number, bool female)
+{
+    return QStringLiteral("No.%1 を%2にしました")
+        .arg(number)
+        .arg(female ? QStringLiteral("女子") : QStringLiteral("男子"));
+}
+
+// Ctrl+Space in a name box ticks or unticks the member's M/F box.
+bool IsSexKey(const QKeyEvent &k)
+{
+    return k.key() == Qt::Key_Space && (k.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
 QColor OptionColour(const AppState &s, int n)
 {
     return Colours::FromSetting(NameColourSetting(s.options, n), Colours::ClassicPalette());
@@ -541,6 +556,12 @@ bool RosterEditor::eventFilter(QObject *watched, QEvent *event)
                 pasteInto(e, QGuiApplication::clipboard()->text());
                 return true;
             }
+            if (IsSexKey(*k)) {
+                // The member's M/F tick from the name box, without leaving it.
+                check1_[e]->toggle();
+                setHint(SexKeyHint(e + 1, check1_[e]->isChecked()));
+                return true;
+            }
         }
         break;
     case QEvent::ContextMenu:
@@ -562,6 +583,7 @@ bool RosterEditor::eventFilter(QObject *watched, QEvent *event)
         if (e >= 0) {
             currentEntry_ = e;
             recolour(e);
+            setHint(NameBoxHint());
         }
         break;
     case QEvent::FocusOut:
