@@ -212,6 +212,11 @@ private slots:
         QVERIFY(ReadBytes(file, xml));
         QVERIFY(xml.contains("<launchable type=\"desktop-id\">potoran.desktop</launchable>"));
         QVERIFY(xml.contains("<release version=\"5.9.0\""));
+        // The screenshot it names is the one kept beside it, at its size.
+        const QImage shot(QStringLiteral(POTORAN_SOURCE_DIR "/packaging/screenshots/main.png"));
+        QCOMPARE(shot.size(), QSize(800, 600));
+        QVERIFY(xml.contains("<image type=\"source\" width=\"800\" height=\"600\">"
+                             "https://www.example.jp/potoran/screenshots/main.png</image>"));
     }
 
     // The manual page is compressed as Debian keeps it and renders without a

@@ -3,6 +3,7 @@
 potoran_add_test(NAME test_install SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_install.cpp)
 target_compile_definitions(test_install PRIVATE
   POTORAN_BUILD_DIR="${CMAKE_BINARY_DIR}"
+  POTORAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   POTORAN_CMAKE="${CMAKE_COMMAND}"
   POTORAN_CPACK="${CMAKE_CPACK_COMMAND}")
 # What gets installed is the program itself, so it must be built first.

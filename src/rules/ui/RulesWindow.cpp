@@ -62,12 +62,12 @@ RulesWindow::RulesWindow(AppContext &ctx, const QString &rosterPath, const QList
     // Pairs kept apart.
     Place(new QGroupBox(QStringLiteral("離す二人"), this), QStringLiteral("Frame1(0)"), 240, 480, 6120, 4380);
     const QString chooserNames[2] = {QStringLiteral("離す二人の 1 人目"), QStringLiteral("離す二人の 2 人目")};
-    const double chooserLeft[2] = {1080, 3960};
+    const double chooserLeft[2] = {1200, 4080};
     for (int i = 0; i < 2; ++i) {
         QLabel *label = MakeLabel(this, QStringLiteral("Label2(%1)").arg(i), QStringLiteral("%1 人目(&%1)").arg(i + 1),
                                   chooserLeft[i] - 840, 870, 840);
         choosers_[i] = Place(new QComboBox(this), QStringLiteral("Combo1(%1)").arg(i), chooserLeft[i], 840,
-                             i == 0 ? 2040 : 2280, 330);
+                             i == 0 ? 1920 : 2160, 330);
         label->setBuddy(choosers_[i]);
         choosers_[i]->setAccessibleName(chooserNames[i]);
         choosers_[i]->setToolTip(QStringLiteral(" %1 人目 ").arg(i + 1));
