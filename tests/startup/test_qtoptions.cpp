@@ -7,6 +7,7 @@
 // "style-probe"), since each process makes one application and reads the
 // command line and the environment once.
 #include "platform/ui/ProgramStyle.h"
+#include "shell/ui/StartUp.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,24 +18,25 @@
 
 namespace {
 
-// The child: the application from the given command line, the program's
-// style installed as start-up installs it, and what came of it on stdout.
+// The child: the application from the given command line, set up as
+// start-up sets it up, and what came of it on stdout.
 int StyleProbe(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    InstallProgramStyle();
+    SetUpApplication();
     const auto *style = dynamic_cast<const ProgramStyle *>(QApplication::style());
     QTextStream out(stdout);
     out << (style ? style->baseStyle()->name() : QStringLiteral("not the program's style")) << '\n'
         << (QGuiApplication::layoutDirection() == Qt::RightToLeft ? "right-to-left" : "left-to-right") << '\n'
-        << QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')) << '\n';
+        << QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')) << '\n'
+        << QGuiApplication::desktopFileName() << '\n';
     return 0;
 }
 
 QProcessEnvironment WithoutDisplay()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "QT_STYLE_OVERRIDE"})
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_STYLE_OVERRIDE"})
         env.remove(QString::fromLatin1(name));
     return env;
 }
@@ -97,6 +99,8 @@ private slots:
         QCOMPARE(lines.value(0), base);
         QCOMPARE(lines.value(1), direction);
         QCOMPARE(lines.value(2), left);
+        // The desktop entry the windows belong to.
+        QCOMPARE(lines.value(3), QStringLiteral("potoran"));
     }
 
     // The real program with no display to show on: -platform offscreen on
@@ -112,6 +116,7 @@ private slots:
 
         QProcess without;
         without.setProcessEnvironment(env);
+        without.setWorkingDirectory(home.path());
         without.start(QStringLiteral(POTORAN_BIN), {QStringLiteral("extra")});
         QVERIFY(without.waitForFinished(60000));
         QVERIFY(without.exitStatus() != QProcess::NormalExit || without.exitCode() != 0);

@@ -53,6 +53,19 @@ void RunStartup(AppContext &ctx, const QSizeF &screenTwips)
     });
 }
 
+void SetUpApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("POTORAN"));
+    // The desktop entry the windows belong to (potoran.desktop): a Wayland
+    // desktop finds the task bar's icon and name by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("potoran"));
+    // The whole interface is Japanese, so the standard dialogs speak it too.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    InstallFontSubstitutions();
+    InstallProgramStyle();
+    QApplication::setWindowIcon(ProgramIcon());
+}
+
 int RunProgram(int argc, char **argv)
 {
     // The menus stay in the window, as the program has always shown them,
@@ -64,15 +77,7 @@ int RunProgram(int argc, char **argv)
     // out of the command line. The program has none of its own: whatever
     // text is left is ignored.
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("POTORAN"));
-    // The desktop entry the windows belong to (potoran.desktop), for the
-    // task bar's icon and name, on Wayland as well as on X11.
-    QGuiApplication::setDesktopFileName(QStringLiteral("potoran"));
-    // The whole interface is Japanese, so the standard dialogs speak it too.
-    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-    InstallFontSubstitutions();
-    InstallProgramStyle();
-    app.setWindowIcon(ProgramIcon());
+    SetUpApplication();
 
     QTranslator qtTranslator;
     if (qtTranslator.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
