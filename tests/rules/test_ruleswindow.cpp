@@ -133,7 +133,9 @@ private slots:
                     {'F', w.rowsChooser()},
                     {'S', w.findBox()},
                     {'N', w.newPartnersTick()},
-                    {'L', w.notesBox()}};
+                    {'L', w.notesBox()},
+                    {'P', w.pairList()},
+                    {'Z', w.frontList()}};
         for (const auto &k : keys) {
             QTest::keyClick(&w, Qt::Key(k.key), Qt::AltModifier);
             QVERIFY2(w.focusWidget() == k.focus, qPrintable(QStringLiteral("Alt+%1").arg(QLatin1Char(k.key))));

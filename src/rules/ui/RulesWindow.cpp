@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,7 +61,8 @@ RulesWindow::RulesWindow(AppContext &ctx, const QString &rosterPath, const QList
               9720);
 
     // Pairs kept apart.
-    Place(new QGroupBox(QStringLiteral("離す二人"), this), QStringLiteral("Frame1(0)"), 240, 480, 6120, 4380);
+    frames_[0] = Place(new QGroupBox(QStringLiteral("離す二人(&P)"), this), QStringLiteral("Frame1(0)"), 240, 480,
+                       6120, 4380);
     const QString chooserNames[2] = {QStringLiteral("離す二人の 1 人目"), QStringLiteral("離す二人の 2 人目")};
     const double chooserLeft[2] = {1200, 4080};
     for (int i = 0; i < 2; ++i) {
@@ -97,7 +99,8 @@ RulesWindow::RulesWindow(AppContext &ctx, const QString &rosterPath, const QList
     remove_->setAccessibleName(QStringLiteral("選んだ二人を一覧から削除(R)"));
 
     // The front rows.
-    Place(new QGroupBox(QStringLiteral("前の席"), this), QStringLiteral("Frame1(1)"), 6480, 480, 3480, 4380);
+    frames_[1] = Place(new QGroupBox(QStringLiteral("前の席(&Z)"), this), QStringLiteral("Frame1(1)"), 6480, 480, 3480,
+                       4380);
     QLabel *rowsLabel = MakeLabel(this, QStringLiteral("Label4(0)"), QStringLiteral("前から(&F)"), 6600, 870, 900);
     rows_ = Place(new QComboBox(this), QStringLiteral("Combo2"), 7500, 840, 720, 330);
     rowsLabel->setBuddy(rows_);
@@ -165,6 +168,9 @@ RulesWindow::RulesWindow(AppContext &ctx, const QString &rosterPath, const QList
     setFixedSize(Twips::Size(kWidth, buttonTop + 600));
     CentreOnScreen(*this);
 
+    for (QGroupBox *frame : frames_)
+        frame->installEventFilter(this);
+
     connect(add_, &QPushButton::clicked, this, &RulesWindow::onAdd);
     connect(remove_, &QPushButton::clicked, this, &RulesWindow::onRemove);
     connect(pairs_, &QListWidget::currentRowChanged, this, [this] { updateButtons(); });
@@ -189,6 +195,18 @@ Rules::SeatRules RulesWindow::rules() const
     r.frontRows = rows_->currentData().toInt();
     r.newPartners = newPartners_->isChecked();
     return r;
+}
+
+bool RulesWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The frames hold no control of their own (the controls lie over them),
+    // so a frame's key would find nothing to give the keyboard to.
+    if (event->type() == QEvent::Shortcut && (watched == frames_[0] || watched == frames_[1])) {
+        QListWidget *list = watched == frames_[0] ? pairs_ : front_;
+        list->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void RulesWindow::onAdd()
