@@ -236,6 +236,28 @@ QList<Shot> Shots()
     };
 }
 
+// The colours of a dark desktop theme (those of KDE's Breeze Dark).
+QPalette DarkPalette()
+{
+    const QColor window(0x2a, 0x2e, 0x32), base(0x1b, 0x1e, 0x20), text(0xfc, 0xfc, 0xfc), button(0x31, 0x36, 0x3b);
+    QPalette p(button, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, QColor(0x23, 0x26, 0x29));
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, QColor(0xff, 0xff, 0xff));
+    p.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    p.setColor(QPalette::HighlightedText, text);
+    p.setColor(QPalette::ToolTipBase, window);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::PlaceholderText, QColor(0xa1, 0xa9, 0xb1));
+    p.setColor(QPalette::Link, QColor(0x1d, 0x99, 0xf3));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(0x6e, 0x71, 0x75));
+    return p;
+}
+
 bool Save(const Shot &shot, const QString &outDir)
 {
     TestContext t;
@@ -277,12 +299,17 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(new ProgramStyle);
+    InstallProgramStyle();
     InstallFontSubstitutions();
     InstallDefaultUiFont();
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("--dark")) {
+        // A dark desktop theme, as a platform theme hands it to the program.
+        QApplication::setPalette(DarkPalette());
+        args.removeFirst();
+    }
     if (args.isEmpty()) {
-        QTextStream(stderr) << "usage: potoran_shots OUTDIR [NAME ...]\n";
+        QTextStream(stderr) << "usage: potoran_shots [--dark] OUTDIR [NAME ...]\n";
         return 2;
     }
     const QString outDir = args.first();

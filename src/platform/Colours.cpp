@@ -31,6 +31,23 @@ QColor ToQColor(quint32 value, const QPalette &palette)
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
+const QPalette &ClassicPalette()
+{
+    static const QPalette palette = [] {
+        const QColor face(0xD4, 0xD0, 0xC8), black(Qt::black), white(Qt::white);
+        QPalette p(black, face, white, QColor(0x40, 0x40, 0x40), QColor(0x80, 0x80, 0x80), black, white, white, face);
+        p.setColor(QPalette::ButtonText, black);
+        p.setColor(QPalette::Midlight, face);
+        p.setColor(QPalette::Highlight, QColor(0x0A, 0x24, 0x6A));
+        p.setColor(QPalette::HighlightedText, white);
+        p.setColor(QPalette::PlaceholderText, QColor(0x80, 0x80, 0x80));
+        p.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
+        p.setColor(QPalette::ToolTipText, black);
+        return p;
+    }();
+    return palette;
+}
+
 quint32 FromQColor(const QColor &c)
 {
     return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);

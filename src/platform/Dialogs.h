@@ -57,3 +57,12 @@ public:
 
 // Splits "desc|pat|desc|pat" into Qt's "desc (pat);;desc (pat)" form.
 QString QtFilterString(const QString &vbFilter);
+
+// The extension that a save chooser gives a name typed without one: that of
+// the pair at index in the filter when its pattern is one "*.EXT" ("MEM" for
+// "名簿ﾌｧｲﾙ(*.MEM)|*.MEM"); "" for "*.*", several patterns or no such pair.
+QString DefaultSuffix(const QString &vbFilter, int index = 0);
+
+// The filter a chooser shows: the given one, or all files when it is empty,
+// so that the chooser's file-type box always names what it lists.
+QString ShownFilter(const QString &vbFilter);

@@ -64,7 +64,9 @@ RosterSaveOutcome mnuNewFile(AppContext &ctx, RosterEditorHost &host, bool overw
     if (!overwrite) {
         FileChooser &chooser = host.saveChooser();
         chooser.initialDir = ctx.chooserFolder();
-        chooser.filter.clear();
+        // Roster files first (a name typed without an extension gets ".MEM"),
+        // every file as the second choice.
+        chooser.filter = QStringLiteral("名簿ﾌｧｲﾙ(*.MEM)|*.MEM|すべてのﾌｧｲﾙ(*.*)|*.*");
         chooser.fileName.clear();
         const FileChoice choice = ctx.dialogs.saveFile(host.dialogParent(), chooser);
         if (choice.cancelled()) {

@@ -9,10 +9,14 @@
 #include <QFile>
 #include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -55,7 +59,13 @@ QStringList FilesBelow(const QString &root)
 const QStringList &ExpectedFiles()
 {
     static const QStringList files = [] {
-        QStringList f{QStringLiteral("usr/bin/potoran"), QStringLiteral("usr/share/applications/potoran.desktop")};
+        QStringList f{QStringLiteral("usr/bin/potoran"),
+                      QStringLiteral("usr/share/applications/potoran.desktop"),
+                      QStringLiteral("usr/share/icons/hicolor/scalable/apps/potoran.svg"),
+                      QStringLiteral("usr/share/metainfo/jp.example.potoran.metainfo.xml"),
+                      QStringLiteral("usr/share/man/man1/potoran.1.gz"),
+                      QStringLiteral("usr/share/doc/potoran/copyright"),
+                      QStringLiteral("usr/share/doc/potoran/changelog.gz")};
         for (int px : {16, 22, 24, 32, 48, 64, 128, 256})
             f << QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/potoran.png").arg(px);
         f.sort();
@@ -162,6 +172,79 @@ private slots:
         }
     }
 
+    // The scalable icon is the same drawing as the pictures: rendered at
+    // 256 pixels it matches the 256-pixel PNG but for the edges' smoothing.
+    void scalableIconMatchesThePictures()
+    {
+        QImageReader svg(destDir.filePath(QStringLiteral("usr/share/icons/hicolor/scalable/apps/potoran.svg")));
+        QCOMPARE(svg.format(), QByteArray("svg"));
+        svg.setScaledSize(QSize(256, 256));
+        const QImage drawn = svg.read().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!drawn.isNull(), qPrintable(svg.errorString()));
+        const QImage png = QImage(destDir.filePath(QStringLiteral("usr/share/icons/hicolor/256x256/apps/potoran.png")))
+                               .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(drawn.size(), png.size());
+        int far = 0;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y), b = png.pixel(x, y);
+                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                        std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                if (d > 64)
+                    ++far;
+            }
+        // Only pixels on an edge may differ much: well under 1 % of them.
+        QVERIFY2(far < png.width() * png.height() / 100, qPrintable(QString::number(far)));
+    }
+
+    // The metainfo passes AppStream's own check, and names the desktop entry.
+    void metainfoIsValid()
+    {
+        const QString appstreamcli = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+        if (appstreamcli.isEmpty())
+            QSKIP("appstreamcli (appstream) is not installed; tools/install-deps installs it");
+        const QString file = destDir.filePath(QStringLiteral("usr/share/metainfo/jp.example.potoran.metainfo.xml"));
+        const Run r = RunTool(appstreamcli, {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                             QStringLiteral("--pedantic"), QStringLiteral("--no-color"), file});
+        QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+        QVERIFY2(r.out.contains(QStringLiteral("Validation was successful.")), qPrintable(r.out));
+        QByteArray xml;
+        QVERIFY(ReadBytes(file, xml));
+        QVERIFY(xml.contains("<launchable type=\"desktop-id\">potoran.desktop</launchable>"));
+        QVERIFY(xml.contains("<release version=\"5.9.0\""));
+        // The screenshot it names is the one kept beside it, at its size.
+        const QImage shot(QStringLiteral(POTORAN_SOURCE_DIR "/packaging/screenshots/main.png"));
+        QCOMPARE(shot.size(), QSize(800, 600));
+        QVERIFY(xml.contains("<image type=\"source\" width=\"800\" height=\"600\">"
+                             "https://www.example.jp/potoran/screenshots/main.png</image>"));
+    }
+
+    // The manual page is compressed as Debian keeps it and renders without a
+    // warning from man.
+    void manualPageRenders()
+    {
+        const QString page = destDir.filePath(QStringLiteral("usr/share/man/man1/potoran.1.gz"));
+        QByteArray head;
+        QVERIFY(ReadBytes(page, head));
+        // gzip, no file name and no time stamp in the header (gzip -n).
+        QCOMPARE(head.left(3), QByteArray("\x1f\x8b\x08"));
+        QCOMPARE(head.mid(3, 5), QByteArray(5, '\0'));
+        const QString man = QStandardPaths::findExecutable(QStringLiteral("man"));
+        if (man.isEmpty())
+            QSKIP("man (man-db) is not installed");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        const Run r = RunTool(man,
+                              {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+                               QStringLiteral("-l"), page},
+                              env);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.contains(QStringLiteral("potoran - draw a new seating plan for a class")), qPrintable(r.out));
+        QVERIFY(r.out.contains(QStringLiteral("QT_STYLE_OVERRIDE")));
+    }
+
     // The installed program starts: with a fresh HOME it makes its data folder
     // and seeds it with the countdown pictures, as a first run from the menu does.
     void installedProgramStarts()
@@ -247,6 +330,53 @@ private slots:
         for (const QString &dep : r.out.trimmed().split(QStringLiteral(", ")))
             names << dep.section(QLatin1Char(' '), 0, 0);
         QVERIFY2(names.contains(package), qPrintable(r.out));
+    }
+
+    void packageMaintainerHasAMailHost()
+    {
+        if (deb.isEmpty())
+            QSKIP("no package was built");
+        const Run r = RunTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Maintainer")});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out.trimmed(), QStringLiteral("ぽとらん君 <potoran@example.jp>"));
+    }
+
+    // lintian, Debian's package check, finds no error and no warning (its
+    // notes, "I:" lines, may stay).
+    void lintianFindsNoErrorOrWarning()
+    {
+        const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
+        if (lintian.isEmpty())
+            QSKIP("lintian is not installed; tools/install-deps installs it");
+        if (deb.isEmpty())
+            QSKIP("no package was built");
+        const Run r = RunTool(lintian, {QStringLiteral("--fail-on"), QStringLiteral("error,warning"),
+                                        QStringLiteral("--no-tag-display-limit"), deb});
+        QStringList tags;
+        for (const QString &line : r.out.split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("E: ")) || line.startsWith(QLatin1String("W: ")))
+                tags << line;
+        QVERIFY2(tags.isEmpty(), qPrintable(tags.join(QLatin1Char('\n'))));
+        QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+    }
+
+    // The program is linked with the hardening flags of dpkg-buildflags:
+    // read-only relocations resolved at start (bindnow), and a stack
+    // protector.
+    void programIsHardened()
+    {
+        const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
+        if (readelf.isEmpty())
+            QSKIP("readelf (binutils) is not installed");
+        const QString bin = destDir.filePath(QStringLiteral("usr/bin/potoran"));
+        const Run dynamic = RunTool(readelf, {QStringLiteral("--dynamic"), QStringLiteral("--wide"), bin});
+        QCOMPARE(dynamic.code, 0);
+        QVERIFY2(dynamic.out.contains(QRegularExpression(QStringLiteral("\\(FLAGS(_1)?\\).*\\bNOW\\b"))),
+                 qPrintable(dynamic.out));
+        const Run headers = RunTool(readelf, {QStringLiteral("--program-headers"), QStringLiteral("--wide"), bin});
+        QVERIFY(headers.out.contains(QStringLiteral("GNU_RELRO")));
+        const Run symbols = RunTool(readelf, {QStringLiteral("--dyn-syms"), QStringLiteral("--wide"), bin});
+        QVERIFY(symbols.out.contains(QStringLiteral("__stack_chk_fail")));
     }
 
     void packageHoldsTheInstalledTree()

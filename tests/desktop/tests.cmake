@@ -3,6 +3,7 @@
 potoran_add_test(NAME test_install SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_install.cpp)
 target_compile_definitions(test_install PRIVATE
   POTORAN_BUILD_DIR="${CMAKE_BINARY_DIR}"
+  POTORAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   POTORAN_CMAKE="${CMAKE_COMMAND}"
   POTORAN_CPACK="${CMAKE_CPACK_COMMAND}")
 # What gets installed is the program itself, so it must be built first.
@@ -21,7 +22,10 @@ potoran_add_test(NAME test_accesskeys SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_acc
 potoran_add_test(NAME test_highdpi SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_highdpi.cpp)
 set_tests_properties(test_highdpi PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_SCALE_FACTOR=2")
 
+# Every window under a dark desktop theme.
+potoran_add_test(NAME test_darktheme SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_darktheme.cpp)
+
 # The rules window is walked with the others; no window of the program links it in yet.
-foreach(t test_accessibility test_inputmethod test_accesskeys test_highdpi)
+foreach(t test_accessibility test_inputmethod test_accesskeys test_highdpi test_darktheme)
   target_link_libraries(${t} PRIVATE potoran_rules_ui)
 endforeach()

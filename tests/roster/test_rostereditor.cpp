@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -314,7 +315,7 @@ private slots:
 
         QCOMPARE(t.dialogs.choosers.size(), 1);
         QCOMPARE(t.dialogs.choosers[0].kind, QStringLiteral("save"));
-        QCOMPARE(t.dialogs.choosers[0].filter, QString());
+        QCOMPARE(t.dialogs.choosers[0].filter, QStringLiteral("名簿ﾌｧｲﾙ(*.MEM)|*.MEM|すべてのﾌｧｲﾙ(*.*)|*.*"));
         QCOMPARE(t.dialogs.choosers[0].fileName, QString());
         QCOMPARE(t.dialogs.choosers[0].initialDir, t.dataPath());
         QCOMPARE(t.dialogs.messages.size(), 1);
@@ -824,6 +825,51 @@ private slots:
         QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("貼り付け確認"));
         QCOMPARE(ed.nameBox(50)->text(), QString());
         QCOMPARE(ed.nameBox(55)->text(), QString());
+    }
+
+    // Ctrl+Space in a name box ticks and unticks that member's M/F box, the
+    // keyboard staying in the name; the hint says so when a name box gets
+    // the keyboard and says what the key did. The roster is saved with it.
+    void sexKeyFromTheNameBox()
+    {
+        TestContext t;
+        RosterEditor ed(t.ctx);
+        Show(ed);
+        ed.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ed));
+        ed.nameBox(0)->setText(QStringLiteral("太郎"));
+        ed.nameBox(2)->setText(QStringLiteral("花子"));
+        ed.nameBox(2)->setFocus();
+        QTRY_VERIFY(ed.nameBox(2)->hasFocus());
+        QCOMPARE(ed.panel(1)->text(), QStringLiteral("Ctrl+Space で M/F（女子の印）を付け外しします"));
+        QTest::keyClick(ed.nameBox(2), Qt::Key_Space, Qt::ControlModifier);
+        QVERIFY(ed.tick(2)->isChecked());
+        QVERIFY(ed.nameBox(2)->hasFocus());
+        QCOMPARE(ed.nameBox(2)->text(), QStringLiteral("花子"));
+        QCOMPARE(ed.panel(1)->text(), QStringLiteral("No.3 を女子にしました"));
+        QTest::keyClick(ed.nameBox(2), Qt::Key_Space, Qt::ControlModifier);
+        QVERIFY(!ed.tick(2)->isChecked());
+        QCOMPARE(ed.panel(1)->text(), QStringLiteral("No.3 を男子にしました"));
+        QTest::keyClick(ed.nameBox(2), Qt::Key_Space, Qt::ControlModifier);
+        // Space alone is a blank in the name, as before.
+        ed.nameBox(0)->setFocus();
+        QTest::keyClick(ed.nameBox(0), Qt::Key_Space);
+        QVERIFY(!ed.tick(0)->isChecked());
+        QCOMPARE(ed.nameBox(0)->text(), QStringLiteral("太郎 "));
+        QTest::keyClick(ed.nameBox(0), Qt::Key_Backspace);
+
+        const QString path = t.path(QStringLiteral("KEYS.MEM"));
+        t.dialogs.chooseFile(path);
+        t.dialogs.answerOk();
+        ed.findChild<QAction *>(QStringLiteral("mnuFileSaveAs"))->trigger();
+        QCOMPARE(FileBytes(path), QByteArray("\x91\xBE\x98\x59, 1 \r\n\x89\xD4\x8E\x71, 2 \r\n"));
+
+        // The editor's help page tells of the key.
+        QFile help(QStringLiteral(":/help/roster.html"));
+        QVERIFY(help.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(help.readAll())
+                    .contains(
+                        QStringLiteral("名前の欄で <b>Ctrl+Space</b> を押すと、その人の M/F の印を付けたり外したり")));
     }
 
     void clockHintsClipboardAndHelp()

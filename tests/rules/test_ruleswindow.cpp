@@ -6,6 +6,8 @@
 #include "rules/ui/RulesCommands.h"
 #include "rules/ui/RulesWindow.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -83,7 +85,7 @@ private slots:
         QCOMPARE(Ticked(w.frontList()), QStringList{QStringLiteral("高橋")});
         QCOMPARE(w.rowsChooser()->currentText(), QStringLiteral("3"));
         QVERIFY(w.newPartnersTick()->isChecked());
-        QCOMPARE(w.newPartnersTick()->text(), QStringLiteral("前回の隣の人とは別にする"));
+        QCOMPARE(w.newPartnersTick()->text(), QStringLiteral("前回の隣の人とは別にする(&N)"));
         QVERIFY(w.notesBox()->isVisible());
         QCOMPARE(w.notesBox()->toPlainText(), rules.dropped[0]);
         QCOMPARE(w.memberChooser(0)->currentText(), QStringLiteral("山田"));
@@ -107,6 +109,106 @@ private slots:
         QVERIFY(!plain.notesBox()->isVisible());
         QCOMPARE(plain.size(), QSize(680, 402));
         QVERIFY(!plain.removeButton()->isEnabled());
+    }
+
+    // Every control with a caption or a label has its key: Alt with the
+    // letter focuses a chooser or box, sets an option, ticks the tick box
+    // or presses a button; a reader is told the key with the control.
+    void mnemonics()
+    {
+        TestContext t;
+        Rules::SeatRules rules;
+        rules.dropped = {QStringLiteral("「木村」が名簿にないため、前の席のルールから外しました。")};
+        RulesWindow w(t.ctx, t.path(QStringLiteral("1NEN.MEM")), Class, rules);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const struct {
+            char key;
+            QWidget *focus;
+        } keys[] = {{'1', w.memberChooser(0)},
+                    {'2', w.memberChooser(1)},
+                    {'M', w.kindButton(Rules::Apart::Neighbours)},
+                    {'D', w.kindButton(Rules::Apart::Desk)},
+                    {'F', w.rowsChooser()},
+                    {'S', w.findBox()},
+                    {'N', w.newPartnersTick()},
+                    {'L', w.notesBox()},
+                    {'P', w.pairList()},
+                    {'Z', w.frontList()}};
+        for (const auto &k : keys) {
+            QTest::keyClick(&w, Qt::Key(k.key), Qt::AltModifier);
+            QVERIFY2(w.focusWidget() == k.focus, qPrintable(QStringLiteral("Alt+%1").arg(QLatin1Char(k.key))));
+        }
+        // A button's key presses it as a click would (shown pressed for a moment).
+        QTRY_VERIFY(w.kindButton(Rules::Apart::Desk)->isChecked());
+        QTRY_VERIFY(w.newPartnersTick()->isChecked());
+        QTest::keyClick(&w, Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(Items(w.pairList()), QStringList{QStringLiteral("「山田」と「佐藤」：隣の席にしない")});
+        QTest::keyClick(&w, Qt::Key_R, Qt::AltModifier);
+        QTRY_COMPARE(Items(w.pairList()), QStringList());
+        QTest::keyClick(&w, Qt::Key_H, Qt::AltModifier);
+        QTRY_COMPARE(t.help.calls, QStringList{QStringLiteral("topic 10074")});
+        // The reader gives each button's key beside its name.
+        QAccessibleInterface *add = QAccessible::queryAccessibleInterface(w.addButton());
+        QCOMPARE(add->text(QAccessible::Name), QStringLiteral("離す二人を追加(A)"));
+        QVERIFY(add->actionInterface());
+        QCOMPARE(add->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 QStringList{QStringLiteral("Alt+A")});
+    }
+
+    // The front list as a screen reader walks it: each member a checkable
+    // item that its toggle action ticks and unticks; scrolled to its end,
+    // the list shows its last member whole.
+    void frontListForAReader()
+    {
+        TestContext t;
+        QList<Member> roster;
+        for (int i = 1; i <= 30; ++i)
+            roster.append({QStringLiteral("生徒%1").arg(i), qint16(i % 2 ? 1 : 2)});
+        RulesWindow w(t.ctx, t.path(QStringLiteral("1NEN.MEM")), roster, Rules::SeatRules());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(w.frontList());
+        QVERIFY(list && list->tableInterface());
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("前の席に座る人"));
+        QCOMPARE(list->tableInterface()->rowCount(), 30);
+        QAccessibleInterface *third = list->tableInterface()->cellAt(2, 0);
+        QVERIFY(third && third->actionInterface());
+        QCOMPARE(third->text(QAccessible::Name), QStringLiteral("生徒3"));
+        QVERIFY(third->state().checkable);
+        QVERIFY(!third->state().checked);
+        QVERIFY(third->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        third->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(Ticked(w.frontList()), QStringList{QStringLiteral("生徒3")});
+        QVERIFY(list->tableInterface()->cellAt(2, 0)->state().checked);
+        QCOMPARE(w.rules().front, QList<Member>{roster[2]});
+        list->tableInterface()->cellAt(2, 0)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(Ticked(w.frontList()), QStringList());
+        // Mouse and keyboard tick as before: Space on the current member.
+        w.frontList()->setFocus();
+        w.frontList()->setCurrentRow(4);
+        QTest::keyClick(w.frontList(), Qt::Key_Space);
+        QCOMPARE(Ticked(w.frontList()), QStringList{QStringLiteral("生徒5")});
+
+        // The row at the lower edge is whole, at the top of the list and at its end.
+        QListWidget *front = w.frontList();
+        const auto lowestShown = [front] {
+            return front->visualRect(front->indexAt(QPoint(1, front->viewport()->height() - 1)));
+        };
+        for (bool end : {false, true}) {
+            if (end)
+                front->scrollToBottom();
+            QApplication::processEvents();
+            const QRect lowest = lowestShown();
+            QVERIFY(lowest.isValid());
+            QVERIFY2(front->viewport()->rect().contains(lowest),
+                     qPrintable(QStringLiteral("row %1..%2 in a view of %3")
+                                    .arg(lowest.top())
+                                    .arg(lowest.bottom())
+                                    .arg(front->viewport()->height())));
+        }
+        QVERIFY(front->viewport()->rect().contains(front->visualItemRect(front->item(29))));
     }
 
     // Pairs are added and removed; a pair of one member or one already there

@@ -236,6 +236,28 @@ private slots:
         QCOMPARE(e.ed->nameBoxColours(3), Female);
     }
 
+    // Once open, the editor is the active window (the list stays beside it):
+    // the keyboard is in one of its boxes, Tab moves on among them and its
+    // shortcuts work without a click.
+    void openingGivesTheEditorTheKeyboard()
+    {
+        Editor e;
+        e.open();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(e.ed.data()));
+        QVERIFY(e.list->isVisible());
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && e.ed->isAncestorOf(focus));
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QWidget *next = QApplication::focusWidget();
+        QVERIFY(next && next != focus && e.ed->isAncestorOf(next));
+        e.ed->dropMember(2, QStringLiteral("山田太郎"), 1);
+        e.t.dialogs.answerOk();
+        QTest::keyClick(next, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(e.t.dialogs.messages.size(), 1);
+        QCOMPARE(e.t.dialogs.messages[0].text, QStringLiteral("ぽとらん条件を設定しました。\u3000"));
+        QCOMPARE(e.t.state.CondName[3], QStringLiteral("山田太郎"));
+    }
+
     void focusAndEnter()
     {
         Editor e;
@@ -594,7 +616,7 @@ private slots:
         }
     }
 
-    // A screen reader says which cell it is and whom it shows, page by page.
+    // A screen reader says whom a cell shows, then which cell it is, page by page.
     void listCellsSpeakTheirMembers()
     {
         Editor e(12);
@@ -603,10 +625,10 @@ private slots:
             QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(e.list->cell(j));
             return cell->text(QAccessible::Name) + QLatin1Char('|') + cell->text(QAccessible::Description);
         };
-        QCOMPARE(spoken(0), QStringLiteral("登録者 1|山田太郎"));
-        QCOMPARE(spoken(9), QStringLiteral("登録者 10|生徒10"));
+        QCOMPARE(spoken(0), QStringLiteral("山田太郎|登録者 1"));
+        QCOMPARE(spoken(9), QStringLiteral("生徒10|登録者 10"));
         e.list->scrollBar()->setValue(1);
-        QCOMPARE(spoken(0), QStringLiteral("登録者 1|生徒11"));
+        QCOMPARE(spoken(0), QStringLiteral("生徒11|登録者 1"));
         // An empty cell is described by its tool tip.
         QCOMPARE(spoken(2), QStringLiteral("登録者 3| 氏名 "));
     }

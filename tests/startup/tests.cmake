@@ -11,3 +11,10 @@ if(TARGET potoran)
   add_test(NAME e2e_startup COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_startup.sh $<TARGET_FILE:potoran>)
   set_tests_properties(e2e_startup PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
 endif()
+
+# Qt's options on the command line (the real program and the style under it).
+if(TARGET potoran)
+  potoran_add_test(NAME test_qtoptions SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_qtoptions.cpp)
+  target_compile_definitions(test_qtoptions PRIVATE POTORAN_BIN="$<TARGET_FILE:potoran>")
+  add_dependencies(test_qtoptions potoran)
+endif()

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+// The chooser, the program folder and the modal hook keep their own defaults.
 struct TestContext {
     TestContext()
         : settings(dir.path() + QStringLiteral("/config/POTORAN.ini")),

@@ -1,5 +1,6 @@
 #include "platform/ui/HelpViewer.h"
 
+#include "platform/Colours.h"
 #include "platform/Twips.h"
 
 #include <QHeaderView>
@@ -187,6 +188,16 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     browser_->setGeometry(Twips::Rect(3480, 90, 7680, 7320));
     browser_->setOpenExternalLinks(false);
     browser_->setSearchPaths({QStringLiteral(":/help")});
+    // The pages bring their own colours (dark text, blue headings) and are
+    // shown on their white paper under any theme, as a page is printed.
+    QPalette paper = browser_->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        paper.setColor(group, QPalette::Base, Colours::ClassicPalette().color(QPalette::Base));
+        paper.setColor(group, QPalette::Text, Colours::ClassicPalette().color(QPalette::Text));
+        paper.setColor(group, QPalette::Link, QColor(0x00, 0x00, 0xFF));
+        paper.setColor(group, QPalette::LinkVisited, QColor(0x80, 0x00, 0x80));
+    }
+    browser_->setPalette(paper);
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] { syncContents(); });
     showPage(QStringLiteral("intro.html"));
 }

@@ -1,9 +1,11 @@
 #include "platform/ui/ProgramStyle.h"
 
+#include <QApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QPixmap>
 #include <QStyleOption>
 #include <QWidget>
@@ -75,6 +77,49 @@ private:
 };
 
 } // namespace
+
+ProgramStyle::ProgramStyle(const QString &key) : QProxyStyle(key) {}
+
+void InstallProgramStyle()
+{
+    // QApplication::style() is the style Qt chose from -style,
+    // QT_STYLE_OVERRIDE or the desktop; the proxy gets one of its own kind.
+    const QString chosen = QApplication::style()->name();
+    QApplication::setStyle(new ProgramStyle(chosen));
+}
+
+bool IsDarkPalette(const QPalette &palette)
+{
+    return palette.color(QPalette::Base).lightness() < palette.color(QPalette::Text).lightness();
+}
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                 const QWidget *widget) const
+{
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    const bool box = element == PE_IndicatorCheckBox || element == PE_IndicatorItemViewItemCheck;
+    if ((!box && element != PE_IndicatorRadioButton) || !option || !IsDarkPalette(option->palette))
+        return;
+    const QColor text = option->palette.color(QPalette::Text);
+    const QColor base = option->palette.color(QPalette::Base);
+    QColor edge;
+    // Three quarters of the way to the text: clear of the program's mid grey
+    // as well as of the theme's dark window colour.
+    const auto mix = [](qreal t, qreal b) { return (3 * t + b) / 4; };
+    edge.setRgbF(mix(text.redF(), base.redF()), mix(text.greenF(), base.greenF()), mix(text.blueF(), base.blueF()));
+    if (!(option->state & State_Enabled))
+        edge = base.lighter(160);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, !box);
+    painter->setPen(QPen(edge, 1));
+    painter->setBrush(Qt::NoBrush);
+    const QRectF r = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (box)
+        painter->drawRect(r);
+    else
+        painter->drawEllipse(r);
+    painter->restore();
+}
 
 QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
 {

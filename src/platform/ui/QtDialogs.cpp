@@ -6,9 +6,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QTreeView>
+#include <algorithm>
 
 MsgResult QtDialogs::message(QWidget *parent, const QString &text, const QString &title, MsgIcon icon,
                              MsgButtons buttons)
@@ -33,6 +38,30 @@ MsgResult QtDialogs::message(QWidget *parent, const QString &text, const QString
     return box.exec() == QMessageBox::Ok ? MsgResult::Ok : MsgResult::Cancel;
 }
 
+// Once the chooser has read its folder, gives the list's size, type and
+// date columns the room their texts need and widens the chooser (within its
+// screen) until every column fits beside the folder panel: at the chooser's
+// own default size the type and the date are cut short.
+static void FitColumns(QFileDialog &dlg)
+{
+    auto *tree = dlg.findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *model = dlg.findChild<QFileSystemModel *>();
+    if (!tree || !model)
+        return;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, tree, [&dlg, tree] {
+        QHeaderView *header = tree->header();
+        for (int column = 1; column < header->count(); ++column)
+            tree->resizeColumnToContents(column);
+        const int shortBy = header->length() - tree->viewport()->width();
+        if (shortBy <= 0)
+            return;
+        int width = dlg.width() + shortBy;
+        if (const QScreen *screen = dlg.screen())
+            width = std::min(width, screen->availableGeometry().width());
+        dlg.resize(width, dlg.height());
+    });
+}
+
 static FileChoice RunFileDialog(QWidget *parent, FileChooser &chooser, QFileDialog::AcceptMode mode)
 {
     QFileDialog dlg(parent, chooser.title);
@@ -40,11 +69,22 @@ static FileChoice RunFileDialog(QWidget *parent, FileChooser &chooser, QFileDial
     dlg.setAcceptMode(mode);
     dlg.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
-    dlg.setNameFilter(QtFilterString(chooser.filter));
+    const QString filter = ShownFilter(chooser.filter);
+    dlg.setNameFilter(QtFilterString(filter));
+    if (mode == QFileDialog::AcceptSave) {
+        // A name typed without an extension gets the one of the file type
+        // chosen in the type box (none for all files).
+        dlg.setDefaultSuffix(DefaultSuffix(filter));
+        const QStringList shown = dlg.nameFilters();
+        QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, [&dlg, filter, shown](const QString &f) {
+            dlg.setDefaultSuffix(DefaultSuffix(filter, int(shown.indexOf(f))));
+        });
+    }
     if (!chooser.initialDir.isEmpty())
         dlg.setDirectory(chooser.initialDir);
     if (!chooser.fileName.isEmpty())
         dlg.selectFile(chooser.fileName);
+    FitColumns(dlg);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return {};
     const QString path = QDir::toNativeSeparators(dlg.selectedFiles().constFirst());

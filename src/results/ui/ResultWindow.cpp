@@ -383,7 +383,7 @@ void ResultWindow::recolour(int i)
     } else {
         const int first = checks_[i]->isChecked() ? 2 : 0;
         auto colour = [this](int n) {
-            return Colours::ToQColor(ctx_.state.options.colour(Key::OptHCol(n)), QApplication::palette());
+            return Colours::ToQColor(ctx_.state.options.colour(Key::OptHCol(n)), Colours::ClassicPalette());
         };
         pal.setColor(QPalette::Text, colour(first));
         pal.setColor(QPalette::Base, colour(first + 1));

@@ -68,9 +68,24 @@ QRect FormRect(double left, double top, double width, double height)
     return Twips::Rect(left, top, width, height).translated(0, -Twips::ToPx(Frame::ToolbarTwips));
 }
 
-QColor OptionColour(const AppState &s, int n, const QPalette &pal)
+// The status hint of a name box, and what the sex key did.
+QString NameBoxHint() { return QStringLiteral("Ctrl+Space で M/F（女子の印）を付け外しします"); }
+QString SexKeyHint(int number, bool female)
 {
-    return Colours::ToQColor(s.options.colour(Key::OptHCol(n)), pal);
+    return QStringLiteral("No.%1 を%2にしました")
+        .arg(number)
+        .arg(female ? QStringLiteral("女子") : QStringLiteral("男子"));
+}
+
+// Ctrl+Space in a name box ticks or unticks the member's M/F box.
+bool IsSexKey(const QKeyEvent &k)
+{
+    return k.key() == Qt::Key_Space && (k.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+QColor OptionColour(const AppState &s, int n)
+{
+    return Colours::ToQColor(s.options.colour(Key::OptHCol(n)), Colours::ClassicPalette());
 }
 
 } // namespace
@@ -263,8 +278,8 @@ void RosterEditor::loadRoster()
     // female colours until its entry is touched.
     for (int i = 1; i <= count; ++i) {
         if (!Sex::IsKnown(s.MemberSex[i]) && !s.MemberName[i].isEmpty()) {
-            const QColor fg = OptionColour(s, 2, palette());
-            const QColor bg = OptionColour(s, 3, palette());
+            const QColor fg = OptionColour(s, 2);
+            const QColor bg = OptionColour(s, 3);
             for (QWidget *w : {static_cast<QWidget *>(label1_[i - 1]), static_cast<QWidget *>(text1_[i - 1])}) {
                 QPalette p = w->palette();
                 p.setColor(QPalette::Window, bg);
@@ -289,8 +304,8 @@ void RosterEditor::recolour(int e)
         bg = FocusBack;
     } else if (!text1_[e]->text().isEmpty()) {
         const bool female = check1_[e]->isChecked();
-        fg = OptionColour(s, female ? 2 : 0, palette());
-        bg = OptionColour(s, female ? 3 : 1, palette());
+        fg = OptionColour(s, female ? 2 : 0);
+        bg = OptionColour(s, female ? 3 : 1);
     } else {
         fg = Qt::black;
         bg = EmptyGrey;
@@ -512,6 +527,12 @@ bool RosterEditor::eventFilter(QObject *watched, QEvent *event)
                 pasteInto(e, QGuiApplication::clipboard()->text());
                 return true;
             }
+            if (IsSexKey(*k)) {
+                // The member's M/F tick from the name box, without leaving it.
+                check1_[e]->toggle();
+                setHint(SexKeyHint(e + 1, check1_[e]->isChecked()));
+                return true;
+            }
         }
         break;
     case QEvent::ContextMenu:
@@ -533,6 +554,7 @@ bool RosterEditor::eventFilter(QObject *watched, QEvent *event)
         if (e >= 0) {
             currentEntry_ = e;
             recolour(e);
+            setHint(NameBoxHint());
         }
         break;
     case QEvent::FocusOut:

@@ -2,6 +2,7 @@
 
 #include "platform/Colours.h"
 #include "platform/Twips.h"
+#include "platform/ui/AccessibleTicks.h"
 #include "rules/RulesEditing.h"
 #include "rules/RulesFile.h"
 #include "state/AppContext.h"
@@ -9,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,14 +60,16 @@ RulesWindow::RulesWindow(AppContext &ctx, const QString &rosterPath, const QList
               9720);
 
     // Pairs kept apart.
-    Place(new QGroupBox(QStringLiteral("離す二人"), this), QStringLiteral("Frame1(0)"), 240, 480, 6120, 4380);
+    frames_[0] = Place(new QGroupBox(QStringLiteral("離す二人(&P)"), this), QStringLiteral("Frame1(0)"), 240, 480,
+                       6120, 4380);
     const QString chooserNames[2] = {QStringLiteral("離す二人の 1 人目"), QStringLiteral("離す二人の 2 人目")};
-    const double chooserLeft[2] = {1080, 3960};
+    const double chooserLeft[2] = {1200, 4080};
     for (int i = 0; i < 2; ++i) {
-        MakeLabel(this, QStringLiteral("Label2(%1)").arg(i), QStringLiteral("%1 人目").arg(i + 1),
-                  chooserLeft[i] - 720, 870, 720);
+        QLabel *label = MakeLabel(this, QStringLiteral("Label2(%1)").arg(i), QStringLiteral("%1 人目(&%1)").arg(i + 1),
+                                  chooserLeft[i] - 840, 870, 840);
         choosers_[i] = Place(new QComboBox(this), QStringLiteral("Combo1(%1)").arg(i), chooserLeft[i], 840,
-                             i == 0 ? 2040 : 2280, 330);
+                             i == 0 ? 1920 : 2160, 330);
+        label->setBuddy(choosers_[i]);
         choosers_[i]->setAccessibleName(chooserNames[i]);
         choosers_[i]->setToolTip(QStringLiteral(" %1 人目 ").arg(i + 1));
         for (int m = 0; m < roster_.size(); ++m)
@@ -73,58 +77,74 @@ RulesWindow::RulesWindow(AppContext &ctx, const QString &rosterPath, const QList
     }
     if (roster_.size() > 1)
         choosers_[1]->setCurrentIndex(1);
-    kinds_[0] = Place(new QRadioButton(Rules::ApartCaption(Rules::Apart::Desk), this), QStringLiteral("Option1(0)"),
-                      360, 1275, 2280, 300);
-    kinds_[1] = Place(new QRadioButton(Rules::ApartCaption(Rules::Apart::Neighbours), this),
-                      QStringLiteral("Option1(1)"), 2640, 1275, 2340, 300);
+    kinds_[0] = Place(new QRadioButton(Rules::ApartCaption(Rules::Apart::Desk) + QStringLiteral("(&D)"), this),
+                      QStringLiteral("Option1(0)"), 360, 1275, 2280, 300);
+    kinds_[1] = Place(new QRadioButton(Rules::ApartCaption(Rules::Apart::Neighbours) + QStringLiteral("(&M)"), this),
+                      QStringLiteral("Option1(1)"), 2640, 1275, 2640, 300);
     kinds_[0]->setChecked(true);
-    kinds_[0]->setAccessibleName(QStringLiteral("離し方：隣の席にしない"));
-    kinds_[1]->setAccessibleName(QStringLiteral("離し方：周りの席にもしない"));
-    add_ = Place(new QPushButton(QStringLiteral("追加"), this), QStringLiteral("Command2"), 5280, 1260, 960, 330);
+    // Spoken names end in the key's letter as the captions do.
+    kinds_[0]->setAccessibleName(QStringLiteral("離し方：隣の席にしない(D)"));
+    kinds_[1]->setAccessibleName(QStringLiteral("離し方：周りの席にもしない(M)"));
+    add_ = Place(new QPushButton(QStringLiteral("追加(&A)"), this), QStringLiteral("Command2"), 5280, 1260, 960, 330);
     add_->setToolTip(QStringLiteral(" 追加 "));
-    add_->setAccessibleName(QStringLiteral("離す二人を追加"));
+    add_->setAccessibleName(QStringLiteral("離す二人を追加(A)"));
     pairs_ = Place(new QListWidget(this), QStringLiteral("List1"), 360, 1680, 5880, 2640);
     pairs_->setAccessibleName(QStringLiteral("離す二人の一覧"));
     MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("周りの席：隣、通路をはさんだ横、すぐ前、すぐ後ろ"), 360,
               4425, 4800);
-    remove_ = Place(new QPushButton(QStringLiteral("削除"), this), QStringLiteral("Command3"), 5280, 4395, 960, 330);
+    remove_ = Place(new QPushButton(QStringLiteral("削除(&R)"), this), QStringLiteral("Command3"), 5280, 4395, 960,
+                    330);
     remove_->setToolTip(QStringLiteral(" 削除 "));
-    remove_->setAccessibleName(QStringLiteral("選んだ二人を一覧から削除"));
+    remove_->setAccessibleName(QStringLiteral("選んだ二人を一覧から削除(R)"));
 
     // The front rows.
-    Place(new QGroupBox(QStringLiteral("前の席"), this), QStringLiteral("Frame1(1)"), 6480, 480, 3480, 4380);
-    MakeLabel(this, QStringLiteral("Label4(0)"), QStringLiteral("前から"), 6600, 870, 600);
-    rows_ = Place(new QComboBox(this), QStringLiteral("Combo2"), 7200, 840, 720, 330);
+    frames_[1] = Place(new QGroupBox(QStringLiteral("前の席(&Z)"), this), QStringLiteral("Frame1(1)"), 6480, 480, 3480,
+                       4380);
+    QLabel *rowsLabel = MakeLabel(this, QStringLiteral("Label4(0)"), QStringLiteral("前から(&F)"), 6600, 870, 900);
+    rows_ = Place(new QComboBox(this), QStringLiteral("Combo2"), 7500, 840, 720, 330);
+    rowsLabel->setBuddy(rows_);
     for (int r = Rules::MinFrontRows; r <= Rules::MaxFrontRows; ++r)
         rows_->addItem(QString::number(r), r);
     rows_->setCurrentIndex(std::clamp(rules.frontRows, Rules::MinFrontRows, Rules::MaxFrontRows)
                            - Rules::MinFrontRows);
     rows_->setAccessibleName(QStringLiteral("前の席の列の数"));
     rows_->setToolTip(QStringLiteral(" 列の数 "));
-    MakeLabel(this, QStringLiteral("Label4(1)"), QStringLiteral("列目までに座る"), 8010, 870, 1860);
-    MakeLabel(this, QStringLiteral("Label4(2)"), QStringLiteral("氏名で探す"), 6600, 1290, 1020);
-    find_ = Place(new QLineEdit(this), QStringLiteral("Text1"), 7620, 1260, 2220, 330);
+    MakeLabel(this, QStringLiteral("Label4(1)"), QStringLiteral("列目までに座る"), 8310, 870, 1560);
+    QLabel *findLabel = MakeLabel(this, QStringLiteral("Label4(2)"), QStringLiteral("氏名で探す(&S)"), 6600, 1290,
+                                  1320);
+    find_ = Place(new QLineEdit(this), QStringLiteral("Text1"), 7920, 1260, 1920, 330);
+    findLabel->setBuddy(find_);
     find_->setAccessibleName(QStringLiteral("前の席の人を氏名で探す"));
     find_->setToolTip(QStringLiteral(" 氏名で探す "));
     front_ = Place(new QListWidget(this), QStringLiteral("List2"), 6600, 1680, 3240, 3045);
     front_->setAccessibleName(QStringLiteral("前の席に座る人"));
+    LetReaderTickItems(front_);
     for (int m = 0; m < roster_.size(); ++m) {
         auto *item = new QListWidgetItem(Rules::MemberLabel(roster_[m], roster_), front_);
         item->setData(Qt::UserRole, m);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(rules.front.contains(roster_[m]) ? Qt::Checked : Qt::Unchecked);
     }
+    // As tall as a whole number of members: the list scrolls a member at a
+    // time, so the row at its lower edge is never cut in half.
+    if (front_->count() > 0) {
+        const int row = front_->sizeHintForRow(0);
+        const int frame = 2 * front_->frameWidth();
+        if (row > 0)
+            front_->setFixedHeight((front_->height() - frame) / row * row + frame);
+    }
 
-    newPartners_ = Place(new QCheckBox(QStringLiteral("前回の隣の人とは別にする"), this), QStringLiteral("Check1"),
+    newPartners_ = Place(new QCheckBox(QStringLiteral("前回の隣の人とは別にする(&N)"), this), QStringLiteral("Check1"),
                          240, 5010, 6120, 300);
     newPartners_->setChecked(rules.newPartners);
-    newPartners_->setAccessibleName(QStringLiteral("前回の隣の人とは別にする"));
+    newPartners_->setAccessibleName(QStringLiteral("前回の隣の人とは別にする(N)"));
 
     // What a change of the roster took out, until the teacher confirms with OK.
     const bool notes = !rules_.dropped.isEmpty();
-    notesLabel_ = MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("名簿の変更で外したルール"), 240, 5400,
+    notesLabel_ = MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("名簿の変更で外したルール(&L)"), 240, 5400,
                             9720);
     notes_ = Place(new QPlainTextEdit(this), QStringLiteral("Text2"), 240, 5700, 9720, 720);
+    notesLabel_->setBuddy(notes_);
     notes_->setReadOnly(true);
     notes_->setPlainText(rules_.dropped.join(QLatin1Char('\n')));
     notes_->setAccessibleName(QStringLiteral("名簿の変更で外したルール"));
@@ -133,17 +153,22 @@ RulesWindow::RulesWindow(AppContext &ctx, const QString &rosterPath, const QList
 
     const double buttonTop = notes ? 6600 : 5430;
     const QString captions[3] = {QStringLiteral("OK"), QStringLiteral("キャンセル"), QStringLiteral("ヘルプ")};
+    // OK is the default button (Enter) and キャンセル answers Esc; the help has its letter.
+    const QString shown[3] = {captions[0], captions[1], captions[2] + QStringLiteral("(&H)")};
     const double lefts[3] = {5940, 7290, 8640};
     for (int i = 0; i < 3; ++i) {
-        buttons_[i] = Place(new QPushButton(captions[i], this), QStringLiteral("Command1(%1)").arg(i), lefts[i],
+        buttons_[i] = Place(new QPushButton(shown[i], this), QStringLiteral("Command1(%1)").arg(i), lefts[i],
                             buttonTop, 1300, 300);
         buttons_[i]->setToolTip(QLatin1Char(' ') + captions[i] + QLatin1Char(' '));
-        buttons_[i]->setAccessibleName(captions[i]);
+        buttons_[i]->setAccessibleName(QString(shown[i]).remove(QLatin1Char('&')));
         buttons_[i]->setAutoDefault(false);
     }
     buttons_[0]->setDefault(true);
     setFixedSize(Twips::Size(kWidth, buttonTop + 600));
     CentreOnScreen(*this);
+
+    for (QGroupBox *frame : frames_)
+        frame->installEventFilter(this);
 
     connect(add_, &QPushButton::clicked, this, &RulesWindow::onAdd);
     connect(remove_, &QPushButton::clicked, this, &RulesWindow::onRemove);
@@ -166,6 +191,18 @@ Rules::SeatRules RulesWindow::rules() const
     r.frontRows = rows_->currentData().toInt();
     r.newPartners = newPartners_->isChecked();
     return r;
+}
+
+bool RulesWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The frames hold no control of their own (the controls lie over them),
+    // so a frame's key would find nothing to give the keyboard to.
+    if (event->type() == QEvent::Shortcut && (watched == frames_[0] || watched == frames_[1])) {
+        QListWidget *list = watched == frames_[0] ? pairs_ : front_;
+        list->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void RulesWindow::onAdd()

@@ -16,6 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QGroupBox;
 class QRadioButton;
 
 class RulesWindow : public QDialog {
@@ -43,6 +44,10 @@ public:
     QPushButton *cancelButton() const { return buttons_[1]; }
     QPushButton *helpButton() const { return buttons_[2]; }
 
+protected:
+    // A frame's key ("離す二人(&P)", "前の席(&Z)") takes the keyboard to its list.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void onAdd();
     void onRemove();
@@ -56,6 +61,7 @@ private:
     QList<Rules::Member> roster_;
     Rules::SeatRules rules_; // the pairs, the remembered partners and the notes as they stand
 
+    std::array<QGroupBox *, 2> frames_{};
     std::array<QComboBox *, 2> choosers_{};
     std::array<QRadioButton *, 2> kinds_{};
     QPushButton *add_ = nullptr;

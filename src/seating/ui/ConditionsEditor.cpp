@@ -36,7 +36,7 @@ constexpr quint32 NamedMaleBack = 0x00FFFFC0;
 
 QString Hint() { return QStringLiteral("座席指定は登録者一覧から該当者を座席へ ドラッグ＆ドロップ して下さい"); }
 
-QColor Colour(quint32 value) { return Colours::ToQColor(value, QApplication::palette()); }
+QColor Colour(quint32 value) { return Colours::ToQColor(value, Colours::ClassicPalette()); }
 
 } // namespace
 
@@ -315,7 +315,13 @@ void ConditionsEditor::open()
 
     show();
     list_->open();
+    // The list comes up beside the editor without taking the keyboard: the
+    // editor's window is the active one, so that Tab and its shortcuts
+    // (Ctrl+S, Ctrl+U, ...) work at once.
+    list_->setAttribute(Qt::WA_ShowWithoutActivating);
     list_->show();
+    raise();
+    activateWindow();
 }
 
 void ConditionsEditor::refreshClock() { clock_->refresh(); }

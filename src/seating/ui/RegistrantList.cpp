@@ -8,7 +8,6 @@
 #include "platform/OsVersion.h"
 #include "platform/Twips.h"
 #include "platform/ui/DragCursor.h"
-#include "platform/ui/SpokenText.h"
 #include "seating/RegistrantPages.h"
 #include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
@@ -83,11 +82,21 @@ protected:
     }
 };
 
+// A cell as a screen reader speaks it: the member's name first, then which
+// cell it is ("登録者 3"); an empty cell is only "登録者 3".
+void ShowMember(QLabel *cell, int j, const QString &name)
+{
+    const QString which = QStringLiteral("登録者 %1").arg(j + 1);
+    cell->setText(name);
+    cell->setAccessibleName(name.isEmpty() ? which : name);
+    cell->setAccessibleDescription(name.isEmpty() ? QString() : which);
+}
+
 void SetCellColours(QLabel *cell, quint32 text, quint32 back)
 {
     QPalette pal = cell->palette();
-    pal.setColor(QPalette::WindowText, Colours::ToQColor(text, QApplication::palette()));
-    pal.setColor(QPalette::Window, Colours::ToQColor(back, QApplication::palette()));
+    pal.setColor(QPalette::WindowText, Colours::ToQColor(text, Colours::ClassicPalette()));
+    pal.setColor(QPalette::Window, Colours::ToQColor(back, Colours::ClassicPalette()));
     cell->setPalette(pal);
 }
 } // namespace
@@ -162,7 +171,7 @@ void RegistrantList::open()
 void RegistrantList::Tourokusha(int v)
 {
     for (int j = 0; j < RegistrantPages::CellCount; ++j) {
-        SetShownText(cells_[j], QString());
+        ShowMember(cells_[j], j, QString());
         cells_[j]->setProperty(TagProperty, QString());
         ticks_[j]->setChecked(false);
         SetCellColours(cells_[j], SeatPlan::NoSexText, SeatPlan::NoSexBack);
@@ -172,7 +181,7 @@ void RegistrantList::Tourokusha(int v)
     for (int i = first; i <= last && i - first < RegistrantPages::CellCount; ++i) {
         QLabel *cell = cells_[i - first];
         const qint16 sex = ctx_.state.MemberSex[i];
-        SetShownText(cell, ctx_.state.MemberName[i]);
+        ShowMember(cell, i - first, ctx_.state.MemberName[i]);
         cell->setProperty(TagProperty, ctx_.state.MemberName[i]);
         if (sex >= Sex::Male)
             ticks_[i - first]->setChecked(Sex::FlagOf(sex) != 0);

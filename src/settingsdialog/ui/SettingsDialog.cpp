@@ -723,7 +723,7 @@ void SettingsDialog::chooseColour(int n)
 
 void SettingsDialog::showPreviewLabelColours()
 {
-    const QPalette pal = palette();
+    const QPalette &pal = Colours::ClassicPalette();
     SetColours(label3_[0], Colours::FromSetting(workHCol_[0], pal), Colours::FromSetting(workHCol_[1], pal));
     SetColours(label3_[1], Colours::FromSetting(workHCol_[2], pal), Colours::FromSetting(workHCol_[3], pal));
 }
@@ -732,7 +732,7 @@ void SettingsDialog::showPreviewRows()
 {
     // The two front rows are seats 1 to 8 and 9 to 16 of the plan. They always
     // show the colours in use, not the ones being edited.
-    const QPalette pal = palette();
+    const QPalette &pal = Colours::ClassicPalette();
     for (int row = 0; row < 2; ++row) {
         for (int i = 0; i < SeatPlan::SeatsPerRow; ++i) {
             ClickLabel *l = row == 0 ? label4_[i] : label7_[i];

@@ -385,8 +385,8 @@ void MainWindow::applyAppearance()
 
 void MainWindow::recolourTitle()
 {
-    const QColor front = Colours::ToQColor(ctx_.state.TitleForeColor, palette());
-    const QColor shade = Colours::ToQColor(ctx_.state.TitleShadeColor, palette());
+    const QColor front = Colours::ToQColor(ctx_.state.TitleForeColor, Colours::ClassicPalette());
+    const QColor shade = Colours::ToQColor(ctx_.state.TitleShadeColor, Colours::ClassicPalette());
     for (int i = 0; i < 7; ++i) {
         if (!title_[i])
             continue;

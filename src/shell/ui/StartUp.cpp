@@ -54,24 +54,31 @@ void RunStartup(AppContext &ctx, const QSizeF &screenTwips)
     });
 }
 
+void SetUpApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("POTORAN"));
+    // The desktop entry the windows belong to (potoran.desktop): a Wayland
+    // desktop finds the task bar's icon and name by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("potoran"));
+    // The whole interface is Japanese, so the standard dialogs speak it too.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    InstallFontSubstitutions();
+    InstallProgramStyle();
+    QApplication::setWindowIcon(ProgramIcon());
+}
+
 int RunProgram(int argc, char **argv)
 {
-    // The program takes no arguments: none reach Qt either, so nothing typed
-    // after the program's name can change its style, platform or anything else.
-    (void)argc;
     // The menus stay in the window, as the program has always shown them,
     // also on a desktop that offers a menu bar of its own; Qt need not ask
     // the session bus for one either.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     InitStartUpResources();
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    app.setApplicationName(QStringLiteral("POTORAN"));
-    // The whole interface is Japanese, so the standard dialogs speak it too.
-    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-    InstallFontSubstitutions();
-    QApplication::setStyle(new ProgramStyle);
-    app.setWindowIcon(ProgramIcon());
+    // Qt takes its own options (-style, -platform, -reverse, -display, ...)
+    // out of the command line. The program has none of its own: whatever
+    // text is left is ignored.
+    QApplication app(argc, argv);
+    SetUpApplication();
 
     QTranslator qtTranslator;
     if (qtTranslator.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -86,15 +93,12 @@ int RunProgram(int argc, char **argv)
     HelpViewer help;
     DesktopLauncher launcher;
     // The chooser and the modal hook keep their own defaults.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
     AppContext ctx{.state = state,
                    .settings = settings,
                    .dialogs = dialogs,
                    .clock = clock,
                    .help = &help,
                    .launcher = &launcher};
-#pragma GCC diagnostic pop
     ctx.programFolder = DataFolder::DefaultPath();
 
     InstallDefaultUiFont();

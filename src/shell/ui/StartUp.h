@@ -4,8 +4,14 @@
 struct AppContext;
 
 // The program's entry: builds the application and the context, runs start-up
-// and shows the main window. Command-line text is ignored.
+// and shows the main window. Qt's own options on the command line reach Qt;
+// any other text is ignored.
 int RunProgram(int argc, char **argv);
+
+// What the program sets on the application once it exists: its name and
+// desktop entry, the Japanese locale, the font stand-ins, the program's
+// style over the one Qt chose, and the window icon.
+void SetUpApplication();
 
 // The primary screen's size in twips (0 × 0 without a screen).
 QSizeF ScreenSizeTwips();
