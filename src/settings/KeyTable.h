@@ -55,6 +55,14 @@ inline const QString OptKyo = QStringLiteral("OptKyo");
 inline const QString OptKyo2 = QStringLiteral("OptKyo2");
 inline const QString KyoPosX = QStringLiteral("KyoPosX");
 inline const QString BackupDir = QStringLiteral("BackupDir");
+// The presentation view HAPPYOU (発表画面): shown right after the run's
+// countdown, its names revealed one desk at a time, in random order, the
+// pace in tenths of a second, and the screen it fills.
+inline const QString OptHappyo = QStringLiteral("OptHappyo");
+inline const QString OptHappyoJun = QStringLiteral("OptHappyoJun");
+inline const QString OptHappyoRnd = QStringLiteral("OptHappyoRnd");
+inline const QString HappyoTime = QStringLiteral("HappyoTime");
+inline const QString HappyoScreen = QStringLiteral("HappyoScreen");
 
 // Indexed keys, written stem(index): Key::Koma(0) is "Koma(0)".
 QString Rireki(int index);

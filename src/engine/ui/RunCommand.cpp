@@ -3,6 +3,7 @@
 #include "engine/SeatAssignment.h"
 #include "engine/ui/CountdownWindow.h"
 #include "platform/Clock.h"
+#include "present/ui/PresentCommands.h"
 #include "results/ui/ResultCommands.h"
 #include "rules/RulesFile.h"
 #include "seating/SeatGrid.h"
@@ -165,5 +166,6 @@ void SeatChangeRun(AppContext &ctx, UniformSource &source)
         ctx.main->setCommandEnabled(MainCommand::LastResult, true);
     }
 
+    ShowPresentationAfterRun(ctx, ParentOf(ctx));
     ShowLastResult(ctx);
 }

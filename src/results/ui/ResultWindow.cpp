@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 #include "platform/ui/DragCursor.h"
 #include "platform/ui/SpokenText.h"
+#include "present/ui/PresentCommands.h"
 #include "printing/ui/PrintCommands.h"
 #include "results/ResultEditing.h"
 #include "results/ResultHeading.h"
@@ -179,6 +180,11 @@ void ResultWindow::buildMenus()
                                QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(settings, &QAction::triggered, this, &ResultWindow::openSettings);
     opt->addAction(settings);
+    QAction *present = action(QStringLiteral("mnuOptPresent"), QStringLiteral("発表画面(&W)"),
+                              QKeySequence(Qt::Key_F5));
+    connect(present, &QAction::triggered, this,
+            [this] { ShowPresentation(ctx_, this, workingCopy(), rulesPanel_->text()); });
+    opt->addAction(present);
     opt->addSeparator();
     QMenu *state = opt->addMenu(QStringLiteral("ｽﾃｰﾀｽﾊﾞｰの表示(S)"));
     state->setObjectName(QStringLiteral("mnuOptState"));
@@ -221,7 +227,7 @@ void ResultWindow::buildToolbar()
     const auto item = [this](const char *name) { return findChild<QAction *>(QLatin1String(name)); };
     const ToolbarTable table{
         .first = 2,
-        .last = 19,
+        .last = 21,
         .buttons = {
             {2, "result/save", " 結果の上書き保存 ", "結果の上書き保存", {}, overwrite_},
             {3, "result/done", " 了解 ", "了解", {}, item("mnuOK")},
@@ -236,6 +242,7 @@ void ResultWindow::buildToolbar()
             {16, "result/settings", " 各種設定 ", "各種設定", {}, item("mnuOptSet")},
             {18, "result/about", " ﾊﾞｰｼﾞｮﾝ情報 ", "ﾊﾞｰｼﾞｮﾝ情報", {}, item("mnuHelpVer")},
             {19, "result/help", " 当該ﾍﾙﾌﾟ ", "当該ﾍﾙﾌﾟ", {}, item("mnuHelpCurrent")},
+            {21, "result/present", " 発表画面 ", "発表画面", {}, item("mnuOptPresent")},
         }};
     // The toolbar lies over the top of the seat area; the layout places it.
     toolbar_ = BuildToolbar(area_, table, this);
