@@ -109,7 +109,7 @@ Layout Compute(const QSizeF &screen, const QHash<QString, QString> &options)
     for (int seat = 1; seat <= SeatGrid::SeatCount; ++seat) {
         const int pair = SeatGrid::Pair(seat) - 1;
         const int inPair = (SeatGrid::Position(seat) - 1) % 2;
-        const double x = planLeft + gap / 2 + pair * (2 * deskW + gap + aisle) + inPair * (deskW + gap);
+        const double x = planLeft + pair * (2 * deskW + gap + aisle) + inPair * (deskW + gap);
         const double y = planTop + (SeatGrid::Row(seat) - 1) * deskH * (1 + RowGapHeights);
         l.desk[SeatGrid::ControlIndex(seat)] = QRectF(x, y, deskW, deskH);
     }
