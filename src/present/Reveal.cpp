@@ -8,18 +8,22 @@
 
 namespace Present {
 
-std::vector<int> RevealOrder(const ResultSeats &seats, bool random, UniformSource &source)
+std::vector<int> FrontRowFirst(const ResultSeats &seats)
 {
     // Seats are numbered front row first, each row from the pupils' left.
     std::vector<int> order;
     for (int seat = 1; seat <= SeatGrid::SeatCount; ++seat)
         if (!seats[SeatGrid::ControlIndex(seat)].name.isEmpty())
             order.push_back(seat);
-    if (random) {
-        // Fisher-Yates: each of the n! orders with the same chance.
-        for (int i = int(order.size()) - 1; i > 0; --i)
-            std::swap(order[size_t(i)], order[size_t(DrawBelow(source, i + 1))]);
-    }
+    return order;
+}
+
+std::vector<int> RandomOrder(const ResultSeats &seats, UniformSource &source)
+{
+    std::vector<int> order = FrontRowFirst(seats);
+    // Fisher-Yates: each of the n! orders with the same chance.
+    for (int i = int(order.size()) - 1; i > 0; --i)
+        std::swap(order[size_t(i)], order[size_t(DrawBelow(source, i + 1))]);
     return order;
 }
 

@@ -12,10 +12,11 @@ class UniformSource;
 
 namespace Present {
 
-// The seats that hold a name, in the order they are revealed: front row
-// first, each row from seat 1 (the pupils' left), or shuffled so that every
-// order is equally likely.
-std::vector<int> RevealOrder(const ResultSeats &seats, bool random, UniformSource &source);
+// The seats that hold a name, front row first, each row from seat 1 (the
+// pupils' left).
+std::vector<int> FrontRowFirst(const ResultSeats &seats);
+// The same seats shuffled, every order equally likely.
+std::vector<int> RandomOrder(const ResultSeats &seats, UniformSource &source);
 
 // Which seats are shown, and the steps that show more.
 class Reveal {

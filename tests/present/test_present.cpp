@@ -178,8 +178,7 @@ private slots:
     void revealOrderFrontRowFirst()
     {
         const ResultSeats seats = SeatsOf({{56, "Z"}, {9, "I"}, {1, "A"}, {3, "C"}, {8, "H"}});
-        SeededSource unused;
-        QCOMPARE(Present::RevealOrder(seats, false, unused), (std::vector<int>{1, 3, 8, 9, 56}));
+        QCOMPARE(Present::FrontRowFirst(seats), (std::vector<int>{1, 3, 8, 9, 56}));
     }
 
     // The random order: each of the 3! orders of three names about equally
@@ -193,7 +192,7 @@ private slots:
         std::map<std::vector<int>, int> counts;
         const int runs = 60000;
         for (int r = 0; r < runs; ++r) {
-            std::vector<int> order = Present::RevealOrder(seats, true, source);
+            std::vector<int> order = Present::RandomOrder(seats, source);
             ++counts[order];
             std::sort(order.begin(), order.end());
             QCOMPARE(order, (std::vector<int>{4, 20, 33}));

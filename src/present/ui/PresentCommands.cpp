@@ -31,8 +31,7 @@ void ShowFullScreen(AppContext &ctx, PresentationView &view, QWidget *parent, co
 void ShowPresentation(AppContext &ctx, QWidget *parent, const ResultSeats &seats, const QString &rulesStatus)
 {
     const Present::Shown shown{.seats = seats, .rulesText = Present::RulesLine(rulesStatus), .drawNumber = {}};
-    SeededSource unused;
-    const Present::Reveal all(Present::RevealOrder(seats, false, unused), true);
+    const Present::Reveal all(Present::FrontRowFirst(seats), true);
     const Present::Options options = Present::ReadOptions(ctx.state.options);
     PresentationView view(ctx, shown, all, Present::PaceMs(options), parent);
     ShowFullScreen(ctx, view, parent, options);
@@ -50,7 +49,9 @@ void ShowPresentationAfterRun(AppContext &ctx, QWidget *parent)
                                .drawNumber = {}};
     SeededSource source;
     source.seed(quint64(ctx.clock.now().toMSecsSinceEpoch()));
-    const Present::Reveal reveal(Present::RevealOrder(seats, options.randomOrder, source), !options.reveal);
+    const Present::Reveal reveal(options.randomOrder ? Present::RandomOrder(seats, source)
+                                                     : Present::FrontRowFirst(seats),
+                                 !options.reveal);
     PresentationView view(ctx, shown, reveal, Present::PaceMs(options), parent);
     ShowFullScreen(ctx, view, parent, options);
 }
