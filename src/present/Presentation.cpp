@@ -34,7 +34,10 @@ Options ReadOptions(const QHash<QString, QString> &options)
     o.afterRun = Ticked(options, Key::OptHappyo);
     o.reveal = Ticked(options, Key::OptHappyoJun);
     o.randomOrder = Ticked(options, Key::OptHappyoRnd);
-    o.paceTenths = std::clamp(ReadInt(options.value(Key::HappyoTime)), MinPaceTenths, MaxPaceTenths);
+    // A missing pace is the default start-up gives it.
+    const QString pace = options.value(Key::HappyoTime);
+    o.paceTenths = std::clamp(ReadInt(pace.isEmpty() ? DefaultOf(Key::HappyoTime) : pace), MinPaceTenths,
+                              MaxPaceTenths);
     o.screen = std::max(0, ReadInt(options.value(Key::HappyoScreen)));
     return o;
 }
@@ -42,16 +45,19 @@ Options ReadOptions(const QHash<QString, QString> &options)
 void SaveOptions(const QHash<QString, QString> &options, const Options &o,
                  const std::function<void(const QString &, const QString &)> &write)
 {
-    const std::pair<QString, QString> values[] = {
-        {Key::OptHappyo, TickText(o.afterRun)},
-        {Key::OptHappyoJun, TickText(o.reveal)},
-        {Key::OptHappyoRnd, TickText(o.randomOrder)},
-        {Key::HappyoTime, QString::number(std::clamp(o.paceTenths, MinPaceTenths, MaxPaceTenths))},
-        {Key::HappyoScreen, QString::number(std::max(0, o.screen))},
-    };
-    for (const auto &[key, value] : values)
-        if (options.value(key) != value)
-            write(key, value);
+    const Options now = ReadOptions(options);
+    if (o.afterRun != now.afterRun)
+        write(Key::OptHappyo, TickText(o.afterRun));
+    if (o.reveal != now.reveal)
+        write(Key::OptHappyoJun, TickText(o.reveal));
+    if (o.randomOrder != now.randomOrder)
+        write(Key::OptHappyoRnd, TickText(o.randomOrder));
+    const int pace = std::clamp(o.paceTenths, MinPaceTenths, MaxPaceTenths);
+    if (pace != now.paceTenths)
+        write(Key::HappyoTime, QString::number(pace));
+    const int screen = std::max(0, o.screen);
+    if (screen != now.screen)
+        write(Key::HappyoScreen, QString::number(screen));
 }
 
 int PaceMs(const Options &o) { return std::clamp(o.paceTenths, MinPaceTenths, MaxPaceTenths) * 100; }

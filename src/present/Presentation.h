@@ -45,8 +45,9 @@ constexpr int MinPaceTenths = 2;
 constexpr int MaxPaceTenths = 20;
 
 Options ReadOptions(const QHash<QString, QString> &options);
-// Writes the keys whose value differs from the in-memory one, so that a
-// settings file gets the view's keys only once the teacher changes them.
+// Writes the keys of the options that differ from those the in-memory texts
+// give, so that a settings file gets the view's keys only once the teacher
+// changes them.
 void SaveOptions(const QHash<QString, QString> &options, const Options &o,
                  const std::function<void(const QString &, const QString &)> &write);
 // The pace as milliseconds per desk, 200..2000.

@@ -255,8 +255,10 @@ private slots:
                                   << "-3" << 200 << 0;
         QTest::newRow("too slow") << "99"
                                   << "x" << 2000 << 0;
-        QTest::newRow("not a number") << ""
+        QTest::newRow("not a number") << "x"
                                       << "" << 200 << 0;
+        QTest::newRow("missing") << ""
+                                 << "" << 500 << 0;
     }
     void options()
     {

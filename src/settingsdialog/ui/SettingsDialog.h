@@ -7,6 +7,7 @@
 struct AppContext;
 class ArrowScrollBar;
 class ClickLabel;
+class PresentFrame;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -37,6 +38,7 @@ public:
     QString workClm22() const { return workClm22_; }
     int workArr2() const { return workArr2_; }
     int workKyo2() const { return workKyo2_; }
+    PresentFrame *presentFrame() const { return present_; }
 
 private:
     void buildGeneralTab(QWidget *tab);
@@ -88,6 +90,7 @@ private:
     std::array<QPushButton *, 10> command3_{};
     std::array<QRadioButton *, 2> option4_{};
     QPushButton *command4_ = nullptr;
+    PresentFrame *present_ = nullptr; // " 発表画面 "
     // Tab "初期設定".
     std::array<QLabel *, 2> label3_{};
     std::array<QPushButton *, 4> command5_{};
