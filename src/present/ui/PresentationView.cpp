@@ -18,6 +18,7 @@ namespace {
 constexpr quint32 Background = 0x00808080;
 constexpr quint32 EmptyDesk = 0x00C0C0C0;
 constexpr quint32 TeacherDesk = 0x00E0E0E0;
+constexpr int ActivateAfterMs = 50;
 
 QLabel *CaptionLabel(QWidget *parent, const QString &name, const QString &spoken, Qt::Alignment align)
 {
@@ -65,8 +66,7 @@ PresentationView::PresentationView(AppContext &ctx, const Present::Shown &shown,
     timer_->setInterval(paceMs);
     connect(timer_, &QTimer::timeout, this, &PresentationView::showNext);
 
-    resize(1280, 720);
-    layOut();
+    // Laid out once its size is known: when it is shown full screen.
 }
 
 void PresentationView::layOut()
@@ -89,7 +89,6 @@ void PresentationView::resizeEvent(QResizeEvent *e)
 void PresentationView::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
     if (reveal_.done()) {
         // Every name is there: the reader gets the whole seating.
@@ -135,6 +134,13 @@ void PresentationView::keyPressEvent(QKeyEvent *e)
 
 void PresentationView::paintEvent(QPaintEvent *e)
 {
+    if (!activated_) {
+        // The view takes the keys from the window below a moment after its
+        // first frame: that window repaints itself as it loses them, and
+        // done at once this put off the view's first frame by a third.
+        activated_ = true;
+        QTimer::singleShot(ActivateAfterMs, this, &QWidget::activateWindow);
+    }
     QPainter p(this);
     const QRect dirty = e->rect();
     p.fillRect(dirty, Colours::ToQColor(Background));

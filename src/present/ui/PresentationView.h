@@ -55,4 +55,5 @@ private:
     QLabel *label1_ = nullptr; // the draw number
     QLabel *label2_ = nullptr; // the rules line
     QTimer *timer_ = nullptr;
+    bool activated_ = false;
 };
