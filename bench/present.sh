@@ -66,12 +66,16 @@ for path, access in ((sys.argv[1], "off"), (sys.argv[2], "on")):
     print("  %-28s %8s %8s" % ("", "first", "again"))
     print("  %-28s %8.1f %8.1f" % ("result window", med(first_r), med(again_r)))
     print("  %-28s %8.1f %8.1f" % ("presentation view", med(first_p), med(again_p)))
+    over_r = [float(r["present_ms"]) for r in opens if r["round"] != "0" and r["view_first"] == "0"]
+    after = [float(r["present_ms"]) for r in opens if r["round"] != "0" and r["view_first"] == "1"]
+    print("  %-28s %8s %8.1f" % ("  over the result window (F5)", "", med(over_r)))
+    print("  %-28s %8s %8.1f" % ("  after the countdown", "", med(after)))
     fr, ar = med(first_p) / med(first_r), med(again_p) / med(again_r)
     print("  %-28s %7.2fx %7.2fx   target: <= 1.0x%s" % ("view / result window", fr, ar,
           "" if fr <= 1 and ar <= 1 else "  (not met)"))
     over = [t for t in ticks + enter if t > 17]
-    print("  reveal at %sx%s: %d frames of one name, median %.2f ms, max %.2f ms; Enter: %s ms;"
-          " frames over 17 ms: %d"
+    print("  reveal at %sx%s: %d frames of one name (a full reveal of 56, and 5 before an Enter),"
+          " median %.2f ms, max %.2f ms; Enter: %s ms; frames over 17 ms: %d"
           % (size["width"], size["height"], len(ticks), med(ticks), max(ticks) if ticks else float("nan"),
              ", ".join("%.2f" % e for e in enter), len(over)))
 PY
