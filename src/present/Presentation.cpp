@@ -17,6 +17,11 @@ QString RulesLine(const QString &rulesStatus)
     return rulesStatus == Rules::AllRulesHeldText() ? rulesStatus : QString();
 }
 
+Shown ShownOf(const ResultSeats &seats, const QString &rulesStatus, const QString &drawNumber)
+{
+    return Shown{.seats = seats, .rulesText = RulesLine(rulesStatus), .drawNumber = drawNumber};
+}
+
 namespace {
 
 bool Ticked(const QHash<QString, QString> &options, const QString &key)

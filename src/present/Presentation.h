@@ -32,6 +32,10 @@ struct Shown {
 // when it says that every rule held.
 QString RulesLine(const QString &rulesStatus);
 
+// What the view shows of a seating, given what the result window's rules
+// panel says about it and the draw number of its run ("" for none).
+Shown ShownOf(const ResultSeats &seats, const QString &rulesStatus, const QString &drawNumber = QString());
+
 // The options of the view, read in one place (section "CountDown").
 struct Options {
     bool afterRun = false;    // OptHappyo: open the view right after the countdown

@@ -335,6 +335,14 @@ private slots:
                  QStringLiteral("ルール：すべて満たしています"));
         QCOMPARE(Present::RulesLine(QStringLiteral("ルール：2 件を満たしていません")), QString());
         QCOMPARE(Present::RulesLine(QString()), QString());
+
+        // The draw number's place stays empty unless a number is given.
+        const ResultSeats seats = SeatsOf({{5, "林"}});
+        const Present::Shown plain = Present::ShownOf(seats, QStringLiteral("ルール：すべて満たしています"));
+        QCOMPARE(plain.seats, seats);
+        QCOMPARE(plain.rulesText, QStringLiteral("ルール：すべて満たしています"));
+        QCOMPARE(plain.drawNumber, QString());
+        QCOMPARE(Present::ShownOf(seats, QString(), QStringLiteral("042917")).drawNumber, QStringLiteral("042917"));
     }
 };
 

@@ -252,6 +252,25 @@ private slots:
         QCOMPARE(shown, (QStringList{"HAPPYOU", "RESULT"}));
     }
 
+    // A draw number, when there is one, shows at the bottom left and is spoken.
+    void drawNumberShownWhenGiven()
+    {
+        TestContext t;
+        LoadOptions(t);
+        RunResult(t.state);
+        const ResultSeats seats = ResultFile::FromRun(t.state);
+        PresentationView view(t.ctx, Present::ShownOf(seats, QString(), QStringLiteral("042917")),
+                              Present::Reveal(Present::FrontRowFirst(seats), true), 500);
+        view.resize(1920, 1080);
+        view.show();
+        QVERIFY(view.numberLabel()->isVisible());
+        QCOMPARE(view.numberLabel()->text(), QStringLiteral("042917"));
+        QCOMPARE(view.numberLabel()->accessibleDescription(), QStringLiteral("042917"));
+        QCOMPARE(view.numberLabel()->geometry(), view.layoutInUse().numberBox.toAlignedRect());
+        QVERIFY(view.numberLabel()->geometry().left() < view.width() / 2);
+        QVERIFY(!view.rulesLabel()->isVisible());
+    }
+
     // With the option off (as start-up leaves it) a run shows no view.
     void noViewWhileOff()
     {

@@ -30,7 +30,7 @@ void ShowFullScreen(AppContext &ctx, PresentationView &view, QWidget *parent, co
 
 void ShowPresentation(AppContext &ctx, QWidget *parent, const ResultSeats &seats, const QString &rulesStatus)
 {
-    const Present::Shown shown{.seats = seats, .rulesText = Present::RulesLine(rulesStatus), .drawNumber = {}};
+    const Present::Shown shown = Present::ShownOf(seats, rulesStatus);
     const Present::Reveal all(Present::FrontRowFirst(seats), true);
     const Present::Options options = Present::ReadOptions(ctx.state.options);
     PresentationView view(ctx, shown, all, Present::PaceMs(options), parent);
@@ -44,9 +44,7 @@ void ShowPresentationAfterRun(AppContext &ctx, QWidget *parent)
         return;
     const ResultSeats seats = ResultFile::FromRun(ctx.state);
     // The run's seating is its own: its rules status says whether they held.
-    const Present::Shown shown{.seats = seats,
-                               .rulesText = Present::RulesLine(ctx.state.RulesStatus),
-                               .drawNumber = {}};
+    const Present::Shown shown = Present::ShownOf(seats, ctx.state.RulesStatus);
     SeededSource source;
     source.seed(quint64(ctx.clock.now().toMSecsSinceEpoch()));
     const Present::Reveal reveal(options.randomOrder ? Present::RandomOrder(seats, source)
