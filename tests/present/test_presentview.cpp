@@ -101,6 +101,10 @@ private slots:
         LoadOptions(t);
         RunResult(t.state);
         t.state.RulesStatus = QStringLiteral("ルール：すべて満たしています");
+        // 山田 was fixed to seat 1 and seat 2 left empty: the view marks neither.
+        t.state.CondName[1] = QStringLiteral("山田");
+        t.state.CondSex[1] = 1;
+        t.state.CondName[2] = QStringLiteral("-");
         ResultWindow result(t.ctx);
         result.show();
         QAction *item = result.findChild<QAction *>(QStringLiteral("mnuOptPresent"));
