@@ -781,6 +781,7 @@ private slots:
         o.get<QRadioButton>(QStringLiteral("Option4(1)"))->click();
         o.get<QCheckBox>(QStringLiteral("Check5"))->setChecked(false);
         o.get<QCheckBox>(QStringLiteral("Check7(2)"))->setChecked(true);
+        o.get<QCheckBox>(QStringLiteral("Check9"))->setChecked(true);
         t.dialogs.answerOk();
         o.press(QStringLiteral("Command1(0)"));
         QCOMPARE(t.dialogs.messages.size(), 1);
@@ -791,6 +792,7 @@ private slots:
         QCOMPARE(Stored(t, "Config", "OptKeta"), QStringLiteral("0"));
         QVERIFY(!StoreHas(t, QStringLiteral("CountDown/OptEdit")));
         QVERIFY(!StoreHas(t, QStringLiteral("CountDown/Koma(0)")));
+        QVERIFY(!StoreHas(t, QStringLiteral("CountDown/OptHappyo")));
         QCOMPARE(Stored(t, "Config", "OptKyo"), QStringLiteral("0"));
         QCOMPARE(Stored(t, "RltVal", "NoLine(2)"), QStringLiteral("1"));
     }

@@ -581,8 +581,7 @@ void SettingsDialog::okClicked()
     SaveGeneralTab(generalValues(), tab, write_);
     // A missing picture editor stops that tab's save after its message; the
     // dialog still closes and the other tabs are saved.
-    if (SaveDisplayTab(ctx_, displayValues(), this, write_))
-        Present::SaveOptions(ctx_.state.options, present_->values(), write_);
+    saveDisplayTab();
     SaveSeatingTab(seatingValues(), write_);
     SavePrintTab(printValues(), write_);
     accept();
@@ -601,15 +600,21 @@ bool SettingsDialog::saveTab(int tab)
 {
     switch (tab) {
     case 0: SaveGeneralTab(generalValues(), tab, write_); return true;
-    case 1:
-        if (!SaveDisplayTab(ctx_, displayValues(), this, write_))
-            return false;
-        Present::SaveOptions(ctx_.state.options, present_->values(), write_);
-        return true;
+    case 1: return saveDisplayTab();
     case 2: SaveSeatingTab(seatingValues(), write_); return true;
     case 3: SavePrintTab(printValues(), write_); return true;
     default: return true;
     }
+}
+
+bool SettingsDialog::saveDisplayTab()
+{
+    if (!SaveDisplayTab(ctx_, displayValues(), this, write_))
+        return false;
+    // The presentation view's keys come after the tab's own, and like them
+    // are not stored when its save stopped.
+    Present::SaveOptions(ctx_.state.options, present_->values(), write_);
+    return true;
 }
 
 void SettingsDialog::helpClicked()

@@ -38,7 +38,6 @@ public:
     QString workClm22() const { return workClm22_; }
     int workArr2() const { return workArr2_; }
     int workKyo2() const { return workKyo2_; }
-    PresentFrame *presentFrame() const { return present_; }
 
 private:
     void buildGeneralTab(QWidget *tab);
@@ -52,6 +51,7 @@ private:
     void applyClicked();
     void helpClicked();
     bool saveTab(int tab);
+    bool saveDisplayTab();
 
     SettingsModel::GeneralTabValues generalValues() const;
     SettingsModel::DisplayTabValues displayValues() const;
