@@ -21,6 +21,7 @@
 #include "platform/Fonts.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/ProgramStyle.h"
+#include "results/ui/PresentationView.h"
 #include "printing/ui/PreviewWindow.h"
 #include "results/ResultLayout.h"
 #include "results/ResultFile.h"
@@ -56,6 +57,17 @@ struct Shot {
     std::function<std::unique_ptr<QWidget>(TestContext &)> make;
 };
 
+// A run of 40 members.
+void FillRun(TestContext &t)
+{
+    const char *names[] = {"山田太郎", "佐藤花子", "", "鈴木一郎", "高橋", "田中美咲", "伊藤", "渡辺健太郎", "山本", "中村"};
+    for (int s = 1; s <= 40; ++s) {
+        t.state.SeatName[s] = QString::fromUtf8(names[(s - 1) % 10]);
+        t.state.SeatSex[s] = t.state.SeatName[s].isEmpty() ? 0 : qint16(s % 2 ? 1 : 2);
+    }
+    ResultFile::CopyRunToInitial(t.state);
+}
+
 std::unique_ptr<QWidget> ResultShot(TestContext &t, const char *rsize, const char *view)
 {
     t.state.options.setText(Key::OptRsize, QString::fromLatin1(rsize));
@@ -63,13 +75,25 @@ std::unique_ptr<QWidget> ResultShot(TestContext &t, const char *rsize, const cha
     const char *heading[] = {"東高等学校", "2", "3", "山本一郎"};
     for (int i = 0; i < 4; ++i)
         t.state.options.setText(Key::StInfo(i), QString::fromUtf8(heading[i]));
-    const char *names[] = {"山田太郎", "佐藤花子", "", "鈴木一郎", "高橋", "田中美咲", "伊藤", "渡辺健太郎", "山本", "中村"};
-    for (int s = 1; s <= 40; ++s) {
-        t.state.SeatName[s] = QString::fromUtf8(names[(s - 1) % 10]);
-        t.state.SeatSex[s] = t.state.SeatName[s].isEmpty() ? 0 : qint16(s % 2 ? 1 : 2);
-    }
-    ResultFile::CopyRunToInitial(t.state);
+    FillRun(t);
     return std::make_unique<ResultWindow>(t.ctx);
+}
+
+// The presentation view of a class of 40 (the seating the result window
+// shots show), the rules held, at a projector's 1280 x 720; `shown` names
+// revealed so far (all of them: -1).
+std::unique_ptr<QWidget> PresentShot(TestContext &t, int shown)
+{
+    FillRun(t);
+    Present::Shown what{.seats = ResultFile::FromRun(t.state),
+                        .rulesText = QStringLiteral("ルール：すべて満たしています"),
+                        .drawNumber = {}};
+    Present::Reveal reveal(Present::FrontRowFirst(what.seats), shown < 0);
+    for (int i = 0; i < shown; ++i)
+        reveal.next();
+    auto w = std::make_unique<PresentationView>(t.ctx, what, reveal, 500);
+    w->resize(1280, 720);
+    return w;
 }
 
 QList<Shot> Shots()
@@ -232,6 +256,9 @@ QList<Shot> Shots()
              return std::unique_ptr<QWidget>(
                  std::make_unique<RulesWindow>(t.ctx, t.path(QStringLiteral("1NEN.MEM")), roster, Rules::SeatRules()));
          }},
+        // The presentation view with every name, and halfway through a reveal.
+        {"HAPPYOU", [](TestContext &t) { return PresentShot(t, -1); }},
+        {"HAPPYOU-reveal", [](TestContext &t) { return PresentShot(t, 13); }},
         // Append further windows here.
     };
 }

@@ -410,6 +410,28 @@ void ResultSettings(QPainter &p)
     }
 }
 
+// The presentation view: a projector screen showing a plan of desks in the
+// boys' and girls' colours below the teacher's desk.
+void ResultPresent(QPainter &p)
+{
+    InkPen(p);
+    p.drawLine(QPointF(8, 12.5), QPointF(8, 15));
+    p.drawLine(QPointF(5, 15), QPointF(11, 15));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(1.5, 2, 13, 10.5));
+    p.setBrush(ResultInk);
+    p.drawRect(QRectF(1, 1, 14, 1.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(190, 130, 60));
+    p.drawRect(QRectF(6, 4, 4, 1.3));
+    const QColor boy(0x60, 0xC0, 0xF0), girl(0xF0, 0x90, 0x50);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c) {
+            p.setBrush(((r + c) % 2) ? girl : boy);
+            p.drawRect(QRectF(3 + c * 2.6 + (c >= 2 ? 0.4 : 0), 6.5 + r * 2.7, 2.2, 1.8));
+        }
+}
+
 void ResultAbout(QPainter &p) { FlatBadge(p, QColor(0x30, 0x70, 0xD0), QStringLiteral("i"), 11); }
 void ResultHelp(QPainter &p) { FlatBadge(p, QColor(0x20, 0xA0, 0x60), QStringLiteral("?"), 11); }
 
@@ -498,7 +520,7 @@ int main(int argc, char **argv)
         {"result/preview", Preview},   {"result/print", Print},       {"result/swap", Swap},
         {"result/left", MoveLeft},     {"result/right", MoveRight},   {"result/up", MoveUp},
         {"result/down", MoveDown},     {"result/settings", ResultSettings},
-        {"result/about", ResultAbout}, {"result/help", ResultHelp},
+        {"result/about", ResultAbout}, {"result/help", ResultHelp},   {"result/present", ResultPresent},
         // The conditions editor's button for the seat rules.
         {"rules/rules", Rules},
     };

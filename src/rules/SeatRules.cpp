@@ -156,13 +156,15 @@ QList<BrokenRule> BrokenRules(const SeatRules &rules, const AppState::TextArray 
     return broken;
 }
 
+QString AllRulesHeldText() { return QStringLiteral("ルール：すべて満たしています"); }
+
 QString RulesStatusText(const SeatRules &rules, const AppState::TextArray &seatName, const AppState::IntArray &seatSex)
 {
     if (!HasRules(rules))
         return QString();
     const qsizetype broken = BrokenRules(rules, seatName, seatSex).size();
     if (broken == 0)
-        return QStringLiteral("ルール：すべて満たしています");
+        return AllRulesHeldText();
     return QStringLiteral("ルール：%1 件を満たしていません").arg(broken);
 }
 

@@ -97,5 +97,7 @@ QList<BrokenRule> BrokenRules(const SeatRules &rules, const AppState::TextArray 
 // rule is set, "ルール：すべて満たしています" when every rule holds.
 QString RulesStatusText(const SeatRules &rules, const AppState::TextArray &seatName,
                         const AppState::IntArray &seatSex);
+// That status when every rule holds: "ルール：すべて満たしています".
+QString AllRulesHeldText();
 
 } // namespace Rules

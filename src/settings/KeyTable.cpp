@@ -136,6 +136,14 @@ QList<KeySpec> BuildTable()
     Add(t, cfg, Idx("OptSwap", 0), F::Count, R::StoredDefault, QStringLiteral("1"), QString(), {1, 56});
     Add(t, cfg, Idx("OptSwap", 1), F::Count, R::StoredDefault, QStringLiteral("2"), QString(), {1, 56});
 
+    // The presentation view's options are kept in memory until the teacher
+    // changes one, so a settings file never holds them unasked.
+    Add(t, cd, QStringLiteral("OptHappyo"), F::Switch, R::InMemoryDefault, QStringLiteral("0"));
+    Add(t, cd, QStringLiteral("OptHappyoJun"), F::Switch, R::InMemoryDefault, QStringLiteral("0"));
+    Add(t, cd, QStringLiteral("OptHappyoRnd"), F::Switch, R::InMemoryDefault, QStringLiteral("0"));
+    Add(t, cd, QStringLiteral("HappyoTime"), F::Count, R::InMemoryDefault, QStringLiteral("5"), QString(), {2, 20});
+    Add(t, cd, QStringLiteral("HappyoScreen"), F::Choice, R::InMemoryDefault, QStringLiteral("0"), QString(), {0, 9});
+
     // Its default, DefaultBackupDir(), follows the home folder of the moment.
     Add(t, cfg, QStringLiteral("BackupDir"), F::File, R::NotLoaded);
     return t;

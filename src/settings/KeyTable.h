@@ -91,6 +91,14 @@ inline const SwitchKey OptKyo{QStringLiteral("OptKyo")};
 inline const NumberKey OptKyo2{QStringLiteral("OptKyo2")};
 inline const TwipsKey KyoPosX{QStringLiteral("KyoPosX")};
 inline const TextKey BackupDir{QStringLiteral("BackupDir")};
+// The presentation view HAPPYOU (発表画面): shown right after the run's
+// countdown, its names revealed one desk at a time, in random order, the
+// pace in tenths of a second, and the screen it fills.
+inline const SwitchKey OptHappyo{QStringLiteral("OptHappyo")};
+inline const SwitchKey OptHappyoJun{QStringLiteral("OptHappyoJun")};
+inline const SwitchKey OptHappyoRnd{QStringLiteral("OptHappyoRnd")};
+inline const NumberKey HappyoTime{QStringLiteral("HappyoTime")};
+inline const NumberKey HappyoScreen{QStringLiteral("HappyoScreen")};
 
 // Indexed keys, written stem(index): Key::Koma(0) is "Koma(0)".
 TextKey Rireki(int index);

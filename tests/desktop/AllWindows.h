@@ -9,6 +9,7 @@
 #include "platform/DataFolder.h"
 #include "platform/ui/HelpViewer.h"
 #include "printing/ui/PreviewWindow.h"
+#include "results/ui/PresentationView.h"
 #include "results/ui/ResultWindow.h"
 #include "results/ui/SwapSeatDialog.h"
 #include "roster/ui/RosterEditor.h"
@@ -80,6 +81,14 @@ inline const QMap<QString, Factory> &Windows()
              return std::unique_ptr<QWidget>(std::move(w));
          }},
         {"RESULT", [](TestContext &t) { return Make<ResultWindow>(t.ctx); }},
+        {"HAPPYOU",
+         [](TestContext &t) {
+             const ResultSeats seats = ResultFile::FromRun(t.state);
+             const Present::Shown shown{.seats = seats,
+                                        .rulesText = QStringLiteral("ルール：すべて満たしています"),
+                                        .drawNumber = {}};
+             return Make<PresentationView>(t.ctx, shown, Present::Reveal(Present::FrontRowFirst(seats), true), 500);
+         }},
         {"SWAPSEAT", [](TestContext &t) { return Make<SwapSeatDialog>(t.ctx, std::function<void(int, int)>()); }},
         {"PREVIEW",
          [](TestContext &t) {

@@ -15,4 +15,8 @@ if(TARGET potoran)
   # rules file, and six runs at random that meet them.
   add_test(NAME e2e_seat_rules COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_rules.sh $<TARGET_FILE:potoran>)
   set_tests_properties(e2e_seat_rules PROPERTIES TIMEOUT 280 RUN_SERIAL TRUE)
+  # A run with the presentation view after its countdown, revealed desk by
+  # desk, then the view from the result window.
+  add_test(NAME e2e_presentation COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_present.sh $<TARGET_FILE:potoran>)
+  set_tests_properties(e2e_presentation PROPERTIES TIMEOUT 280 RUN_SERIAL TRUE)
 endif()

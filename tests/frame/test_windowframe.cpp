@@ -185,7 +185,7 @@ private slots:
         QTest::newRow("main window") << "POTORAN" << 10;
         QTest::newRow("roster editor") << "TOUROKU" << 8;
         QTest::newRow("conditions editor") << "COND" << 7;
-        QTest::newRow("result window") << "RESULT" << 13;
+        QTest::newRow("result window") << "RESULT" << 14;
     }
     void everyToolbarButtonHasItsPicture()
     {

@@ -282,7 +282,15 @@ private slots:
             QFAIL(qPrintable(folder.why()));
 
         SettingsStore store(ini);
-        AppContext ctx{t.state, store, t.dialogs, t.clock, &t.help, &t.launcher, nullptr, t.dataPath()};
+        AppContext ctx{.state = t.state,
+                       .settings = store,
+                       .dialogs = t.dialogs,
+                       .clock = t.clock,
+                       .help = &t.help,
+                       .launcher = &t.launcher,
+                       .main = nullptr,
+                       .programFolder = t.dataPath(),
+                       .modalHook = {}};
         RunStartupSteps(t.state, store, t.dataPath(), kScreen, t.clock, [] { QFAIL("splash with OptLogo 0"); });
         // What the file holds is read, every other key has its default in memory.
         QCOMPARE(t.state.options.text(Key::OptArr), QStringLiteral("1"));

@@ -9,6 +9,7 @@
 #include "settingsdialog/ui/SettingsWidgets.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -154,7 +155,7 @@ private slots:
                            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
                            " left: 6px; padding: 0px 1px; }"));
         const QList<QGroupBox *> frames = o.dialog.findChildren<QGroupBox *>();
-        QCOMPARE(frames.size(), 15);
+        QCOMPARE(frames.size(), 16);
         for (QGroupBox *frame : frames) {
             QVERIFY(qobject_cast<CaptionFrame *>(frame));
             // The frame alone, without the controls inside it.
@@ -780,6 +781,7 @@ private slots:
         o.get<QRadioButton>(QStringLiteral("Option4(1)"))->click();
         o.get<QCheckBox>(QStringLiteral("Check5"))->setChecked(false);
         o.get<QCheckBox>(QStringLiteral("Check7(2)"))->setChecked(true);
+        o.get<QCheckBox>(QStringLiteral("Check9"))->setChecked(true);
         t.dialogs.answerOk();
         o.press(QStringLiteral("Command1(0)"));
         QCOMPARE(t.dialogs.messages.size(), 1);
@@ -790,6 +792,7 @@ private slots:
         QCOMPARE(Stored(t, "Config", "OptKeta"), QStringLiteral("0"));
         QVERIFY(!StoreHas(t, QStringLiteral("CountDown/OptEdit")));
         QVERIFY(!StoreHas(t, QStringLiteral("CountDown/Koma(0)")));
+        QVERIFY(!StoreHas(t, QStringLiteral("CountDown/OptHappyo")));
         QCOMPARE(Stored(t, "Config", "OptKyo"), QStringLiteral("0"));
         QCOMPARE(Stored(t, "RltVal", "NoLine(2)"), QStringLiteral("1"));
     }
@@ -822,6 +825,81 @@ private slots:
         o.press(QStringLiteral("Command1(0)"));
         QCOMPARE(Stored(t, "CountDown", "OptWait"), enabled ? QStringLiteral("0") : QStringLiteral("1"));
         QCOMPARE(Stored(t, "CountDown", "WaitTime"), QStringLiteral("4"));
+    }
+
+    // " 発表画面 ": off by default, its reveal controls only with the view
+    // after the countdown; OK on the defaults writes none of its keys.
+    void presentFrameDefaults()
+    {
+        TestContext t;
+        SeedDefaults(t.state);
+        QVERIFY(WriteBytes(t.settings.fileName(), "[CountDown]\nOptWait=1\n"));
+        Open o(t, 1);
+        QCOMPARE(o.get<QGroupBox>(QStringLiteral("Frame1(15)"))->title(), QStringLiteral(" 発表画面 "));
+        auto *after = o.get<QCheckBox>(QStringLiteral("Check9"));
+        auto *reveal = o.get<QCheckBox>(QStringLiteral("Check10"));
+        auto *order = o.get<QComboBox>(QStringLiteral("Combo1"));
+        auto *screen = o.get<QComboBox>(QStringLiteral("Combo2"));
+        QCOMPARE(after->text(), QStringLiteral("ｶｳﾝﾄﾀﾞｳﾝ後に表示"));
+        QCOMPARE(reveal->text(), QStringLiteral("1席ずつ"));
+        QVERIFY(!after->isChecked());
+        QVERIFY(!reveal->isChecked());
+        QVERIFY(!reveal->isEnabled());
+        QVERIFY(!order->isEnabled());
+        QVERIFY(!o.get<QScrollBar>(QStringLiteral("UpDown2"))->isEnabled());
+        QCOMPARE(o.get<QLabel>(QStringLiteral("Label8(0)"))->text(), QStringLiteral("0.5"));
+        QCOMPARE(order->itemText(0), QStringLiteral("前から"));
+        QCOMPARE(order->itemText(1), QStringLiteral("ﾗﾝﾀﾞﾑ"));
+        QCOMPARE(screen->currentText(), QStringLiteral("自動"));
+        QCOMPARE(screen->itemText(1), QStringLiteral("画面1"));
+        after->setChecked(true);
+        QVERIFY(reveal->isEnabled());
+        QVERIFY(!order->isEnabled());
+        reveal->setChecked(true);
+        QVERIFY(order->isEnabled());
+        after->setChecked(false);
+        reveal->setChecked(false);
+        o.press(QStringLiteral("Command1(0)"));
+        QByteArray bytes;
+        QVERIFY(ReadBytes(t.settings.fileName(), bytes));
+        QVERIFY(!bytes.contains("Happyo"));
+    }
+
+    // Apply on the countdown tab stores what was changed, in "CountDown";
+    // the dialog shows it again when it opens next; Cancel stores nothing.
+    void presentFrameSaved()
+    {
+        TestContext t;
+        SeedDefaults(t.state);
+        {
+            Open o(t, 1);
+            o.get<QCheckBox>(QStringLiteral("Check9"))->setChecked(true);
+            o.get<QCheckBox>(QStringLiteral("Check10"))->setChecked(true);
+            o.get<QComboBox>(QStringLiteral("Combo1"))->setCurrentIndex(1);
+            auto *pace = o.get<QScrollBar>(QStringLiteral("UpDown2"));
+            pace->setValue(12);
+            QCOMPARE(o.get<QLabel>(QStringLiteral("Label8(0)"))->text(), QStringLiteral("1.2"));
+            pace->setValue(30);
+            QCOMPARE(o.get<QLabel>(QStringLiteral("Label8(0)"))->text(), QStringLiteral("2.0"));
+            pace->setValue(1);
+            QCOMPARE(o.get<QLabel>(QStringLiteral("Label8(0)"))->text(), QStringLiteral("0.2"));
+            o.get<QComboBox>(QStringLiteral("Combo2"))->setCurrentIndex(1);
+            o.press(QStringLiteral("Command1(2)"));
+        }
+        QCOMPARE(Stored(t, "CountDown", "OptHappyo"), QStringLiteral("1"));
+        QCOMPARE(Stored(t, "CountDown", "OptHappyoJun"), QStringLiteral("1"));
+        QCOMPARE(Stored(t, "CountDown", "OptHappyoRnd"), QStringLiteral("1"));
+        QCOMPARE(Stored(t, "CountDown", "HappyoTime"), QStringLiteral("2"));
+        QCOMPARE(Stored(t, "CountDown", "HappyoScreen"), QStringLiteral("1"));
+        QCOMPARE(t.state.options.text(Key::HappyoTime), QStringLiteral("2"));
+
+        Open again(t, 1);
+        QVERIFY(again.get<QCheckBox>(QStringLiteral("Check10"))->isChecked());
+        QCOMPARE(again.get<QComboBox>(QStringLiteral("Combo1"))->currentIndex(), 1);
+        QCOMPARE(again.get<QComboBox>(QStringLiteral("Combo2"))->currentText(), QStringLiteral("画面1"));
+        again.get<QCheckBox>(QStringLiteral("Check9"))->setChecked(false);
+        again.press(QStringLiteral("Command1(1)"));
+        QCOMPARE(Stored(t, "CountDown", "OptHappyo"), QStringLiteral("1"));
     }
 
     void countdownPictureCount()

@@ -24,7 +24,9 @@ struct TestContext {
                                                                 .clock = clock,
                                                                 .help = &help,
                                                                 .launcher = &launcher,
-                                                                .main = &main}
+                                                                .main = &main,
+                                                                .programFolder = {},
+                                                                .modalHook = {}}
     {
         QDir().mkpath(dataPath());
         ctx.programFolder = dataPath();

@@ -4,6 +4,7 @@
 #include "engine/ui/CountdownWindow.h"
 #include "platform/Clock.h"
 #include "results/ResultFile.h"
+#include "results/ui/PresentCommands.h"
 #include "results/ui/ResultCommands.h"
 #include "rules/RulesFile.h"
 #include "seating/ui/ConditionsCommands.h"
@@ -144,5 +145,6 @@ void SeatChangeRun(AppContext &ctx, UniformSource &source)
         ctx.main->setCommandEnabled(MainCommand::LastResult, true);
     }
 
+    ShowPresentationAfterRun(ctx, ParentOf(ctx));
     ShowLastResult(ctx);
 }

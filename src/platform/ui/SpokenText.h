@@ -6,7 +6,13 @@
 // is, and what it shows now.
 
 class QLabel;
+class QWidget;
 class QString;
 
 // Shows text on the label and gives it to the reader as the description.
 void SetShownText(QLabel *label, const QString &text);
+
+// Has the reader speak text now: it becomes the accessible description of
+// the widget that has the focus (a reader speaks the new description of the
+// object it is on).
+void Announce(QWidget *focused, const QString &text);

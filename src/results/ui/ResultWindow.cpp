@@ -11,6 +11,7 @@
 #include "printing/ui/PrintCommands.h"
 #include "results/ResultEditing.h"
 #include "results/ResultHeading.h"
+#include "results/ui/PresentCommands.h"
 #include "results/ui/SwapSeatDialog.h"
 #include "settings/ColourSetting.h"
 #include "settings/KeyTable.h"
@@ -156,6 +157,9 @@ QList<ToolButton> ResultWindow::buildMenus()
         {0, "mnuOpt", "ｵﾌﾟｼｮﾝ(&O)"},
         {1, "mnuOptSet", "各種設定(&K)", QKeySequence(Qt::CTRL | Qt::Key_K), [this] { openSettings(); },
          ButtonLook(16, "result/settings", " 各種設定 ", "各種設定")},
+        {1, "mnuOptPresent", "発表画面(&W)", QKeySequence(Qt::Key_F5),
+         [this] { ShowPresentation(ctx_, this, workingCopy(), rulesPanel_->text()); },
+         ButtonLook(21, "result/present", " 発表画面 ", "発表画面")},
         {1, "", "-"},
         {1, "mnuOptState", "ｽﾃｰﾀｽﾊﾞｰの表示(S)"},
     };
@@ -187,7 +191,7 @@ QList<ToolButton> ResultWindow::buildMenus()
 void ResultWindow::buildToolbar(const QList<ToolButton> &buttons)
 {
     // The toolbar lies over the top of the seat area; the layout places it.
-    toolbar_ = BuildToolbar(area_, {.first = 2, .last = 19, .buttons = buttons}, this);
+    toolbar_ = BuildToolbar(area_, {.first = 2, .last = 21, .buttons = buttons}, this);
 }
 
 void ResultWindow::buildControls()

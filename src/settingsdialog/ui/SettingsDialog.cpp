@@ -9,6 +9,7 @@
 #include "settings/ColourSetting.h"
 #include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
+#include "settingsdialog/ui/PresentFrame.h"
 #include "settingsdialog/ui/SettingsWidgets.h"
 #include "state/AppContext.h"
 #include "state/AppState.h"
@@ -308,6 +309,9 @@ void SettingsDialog::buildDisplayTab(QWidget *tab)
     command4_->setAccessibleName(QStringLiteral("編集ソフトの選択"));
     Place(command4_, 1260, 705, 420, 330);
     connect(command4_, &QPushButton::clicked, this, &SettingsDialog::chooseEditor);
+
+    // " 発表画面 ": the presentation view after the countdown.
+    present_ = new PresentFrame(tab);
 }
 
 // ---------------------------------------------------------------------------
@@ -526,6 +530,7 @@ void SettingsDialog::load()
     for (int n = 0; n < 10; ++n)
         workKoma_[n] = s.options.text(Key::Koma(n));
     countdownTicked(check2_->isChecked());
+    present_->load(s.options);
 
     // Tab 2.
     for (int n = 0; n < 4; ++n)
@@ -575,7 +580,7 @@ void SettingsDialog::okClicked()
     SaveGeneralTab(generalValues(), tab, write_);
     // A missing picture editor stops that tab's save after its message; the
     // dialog still closes and the other tabs are saved.
-    SaveDisplayTab(ctx_, displayValues(), this, write_);
+    saveDisplayTab();
     SaveSeatingTab(seatingValues(), write_);
     SavePrintTab(printValues(), write_);
     accept();
@@ -594,11 +599,21 @@ bool SettingsDialog::saveTab(int tab)
 {
     switch (tab) {
     case 0: SaveGeneralTab(generalValues(), tab, write_); return true;
-    case 1: return SaveDisplayTab(ctx_, displayValues(), this, write_);
+    case 1: return saveDisplayTab();
     case 2: SaveSeatingTab(seatingValues(), write_); return true;
     case 3: SavePrintTab(printValues(), write_); return true;
     default: return true;
     }
+}
+
+bool SettingsDialog::saveDisplayTab()
+{
+    if (!SaveDisplayTab(ctx_, displayValues(), this, write_))
+        return false;
+    // The presentation view's keys come after the tab's own, and like them
+    // are not stored when its save stopped.
+    Present::SaveOptions(ctx_.state.options, present_->values(), write_);
+    return true;
 }
 
 void SettingsDialog::helpClicked() { ShowHelp(ctx_, this, Help::Topic, 10035 + currentTab()); }

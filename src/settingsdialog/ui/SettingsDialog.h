@@ -7,6 +7,7 @@
 struct AppContext;
 class ArrowScrollBar;
 class ClickLabel;
+class PresentFrame;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -50,6 +51,7 @@ private:
     void applyClicked();
     void helpClicked();
     bool saveTab(int tab);
+    bool saveDisplayTab();
 
     SettingsModel::GeneralTabValues generalValues() const;
     SettingsModel::DisplayTabValues displayValues() const;
@@ -88,6 +90,7 @@ private:
     std::array<QPushButton *, 10> command3_{};
     std::array<QRadioButton *, 2> option4_{};
     QPushButton *command4_ = nullptr;
+    PresentFrame *present_ = nullptr; // " 発表画面 "
     // Tab "初期設定".
     std::array<QLabel *, 2> label3_{};
     std::array<QPushButton *, 4> command5_{};
