@@ -387,7 +387,7 @@ AssignResult AssignSeats(const Roster &roster, const Conditions &conditions, con
     plan.bySex = options.patternRuns();
     const Rules::MeetOutcome met = Rules::MeetRules(rules, plan, result.seating.name, result.seating.sex, source,
                                                     limits);
-    result.rulesMethod = met.method;
+    result.rulesOutcome = met;
     if (met.problem) {
         result.ok = false;
         result.rulesProblem = met.problem;
@@ -400,7 +400,11 @@ Rules::RulesProblem CheckRulesForRun(const Roster &roster, const Conditions &con
 {
     if (!options.randomMode() || !Rules::HasRules(rules))
         return {};
+    // The draw only lays out who may sit where; the search that decides
+    // draws nothing, so the seed does not matter.
     SeededSource probe;
     probe.seed(1);
-    return AssignSeats(roster, conditions, options, probe, rules).rulesProblem;
+    Rules::MeetLimits decide;
+    decide.decideOnly = true;
+    return AssignSeats(roster, conditions, options, probe, rules, decide).rulesProblem;
 }
