@@ -9,7 +9,7 @@
 // meet, and for rules that cannot be met (the check alone refuses them).
 
 #include "engine/SeatAssignment.h"
-#include "seating/SeatGrid.h"
+#include "plan/SeatPlan.h"
 
 #include <benchmark/benchmark.h>
 
@@ -187,7 +187,7 @@ void Run(benchmark::State &state, const Roster &roster, const AssignOptions &opt
             // Where the first member sits: on which colour of the checkerboard.
             for (int s = 1; s <= 56; ++s)
                 if (r.seating.name[s] == roster.name[1])
-                    dark += (SeatGrid::Row(s) + SeatGrid::Position(s)) % 2 == 0 ? 1 : 0;
+                    dark += (SeatPlan::Row(s) + SeatPlan::Position(s)) % 2 == 0 ? 1 : 0;
         }
     }
     if (runs > 0) {

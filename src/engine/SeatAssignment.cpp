@@ -1,6 +1,8 @@
 #include "engine/SeatAssignment.h"
 
-#include "seating/SeatGrid.h"
+#include "plan/Conditions.h"
+#include "plan/SeatPlan.h"
+#include "plan/Sex.h"
 #include "settings/KeyTable.h"
 
 #include <QSet>
@@ -8,9 +10,7 @@
 #include <cmath>
 #include <utility>
 
-using SeatGrid::CondKind;
-using SeatGrid::KindOf;
-using SeatGrid::SeatCount;
+using SeatPlan::SeatCount;
 
 namespace {
 
@@ -18,14 +18,14 @@ constexpr QChar Blank(0x3000); // the ideographic blank that ends the program's 
 
 int ClampedCount(qint16 count) { return std::clamp<int>(count, 0, SeatCount); }
 
-QString NameOfMember(const Roster &roster, int m)
+QString NameOfMember(const RosterView &roster, int m)
 {
     return m >= 1 && m <= ClampedCount(roster.count) ? roster.name[m] : QString();
 }
 
-qint16 SexOfMember(const Roster &roster, int m)
+qint16 SexOfMember(const RosterView &roster, int m)
 {
-    return m >= 1 && m <= ClampedCount(roster.count) ? roster.sex[m] : qint16(0);
+    return m >= 1 && m <= ClampedCount(roster.count) ? roster.sex[m] : Sex::None;
 }
 
 using SeatSet = std::array<int, SeatCount / 2>;
@@ -39,11 +39,11 @@ SeatSet Parity(int first)
 }
 
 // A checker set, row by row, each row from its start to start + 7 in steps of 2.
-SeatSet Checker(const std::array<int, SeatGrid::RowCount> &starts)
+SeatSet Checker(const std::array<int, SeatPlan::RowCount> &starts)
 {
     SeatSet set{};
     int k = 0;
-    for (int row = 0; row < SeatGrid::RowCount; ++row)
+    for (int row = 0; row < SeatPlan::RowCount; ++row)
         for (int seat = starts[row]; seat <= starts[row] + 7; seat += 2)
             set[k++] = seat;
     return set;
@@ -60,27 +60,27 @@ void Exchange(Seating &seating, int i, int j)
 // Stage 1: a seat of the set holding the other sex is exchanged with every later
 // free seat of the wanted sex, to the end of the plan. Each exchange after the
 // first passes the wanted-sex members found so far one match further on.
-void SortBySex(const Conditions &c, const SeatSet &set, qint16 wanted, Seating &seating)
+void SortBySex(const SeatConditions &c, const SeatSet &set, qint16 wanted, Seating &seating)
 {
-    const qint16 other = qint16(3 - wanted);
+    const qint16 other = Sex::Other(wanted);
     for (int i : set) {
-        if (KindOf(c.name[i]) != CondKind::Free || seating.sex[i] != other)
+        if (!c.isFree(i) || seating.sex[i] != other)
             continue;
         for (int j = i + 1; j <= SeatCount; ++j)
-            if (KindOf(c.name[j]) == CondKind::Free && seating.sex[j] == wanted)
+            if (c.isFree(j) && seating.sex[j] == wanted)
                 Exchange(seating, i, j);
     }
 }
 
 // Stage 2: a seat of the set not holding the wanted sex trades with later free
 // vacant seats of the opposite parity (steps of 2), again to the end.
-void MoveVacancies(const Conditions &c, const SeatSet &set, qint16 wanted, Seating &seating)
+void MoveVacancies(const SeatConditions &c, const SeatSet &set, qint16 wanted, Seating &seating)
 {
     for (int i : set) {
-        if (KindOf(c.name[i]) != CondKind::Free || seating.sex[i] == wanted)
+        if (!c.isFree(i) || seating.sex[i] == wanted)
             continue;
         for (int j = i + 1; j <= SeatCount; j += 2)
-            if (KindOf(c.name[j]) == CondKind::Free && seating.sex[j] == 0)
+            if (c.isFree(j) && seating.sex[j] == Sex::None)
                 Exchange(seating, i, j);
     }
 }
@@ -102,17 +102,16 @@ AssignOptions AssignOptions::FromState(const AppState &state)
 
 bool AssignOptions::patternRuns() const { return clm1 == QLatin1String("1") && ZeroOrOne(clm2) && ZeroOrOne(clm22); }
 
-ConditionProblem CheckConditionsAgainstRoster(const Roster &roster, const Conditions &conditions)
+ConditionProblem CheckConditionsAgainstRoster(const RosterView &roster, const SeatConditions &conditions)
 {
     const int count = ClampedCount(roster.count);
     int empty = 0;
     for (int s = 1; s <= SeatCount; ++s) {
-        const QString &name = conditions.name[s];
-        const CondKind kind = KindOf(name);
-        if (kind == CondKind::Empty)
+        if (conditions.isEmpty(s))
             ++empty;
-        if (kind != CondKind::Fixed)
+        if (!conditions.isFixed(s))
             continue;
+        const QString &name = conditions[s].member;
         ConditionProblem p;
         p.seat = s;
         p.name = name;
@@ -128,11 +127,11 @@ ConditionProblem CheckConditionsAgainstRoster(const Roster &roster, const Condit
             p.kind = ConditionProblemKind::UnknownName;
         else if (matches > 1)
             p.kind = ConditionProblemKind::SeveralMembers;
-        else if (roster.sex[member] != conditions.sex[s])
+        else if (roster.sex[member] != conditions[s].sex)
             p.kind = ConditionProblemKind::SexDiffers;
         else {
             for (int t = 1; t < s; ++t) {
-                if (conditions.name[t] == name) {
+                if (conditions.isFixed(t) && conditions[t].member == name) {
                     p.kind = ConditionProblemKind::FixedTwice;
                     p.seat = t;
                     p.otherSeat = s;
@@ -184,9 +183,9 @@ QString ConditionProblemMessage(const ConditionProblem &p)
     return QString();
 }
 
-std::array<int, 57> NumberOrderSequence(const QString &optArr2)
+std::array<int, SeatCount + 1> NumberOrderSequence(const QString &optArr2)
 {
-    std::array<int, 57> seq{};
+    std::array<int, SeatCount + 1> seq{};
     int t = 1;
     if (optArr2 == QLatin1String("0")) {
         for (int s = 1; s <= SeatCount; ++s)
@@ -201,7 +200,7 @@ std::array<int, 57> NumberOrderSequence(const QString &optArr2)
                 seq[t++] = s;
     } else {
         for (int k = 0; k <= 7; ++k)
-            for (int s = 8 - k; s <= 56 - k; s += 8)
+            for (int s = 8 - k; s <= SeatCount - k; s += 8)
                 seq[t++] = s;
     }
     return seq;
@@ -253,7 +252,7 @@ void BreakTies(Roster &roster, const KeyArray &keys, UniformSource &source)
     }
 }
 
-PlacementTrace PlaceMembers(const Roster &roster, const Conditions &conditions, Seating &seating)
+PlacementTrace PlaceMembers(const RosterView &roster, const SeatConditions &conditions, Seating &seating)
 {
     // A member whose name is fixed on some seat is skipped when a free seat is
     // offered. Only fixed seats count here: the empty-seat marker "-" is not a
@@ -261,8 +260,8 @@ PlacementTrace PlaceMembers(const Roster &roster, const Conditions &conditions, 
     QSet<QString> fixedNames;
     int fixedSeats = 0;
     for (int s = 1; s <= SeatCount; ++s) {
-        if (KindOf(conditions.name[s]) == CondKind::Fixed) {
-            fixedNames.insert(conditions.name[s]);
+        if (conditions.isFixed(s)) {
+            fixedNames.insert(conditions[s].member);
             ++fixedSeats;
         }
     }
@@ -286,17 +285,17 @@ PlacementTrace PlaceMembers(const Roster &roster, const Conditions &conditions, 
                 break;
             continue;
         }
-        const QString &cond = conditions.name[s];
-        switch (KindOf(cond)) {
+        const SeatCondition &cond = conditions[s];
+        switch (cond.kind) {
         case CondKind::Empty:
             --m;
             seating.name[s].clear();
-            seating.sex[s] = 0;
+            seating.sex[s] = Sex::None;
             break;
         case CondKind::Fixed:
             --m;
-            seating.name[s] = cond;
-            seating.sex[s] = conditions.sex[s];
+            seating.name[s] = cond.member;
+            seating.sex[s] = cond.sex;
             break;
         case CondKind::Free: {
             const QString name = NameOfMember(roster, m);
@@ -314,7 +313,7 @@ PlacementTrace PlaceMembers(const Roster &roster, const Conditions &conditions, 
     return trace;
 }
 
-void ApplyPattern(const Conditions &conditions, const AssignOptions &options, Seating &seating)
+void ApplyPattern(const SeatConditions &conditions, const AssignOptions &options, Seating &seating)
 {
     if (!options.patternRuns())
         return;
@@ -326,16 +325,16 @@ void ApplyPattern(const Conditions &conditions, const AssignOptions &options, Se
         first = Parity(1);
         second = Parity(2);
     } else if (!oddFemale) {
-        first = Checker(SeatGrid::CheckerStartsA);
-        second = Checker(SeatGrid::CheckerStartsB);
+        first = Checker(SeatPlan::CheckerStartsA);
+        second = Checker(SeatPlan::CheckerStartsB);
     } else {
-        first = Checker(SeatGrid::CheckerStartsB);
-        second = Checker(SeatGrid::CheckerStartsA);
+        first = Checker(SeatPlan::CheckerStartsB);
+        second = Checker(SeatPlan::CheckerStartsA);
     }
     // Odd seats (or the checker set named first) are male seats except for
     // "1", "1", where the odd seats are the female ones.
-    const qint16 firstWanted = (!checker && oddFemale) ? SeatGrid::SexFemale : SeatGrid::SexMale;
-    const qint16 secondWanted = qint16(3 - firstWanted);
+    const qint16 firstWanted = (!checker && oddFemale) ? Sex::Female : Sex::Male;
+    const qint16 secondWanted = Sex::Other(firstWanted);
 
     SortBySex(conditions, first, firstWanted, seating);
     SortBySex(conditions, second, secondWanted, seating);
@@ -343,15 +342,15 @@ void ApplyPattern(const Conditions &conditions, const AssignOptions &options, Se
     MoveVacancies(conditions, second, secondWanted, seating);
 }
 
-AssignResult AssignSeats(const Roster &roster, const Conditions &conditions, const AssignOptions &options,
+AssignResult AssignSeats(const RosterView &roster, const SeatConditions &conditions, const AssignOptions &options,
                          UniformSource &source)
 {
     AssignResult result;
-    result.roster = roster;
+    result.roster = roster.copy();
     result.roster.count = qint16(ClampedCount(roster.count));
 
     if (!options.randomMode()) {
-        const std::array<int, 57> seq = NumberOrderSequence(options.arr2);
+        const std::array<int, SeatCount + 1> seq = NumberOrderSequence(options.arr2);
         for (int t = 1; t <= SeatCount; ++t) {
             result.seating.name[seq[t]] = NameOfMember(roster, t);
             result.seating.sex[seq[t]] = SexOfMember(roster, t);
@@ -375,16 +374,14 @@ AssignResult AssignSeats(const Roster &roster, const Conditions &conditions, con
     return result;
 }
 
-AssignResult AssignSeats(const Roster &roster, const Conditions &conditions, const AssignOptions &options,
+AssignResult AssignSeats(const RosterView &roster, const SeatConditions &conditions, const AssignOptions &options,
                          UniformSource &source, const Rules::SeatRules &rules, const Rules::MeetLimits &limits)
 {
     AssignResult result = AssignSeats(roster, conditions, options, source);
     if (!result.ok || !options.randomMode() || !Rules::HasRules(rules))
         return result;
     result.rulesSet = true;
-    Rules::RulePlan plan;
-    plan.condName = conditions.name;
-    plan.bySex = options.patternRuns();
+    const Rules::RulePlan plan{conditions, options.patternRuns()};
     const Rules::MeetOutcome met = Rules::MeetRules(rules, plan, result.seating.name, result.seating.sex, source,
                                                     limits);
     result.rulesOutcome = met;
@@ -395,8 +392,8 @@ AssignResult AssignSeats(const Roster &roster, const Conditions &conditions, con
     return result;
 }
 
-Rules::RulesProblem CheckRulesForRun(const Roster &roster, const Conditions &conditions, const AssignOptions &options,
-                                     const Rules::SeatRules &rules)
+Rules::RulesProblem CheckRulesForRun(const RosterView &roster, const SeatConditions &conditions,
+                                     const AssignOptions &options, const Rules::SeatRules &rules)
 {
     if (!options.randomMode() || !Rules::HasRules(rules))
         return {};

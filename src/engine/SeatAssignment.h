@@ -1,13 +1,17 @@
 #pragma once
 // The seat assignment: turns the roster and the seat conditions into a seating.
 // It is a plain function over plain data with the random draws coming from a
-// source handed in, so a test can script every draw.
+// source handed in, so a test can script every draw. It reads the roster where
+// it lies (RosterView) and the conditions read once (SeatConditions); the
+// roster in drawn order and the seating come back in the result.
 //
 // Two modes, chosen by OptArr: "0" draws the roster in random order, places it
 // around the fixed and empty seats and, with the boy/girl pattern on, sorts the
 // free seats by sex; any other value lays the roster out in roster order along
 // one of four fixed seat sequences and ignores the conditions.
 
+#include "plan/Conditions.h"
+#include "plan/Roster.h"
 #include "platform/UniformSource.h"
 #include "rules/RuleDraw.h"
 #include "rules/SeatRules.h"
@@ -19,17 +23,6 @@
 
 // The seed a run takes from the clock: its milliseconds since the epoch.
 quint64 ClockSeed(const QDateTime &now);
-
-struct Roster {
-    qint16 count = 0; // MemberCount
-    AppState::TextArray name;
-    AppState::IntArray sex{};
-};
-
-struct Conditions {
-    AppState::TextArray name; // "" free, "-" empty seat, else the fixed member's name
-    AppState::IntArray sex{};
-};
 
 // The five "Config" settings the assignment reads, as stored.
 struct AssignOptions {
@@ -54,7 +47,7 @@ struct Seating {
 // Conditions the random placement cannot honour with the roster as it is now.
 // The conditions editor's commit rules them all out, but the roster may change
 // afterwards (edited, or a file with repeated names opened) without a new
-// commit. Placing anyway would push the seat cursor past seat 56, leave the
+// commit. Placing anyway would push the seat cursor past the last seat, leave the
 // last seats with an older run's names, or drop a member, so the run is refused.
 enum class ConditionProblemKind {
     None,
@@ -76,7 +69,7 @@ struct ConditionProblem {
 };
 
 // The first problem found, seats in ascending order; None when the conditions fit.
-ConditionProblem CheckConditionsAgainstRoster(const Roster &roster, const Conditions &conditions);
+ConditionProblem CheckConditionsAgainstRoster(const RosterView &roster, const SeatConditions &conditions);
 // The message and title the run shows for a problem.
 QString ConditionProblemMessage(const ConditionProblem &problem);
 QString ConditionProblemTitle();
@@ -93,12 +86,12 @@ struct AssignResult {
     int seatCursor = 0;      // random mode: the seat cursor when the loop ended (56)
 };
 
-AssignResult AssignSeats(const Roster &roster, const Conditions &conditions, const AssignOptions &options,
+AssignResult AssignSeats(const RosterView &roster, const SeatConditions &conditions, const AssignOptions &options,
                          UniformSource &source);
 // The same with the roster's seat rules (random mode only; number order
 // ignores them): the seating is drawn as above and the rules are then met
 // (rules/RuleDraw.h). With no rule set the draw is the one above, draw for draw.
-AssignResult AssignSeats(const Roster &roster, const Conditions &conditions, const AssignOptions &options,
+AssignResult AssignSeats(const RosterView &roster, const SeatConditions &conditions, const AssignOptions &options,
                          UniformSource &source, const Rules::SeatRules &rules, const Rules::MeetLimits &limits = {});
 
 // Whether the rules can be met with this roster and these conditions, asked
@@ -109,18 +102,18 @@ AssignResult AssignSeats(const Roster &roster, const Conditions &conditions, con
 // source, lays the seats out; then the same search as the run's decides,
 // which draws nothing. So the check and the run give one verdict for the
 // same roster, conditions and rules, whatever the roster order or the seed.
-Rules::RulesProblem CheckRulesForRun(const Roster &roster, const Conditions &conditions, const AssignOptions &options,
-                                     const Rules::SeatRules &rules);
+Rules::RulesProblem CheckRulesForRun(const RosterView &roster, const SeatConditions &conditions,
+                                     const AssignOptions &options, const Rules::SeatRules &rules);
 
 // The steps, for tests and the benchmark.
 
 // The seat of each place t = 1..56 in number order ([0] unused).
-std::array<int, 57> NumberOrderSequence(const QString &optArr2);
+std::array<int, SeatPlan::SeatCount + 1> NumberOrderSequence(const QString &optArr2);
 
 // Key(i) = floor(u * 999 + 1) for one draw u, kept within 1..999.
 qint16 KeyOf(double u);
 
-using KeyArray = std::array<qint16, 58>;
+using KeyArray = AppState::IntArray; // by member, 1..count used
 // Draws Key(1..count), one draw each, in order.
 KeyArray DrawKeys(int count, UniformSource &source);
 // The exchange sort by key on Key, MemberName and MemberSex together.
@@ -138,8 +131,8 @@ struct PlacementTrace {
 };
 // Places the roster (in its current order) around fixed and empty seats.
 // Expects conditions that CheckConditionsAgainstRoster accepts.
-PlacementTrace PlaceMembers(const Roster &roster, const Conditions &conditions, Seating &seating);
+PlacementTrace PlaceMembers(const RosterView &roster, const SeatConditions &conditions, Seating &seating);
 
 // The two stages of the boy/girl pattern; does nothing unless OptClm1 is "1"
 // and OptClm2 and OptClm22 each hold "0" or "1".
-void ApplyPattern(const Conditions &conditions, const AssignOptions &options, Seating &seating);
+void ApplyPattern(const SeatConditions &conditions, const AssignOptions &options, Seating &seating);

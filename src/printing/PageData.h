@@ -2,6 +2,8 @@
 // What the printed page takes from the result window: every element as the
 // window's layout placed it, in twips of the window, plus the texts.
 
+#include "plan/SeatPlan.h"
+
 #include <QColor>
 #include <QRectF>
 #include <QSizeF>
@@ -24,7 +26,7 @@ struct PageSeat {
 };
 
 struct PageData {
-    std::array<PageSeat, 56> seats;
+    SeatPlan::ByIndex<PageSeat> seats;
     QRectF desk; // teacher's desk Label4
     QColor deskBack = QColor(0xE0, 0xE0, 0xE0);
     double deskFontPt = 14;

@@ -1,5 +1,6 @@
 #include "printing/PageDrawing.h"
 
+#include "plan/SeatPlan.h"
 #include "platform/Fonts.h"
 
 #include "settings/KeyTable.h"
@@ -145,25 +146,26 @@ int RoundHalfEven(double value)
     return int(std::clamp(r, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
-std::array<bool, 57> SeatsLeftOff(const AppState &state)
+SeatPlan::BySeat<bool> SeatsLeftOff(const AppState &state)
 {
-    std::array<bool, 57> off{};
-    for (int i = 0; i <= 6; ++i) {
+    SeatPlan::BySeat<bool> off{};
+    // NoLine(i) leaves off row i + 1, NoRow(i) position i + 1 in every row.
+    for (int i = 0; i < SeatPlan::RowCount; ++i) {
         if (state.opt(Key::NoLine(i)) == One) {
-            for (int s = 8 * i + 1; s <= 8 * i + 8; ++s)
-                off[s] = true;
+            for (int p = 1; p <= SeatPlan::SeatsPerRow; ++p)
+                off[SeatPlan::SeatAt(i + 1, p)] = true;
         }
     }
-    for (int i = 0; i <= 7; ++i) {
+    for (int i = 0; i < SeatPlan::SeatsPerRow; ++i) {
         if (state.opt(Key::NoRow(i)) == One) {
-            for (int s = i + 1; s <= 56; s += 8)
-                off[s] = true;
+            for (int row = 1; row <= SeatPlan::RowCount; ++row)
+                off[SeatPlan::SeatAt(row, i + 1)] = true;
         }
     }
     for (int i = 0; i <= 11; ++i) {
         // "0" means no seat; anything outside 1..56 names no seat either.
         const int s = ReadInt(state.opt(Key::NoZaseki(i)));
-        if (s >= 1 && s <= 56)
+        if (SeatPlan::IsSeat(s))
             off[s] = true;
     }
     return off;
@@ -246,8 +248,8 @@ void DrawPage(QPainter &painter, const PageParams &pageParams, const PageSwitche
     PageParams params = pageParams;
     params.OptF = InstalledStandIn(pageParams.OptF);
     painter.save();
-    for (int i = 0; i < 56; ++i) {
-        if (params.leftOff[i + 1])
+    for (int i = 0; i < SeatPlan::SeatCount; ++i) {
+        if (params.leftOff[SeatPlan::SeatOfIndex(i)])
             continue;
         DrawSeat(painter, params, switches, page.seats[i]);
     }

@@ -3,6 +3,7 @@
 // unit is twips with the origin at the top-left of the printable area. The
 // preview canvas and the printer page both go through it.
 
+#include "plan/SeatPlan.h"
 #include "printing/PageData.h"
 
 #include <QPageLayout>
@@ -26,7 +27,7 @@ struct PageParams {
     int Xm = 360;   // window Left that lands on the left margin
     int Ym = 750;   // window Top that lands on the top margin
     QString OptF = QStringLiteral("ＭＳ 明朝");
-    std::array<bool, 57> leftOff{}; // by seat number, 1..56 used
+    SeatPlan::BySeat<bool> leftOff{};
 };
 
 // Read at every drawing, so that a drawing after a change in the settings
@@ -51,7 +52,7 @@ PageParams LoadPageParams(const AppState &state);
 PageSwitches ReadPageSwitches(const AppState &state);
 
 // The seats left off by NoLine(0..6), NoRow(0..7) and NoZaseki(0..11).
-std::array<bool, 57> SeatsLeftOff(const AppState &state);
+SeatPlan::BySeat<bool> SeatsLeftOff(const AppState &state);
 
 // A name broken into the lines of a seat: four, five or six characters a
 // line by OptKeta ("0", "1", anything else); what does not fit is dropped.

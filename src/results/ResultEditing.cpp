@@ -1,11 +1,13 @@
 #include "results/ResultEditing.h"
 
+#include "plan/SeatPlan.h"
+
 namespace ResultEditing {
 
 namespace {
-constexpr int Rows = 7;
-constexpr int PerRow = 8;
-int IndexOf(int row, int pos) { return (row - 1) * PerRow + (pos - 1); } // row 1..7, pos 1..8
+constexpr int Rows = SeatPlan::RowCount;
+constexpr int PerRow = SeatPlan::SeatsPerRow;
+int IndexOf(int row, int pos) { return SeatPlan::ControlIndex(SeatPlan::SeatAt(row, pos)); }
 } // namespace
 
 Shift ShiftForView(Shift command, const QString &optView)

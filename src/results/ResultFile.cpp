@@ -1,25 +1,19 @@
 #include "results/ResultFile.h"
 
+#include "plan/Sex.h"
 #include "platform/Cp932.h"
 #include "platform/OutsideFile.h"
 
 namespace ResultFile {
 
-qint16 FlagOfCode(qint16 code) { return code != 0 ? qint16(code - 1) : qint16(0); }
-
-qint16 CodeOf(const ResultSeat &seat)
-{
-    if (seat.name.isEmpty())
-        return 0;
-    return seat.flag != 0 ? 2 : 1;
-}
+qint16 CodeOf(const ResultSeat &seat) { return seat.name.isEmpty() ? Sex::None : Sex::OfFlag(seat.flag); }
 
 ResultSeats FromRun(const AppState &state)
 {
     ResultSeats seats;
     for (int s = 1; s <= SeatCount; ++s) {
         seats[s - 1].name = state.SeatName[s];
-        seats[s - 1].flag = FlagOfCode(state.SeatSex[s]);
+        seats[s - 1].flag = Sex::FlagOf(state.SeatSex[s]);
     }
     return seats;
 }
@@ -38,7 +32,7 @@ void CopyRunToInitial(AppState &state)
 {
     for (int s = 1; s <= SeatCount; ++s) {
         state.InitSeatName[s] = state.SeatName[s];
-        state.InitSeatFlag[s] = FlagOfCode(state.SeatSex[s]);
+        state.InitSeatFlag[s] = Sex::FlagOf(state.SeatSex[s]);
     }
 }
 
@@ -162,7 +156,7 @@ bool ParseCode(const QString &text, qint16 &code)
     const QString t = text.trimmed();
     bool ok = false;
     const int v = t.toInt(&ok);
-    if (!ok || v < 0 || v > 2)
+    if (!ok || v < Sex::None || v > Sex::Female)
         return false;
     code = qint16(v);
     return true;
@@ -192,7 +186,7 @@ Read Parse(const QByteArray &bytes)
         qint16 code = 0;
         if (!ParseCode(codeText, code))
             return out;
-        out.records.append({name, FlagOfCode(code)});
+        out.records.append({name, Sex::FlagOf(code)});
     }
     out.ok = true;
     return out;

@@ -3,6 +3,7 @@
 // box and its female flag, and the result file (".RLT") that stores it:
 // 56 lines of name, comma, sex code digit, CR LF, in CP932.
 
+#include "plan/SeatPlan.h"
 #include "state/AppState.h"
 
 #include <QByteArray>
@@ -17,15 +18,13 @@ struct ResultSeat {
 };
 
 // Index = seat number - 1, as the seat boxes Text1(0..55).
-using ResultSeats = std::array<ResultSeat, 56>;
+using ResultSeats = SeatPlan::ByIndex<ResultSeat>;
 
 namespace ResultFile {
 
-constexpr int SeatCount = 56;
+using SeatPlan::SeatCount;
 
-// Female flag of a sex code: code - 1 for a member, 0 for a vacant seat.
-qint16 FlagOfCode(qint16 code);
-// Sex code of a seat: 0 when its name is empty, else 1 + flag.
+// Sex code of a seat: none when its name is empty, else the code its flag shows.
 qint16 CodeOf(const ResultSeat &seat);
 
 // The last run's seating as the result window shows it (SeatName / SeatSex).

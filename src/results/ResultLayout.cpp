@@ -1,5 +1,6 @@
 #include "results/ResultLayout.h"
 
+#include "plan/SeatPlan.h"
 #include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 
@@ -42,16 +43,16 @@ Layout Compute(const QHash<QString, QString> &options, bool xpExtra)
     const int a = l.deskAtBottom ? 0 : 1;
     const int b = 1 - a;
     int k = 0;
-    for (int row = 0; row < 7; ++row) {
+    for (int row = 0; row < SeatPlan::RowCount; ++row) {
         const double y = t.y0 + row * t.yStep;
-        for (int pair = 0; pair < 4; ++pair) {
+        for (int pair = 0; pair < SeatPlan::DesksPerRow; ++pair) {
             const double x = t.x0 + pair * t.xStep;
             l.seatBox[k + a] = QRectF(x + gap, y, w, h);
             l.seatBox[k + b] = QRectF(x - d - gap, y, w, h);
             k += 2;
         }
     }
-    for (int i = 0; i < 56; ++i) {
+    for (int i = 0; i < SeatPlan::SeatCount; ++i) {
         const QRectF &box = l.seatBox[i];
         l.check[i] = QRectF(box.left(), box.top() - 210, 190, 190);
         l.number[i] = big ? QRectF(box.left() + 495, box.top() - 300, 735, 285)

@@ -5,6 +5,8 @@
 // plan turned by 180 degrees), OptLay ("1" a gap inside every pair of desks)
 // and OptKeta (characters per line, hence the font size).
 
+#include "plan/SeatPlan.h"
+
 #include <QHash>
 #include <QRectF>
 #include <QString>
@@ -19,9 +21,9 @@ struct Layout {
     double windowWidth = 12000;
     double windowHeight = 9000;
     double panel1Width = 9670;
-    std::array<QRectF, 56> seatBox; // Text1(i)
-    std::array<QRectF, 56> check;   // Check1(i)
-    std::array<QRectF, 56> number;  // Label1(i)
+    SeatPlan::ByIndex<QRectF> seatBox; // Text1(i)
+    SeatPlan::ByIndex<QRectF> check;   // Check1(i)
+    SeatPlan::ByIndex<QRectF> number;  // Label1(i)
     double seatFontPt = 14;
     double numberFontPt = 11;
     QRectF desk; // Label4, Left from deskLeft

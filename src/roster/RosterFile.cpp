@@ -1,5 +1,6 @@
 #include "roster/RosterFile.h"
 
+#include "plan/Sex.h"
 #include "platform/SafeWrite.h"
 
 #include "platform/Cp932.h"
@@ -80,7 +81,7 @@ RosterReadResult ParseRosterText(const QString &text)
             r.status = RosterReadStatus::CutShort;
             return r;
         }
-        qint16 sex = 0;
+        qint16 sex = Sex::None;
         if (IsLineEnd(text[pos])) {
             // A line with a name and no code: a member without a sex, so the
             // next line stays a member of its own.
@@ -222,11 +223,11 @@ void CollectEntries(AppState &state, const RosterEntries &entries, bool withSexe
         ++state.MemberCount;
         state.MemberName[state.MemberCount] = e.name;
         if (withSexes)
-            state.MemberSex[state.MemberCount] = e.ticked ? 2 : 1;
+            state.MemberSex[state.MemberCount] = Sex::OfFlag(e.ticked);
     }
     if (withSexes) {
         for (int i = state.MemberCount + 1; i <= MaxMembers; ++i)
-            state.MemberSex[i] = 0;
+            state.MemberSex[i] = Sex::None;
     }
 }
 

@@ -2,6 +2,7 @@
 // The roster file (*.MEM): one member a line, "name, code " + CR LF in code
 // page 932, and the roster held in the application state.
 
+#include "plan/SeatPlan.h"
 #include "platform/OutsideFile.h"
 #include "state/AppState.h"
 
@@ -12,7 +13,7 @@
 #include <utility>
 
 // The most members a roster holds: one for each desk of the plan.
-constexpr int MaxMembers = 56;
+constexpr int MaxMembers = SeatPlan::SeatCount; // one member for each seat
 
 // A roster file of a class is a few kilobytes; anything far larger is not a
 // roster, and reading it whole would only tie up the program.

@@ -1,7 +1,7 @@
 #include "rules/RuleDraw.h"
 
-#include "rules/SeatRelations.h"
-#include "seating/SeatGrid.h"
+#include "plan/SeatPlan.h"
+#include "plan/Sex.h"
 
 #include <QHash>
 #include <algorithm>
@@ -17,9 +17,9 @@ namespace Rules {
 namespace {
 
 constexpr QChar Blank(0x3000); // the ideographic blank that ends the program's messages
-constexpr int Seats = SeatGrid::SeatCount;
+constexpr int Seats = SeatPlan::SeatCount;
 
-using SeatRelations::InFrontRows;
+using SeatPlan::InFrontRows;
 
 // A set of seats, bit s for seat s; or a set of the search's members, bit i for member i.
 using Mask = quint64;
@@ -42,17 +42,17 @@ const SeatMasks &Masks()
         SeatMasks t;
         for (int a = 1; a <= Seats; ++a) {
             for (int b = 1; b <= Seats; ++b) {
-                if (SeatRelations::AreNeighbours(a, b))
+                if (SeatPlan::AreNeighbours(a, b))
                     t.near[a] |= Bit(b);
-                if (SeatRelations::AreDeskPartners(a, b))
+                if (SeatPlan::AreDeskPartners(a, b))
                     t.desk[a] |= Bit(b);
             }
             for (int rows = 1; rows <= MaxFrontRows; ++rows)
                 if (InFrontRows(a, rows))
                     t.front[rows] |= Bit(a);
-            if (SeatGrid::IsOdd(a))
+            if (SeatPlan::IsOdd(a))
                 t.firstOfDesk |= Bit(a);
-            if ((SeatGrid::Row(a) + SeatGrid::Position(a)) % 2 == 0)
+            if ((SeatPlan::Row(a) + SeatPlan::Position(a)) % 2 == 0)
                 t.dark |= Bit(a);
         }
         return t;
@@ -608,7 +608,7 @@ MeetOutcome MeetRules(const SeatRules &rules, const RulePlan &plan, AppState::Te
         Occupant o;
         o.member = {seatName[s], seatSex[s]};
         o.seat = s;
-        o.fixed = SeatGrid::KindOf(plan.condName[s]) == SeatGrid::CondKind::Fixed;
+        o.fixed = plan.conditions.isFixed(s);
         const QString key = Key(o.member);
         idOf.insert(key, idOf.contains(key) ? -1 : int(solver.occ.size()));
         solver.occ.push_back(o);
@@ -689,7 +689,7 @@ MeetOutcome MeetRules(const SeatRules &rules, const RulePlan &plan, AppState::Te
     std::map<int, int> groupOfKey;
     for (size_t id = 0; id < n; ++id)
         if (!solver.occ[id].fixed)
-            groupOfKey.emplace(plan.bySex ? solver.occ[id].member.sex : 0, 0);
+            groupOfKey.emplace(plan.bySex ? solver.occ[id].member.sex : Sex::None, 0);
     for (auto &[key, index] : groupOfKey) {
         index = int(solver.groups.size());
         solver.groups.emplace_back();
@@ -698,7 +698,7 @@ MeetOutcome MeetRules(const SeatRules &rules, const RulePlan &plan, AppState::Te
         Occupant &o = solver.occ[id];
         if (o.fixed)
             continue;
-        o.group = groupOfKey.at(plan.bySex ? o.member.sex : 0);
+        o.group = groupOfKey.at(plan.bySex ? o.member.sex : Sex::None);
         Group &g = solver.groups[size_t(o.group)];
         (solver.front[id] ? g.frontMembers : g.otherMembers).push_back(int(id));
         (InFrontRows(o.seat, solver.rows) ? g.frontSeats : g.backSeats).push_back(o.seat);
@@ -719,7 +719,7 @@ MeetOutcome MeetRules(const SeatRules &rules, const RulePlan &plan, AppState::Te
                         out.problem.members.append(m);
             out.problem.rows = solver.rows;
             out.problem.frontSeats = int(g.frontSeats.size());
-            out.problem.sex = plan.bySex ? solver.occ[g.frontMembers[0]].member.sex : qint16(0);
+            out.problem.sex = plan.bySex ? solver.occ[g.frontMembers[0]].member.sex : Sex::None;
             return out;
         }
     }
@@ -816,8 +816,8 @@ QString RulesProblemMessage(const RulesProblem &p, const QList<Member> &roster)
                    .arg(q(a), num(p.seats.value(0)), num(p.rows))
                + Blank + review;
     case ProblemKind::TooManyFront: {
-        const bool boys = p.sex == SeatGrid::SexMale;
-        const bool girls = p.sex == SeatGrid::SexFemale;
+        const bool boys = p.sex == Sex::Male;
+        const bool girls = p.sex == Sex::Female;
         const QString who = boys ? QStringLiteral("男子") : girls ? QStringLiteral("女子") : QStringLiteral("人");
         const QString seats = boys    ? QStringLiteral("男子の席")
                               : girls ? QStringLiteral("女子の席")

@@ -34,6 +34,7 @@
 //      burn-in, at the first look (every few rounds) that finds every rule
 //      met. The test measures how close to uniform that comes.
 
+#include "plan/Conditions.h"
 #include "platform/UniformSource.h"
 #include "rules/SeatRules.h"
 #include "state/AppState.h"
@@ -44,8 +45,8 @@
 namespace Rules {
 
 struct RulePlan {
-    AppState::TextArray condName; // the conditions: fixed members never move
-    bool bySex = false;           // the boy/girl pattern placed the members
+    const SeatConditions &conditions; // fixed members never move
+    bool bySex = false;               // the boy/girl pattern placed the members
 };
 
 struct MeetLimits {
@@ -87,7 +88,7 @@ struct RulesProblem {
     QList<int> seats;          // their fixed seats (FrontFixedBehind, FixedTooClose)
     int rows = 0;              // the number of front rows
     int frontSeats = 0;        // TooManyFront: the front-row seats there are for them
-    qint16 sex = 0;            // TooManyFront with the pattern on: whose seats
+    qint16 sex = Sex::None;    // TooManyFront with the pattern on: whose seats
     Apart apart = Apart::Desk; // FixedTooClose
     QList<RuleRef> rules;      // NoSeating: rules that cannot all be met together, none of them to spare
     explicit operator bool() const { return kind != ProblemKind::None; }

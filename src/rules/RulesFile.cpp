@@ -1,8 +1,9 @@
 #include "rules/RulesFile.h"
 
+#include "plan/SeatPlan.h"
+#include "plan/Sex.h"
 #include "platform/Cp932.h"
 #include "platform/SafeWrite.h"
-#include "seating/SeatGrid.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,8 +17,8 @@ constexpr int Version = 1;
 
 // More lines of a kind than any class can have make the file no rules file:
 // a pair of every two members, every member in front, a note for each.
-constexpr qsizetype MaxPairs = SeatGrid::SeatCount * (SeatGrid::SeatCount - 1) / 2;
-constexpr qsizetype MaxNotes = 2 * MaxPairs + SeatGrid::SeatCount;
+constexpr qsizetype MaxPairs = SeatPlan::SeatCount * (SeatPlan::SeatCount - 1) / 2;
+constexpr qsizetype MaxNotes = 2 * MaxPairs + SeatPlan::SeatCount;
 
 // One line of the file split into fields: commas separate them, a field in
 // double quotes may hold commas, line ends and doubled quotes.
@@ -105,9 +106,9 @@ bool ReadNumber(const Record &r, int index, int low, int high, int &out)
 
 bool ReadMember(const Record &r, int index, Member &out)
 {
-    int sex = 0;
+    int sex = Sex::None;
     if (index + 1 >= r.fields.size() || !r.quoted[index] || r.fields[index].isEmpty()
-        || !ReadNumber(r, index + 1, 0, 2, sex))
+        || !ReadNumber(r, index + 1, Sex::None, Sex::Female, sex))
         return false;
     out = {r.fields[index], qint16(sex)};
     return true;
@@ -193,12 +194,12 @@ RulesRead ParseRulesText(const QString &text)
         } else if (kind == QLatin1String("FRONT")) {
             Member m;
             ok = fields == 3 && ReadMember(rec, 1, m) && !rules.front.contains(m)
-                 && rules.front.size() < SeatGrid::SeatCount;
+                 && rules.front.size() < SeatPlan::SeatCount;
             rules.front << m;
         } else if (kind == QLatin1String("LAST")) {
             Partners p;
             ok = fields == 5 && ReadMember(rec, 1, p.first) && ReadMember(rec, 3, p.second)
-                 && rules.lastPartners.size() < SeatGrid::SeatCount / 2;
+                 && rules.lastPartners.size() < SeatPlan::SeatCount / 2;
             rules.lastPartners << p;
         } else if (kind == QLatin1String("DROPPED")) {
             ok = fields == 2 && rec.quoted[1] && rules.dropped.size() < MaxNotes;

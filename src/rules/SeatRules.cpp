@@ -1,7 +1,7 @@
 #include "rules/SeatRules.h"
 
-#include "rules/SeatRelations.h"
-#include "seating/SeatGrid.h"
+#include "plan/SeatPlan.h"
+#include "plan/Sex.h"
 
 #include <QHash>
 
@@ -22,7 +22,7 @@ QHash<QString, int> SeatsOfMembers(const AppState::TextArray &seatName, const Ap
 {
     QHash<QString, int> seats;
     QHash<QString, int> seen;
-    for (int s = 1; s <= SeatGrid::SeatCount; ++s) {
+    for (int s = 1; s <= SeatPlan::SeatCount; ++s) {
         if (seatName[s].isEmpty())
             continue;
         const QString key = QString::number(seatSex[s]) + QLatin1Char('/') + seatName[s];
@@ -44,7 +44,7 @@ int SeatOf(const QHash<QString, int> &seats, const Member &m)
 QList<Member> MembersOf(int count, const AppState::TextArray &names, const AppState::IntArray &sexes)
 {
     QList<Member> list;
-    for (int i = 1; i <= count && i <= SeatGrid::SeatCount; ++i)
+    for (int i = 1; i <= count && i <= SeatPlan::SeatCount; ++i)
         list.append({names[i], sexes[i]});
     return list;
 }
@@ -63,9 +63,9 @@ QString MemberLabel(const Member &member, const QList<Member> &roster)
         twice = twice || (m.name == member.name && m.sex != member.sex);
     if (!twice)
         return member.name;
-    if (member.sex == SeatGrid::SexMale)
+    if (member.sex == Sex::Male)
         return member.name + QStringLiteral("（男）");
-    if (member.sex == SeatGrid::SexFemale)
+    if (member.sex == Sex::Female)
         return member.name + QStringLiteral("（女）");
     return member.name;
 }
@@ -120,7 +120,7 @@ QStringList DropMissingMembers(SeatRules &rules, const QList<Member> &roster)
 QList<Partners> DeskPartnersOf(const AppState::TextArray &seatName, const AppState::IntArray &seatSex)
 {
     QList<Partners> pairs;
-    for (int s = 1; s < SeatGrid::SeatCount; s += 2)
+    for (int s = 1; s < SeatPlan::SeatCount; s += 2)
         if (!seatName[s].isEmpty() && !seatName[s + 1].isEmpty())
             pairs.append({{seatName[s], seatSex[s]}, {seatName[s + 1], seatSex[s + 1]}});
     return pairs;
@@ -136,21 +136,20 @@ QList<BrokenRule> BrokenRules(const SeatRules &rules, const AppState::TextArray 
         const int b = SeatOf(seats, p.b);
         if (a == 0 || b == 0)
             continue;
-        const bool tooClose = p.kind == Apart::Desk ? SeatRelations::AreDeskPartners(a, b)
-                                                    : SeatRelations::AreNeighbours(a, b);
+        const bool tooClose = p.kind == Apart::Desk ? SeatPlan::AreDeskPartners(a, b) : SeatPlan::AreNeighbours(a, b);
         if (tooClose)
             broken.append({BrokenRule::Apart, p.a, p.b, a, b});
     }
     for (const Member &m : rules.front) {
         const int s = SeatOf(seats, m);
-        if (s != 0 && !SeatRelations::InFrontRows(s, rules.frontRows))
+        if (s != 0 && !SeatPlan::InFrontRows(s, rules.frontRows))
             broken.append({BrokenRule::Front, m, {}, s, 0});
     }
     if (rules.newPartners) {
         for (const Partners &p : rules.lastPartners) {
             const int a = SeatOf(seats, p.first);
             const int b = SeatOf(seats, p.second);
-            if (a != 0 && b != 0 && SeatRelations::AreDeskPartners(a, b))
+            if (a != 0 && b != 0 && SeatPlan::AreDeskPartners(a, b))
                 broken.append({BrokenRule::SamePartner, p.first, p.second, a, b});
         }
     }

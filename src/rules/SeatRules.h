@@ -6,6 +6,7 @@
 // A rule names a member by the exact name and the sex code, since a roster
 // may hold one name twice with different sexes.
 
+#include "plan/Sex.h"
 #include "state/AppState.h"
 
 #include <QList>
@@ -17,7 +18,7 @@ namespace Rules {
 
 struct Member {
     QString name;
-    qint16 sex = 0;
+    qint16 sex = Sex::None;
     bool operator==(const Member &) const = default;
 };
 

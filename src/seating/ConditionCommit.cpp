@@ -1,6 +1,8 @@
 #include "seating/ConditionCommit.h"
 
-#include "seating/SeatGrid.h"
+#include "plan/Conditions.h"
+#include "plan/SeatPlan.h"
+#include "plan/Sex.h"
 #include "settings/KeyTable.h"
 
 namespace {
@@ -38,32 +40,16 @@ CommitMessage Done() { return {QStringLiteral("ぽとらん条件を設定しま
 // The pattern is judged on what the boxes show, not on CondName.
 bool PatternMessage(const CommitInput &in, CommitMessage &message)
 {
-    const int rowOrder[SeatGrid::RowCount] = {1, 3, 5, 7, 2, 4, 6};
+    const int rowOrder[SeatPlan::RowCount] = {1, 3, 5, 7, 2, 4, 6};
     for (int row : rowOrder) {
-        const QString &value = (row % 2 != 0) ? in.optClm2 : in.optClm22;
-        const bool oddSeatsFemale = value == QLatin1String("1");
-        for (int pair = 0; pair < 4; ++pair) {
-            const int o = 8 * (row - 1) + 2 * pair + 1;
-            const bool oddNamed = !in.boxName[o].isEmpty();
-            const bool evenNamed = !in.boxName[o + 1].isEmpty();
-            if (!oddSeatsFemale) {
-                if (oddNamed && in.boxMF[o] == 1) {
-                    message = FemaleOnMaleSeat();
-                    return true;
-                }
-                if (evenNamed && in.boxMF[o + 1] == 0) {
-                    message = MaleOnFemaleSeat();
-                    return true;
-                }
-            } else {
-                if (oddNamed && in.boxMF[o] == 0) {
-                    message = MaleOnFemaleSeat();
-                    return true;
-                }
-                if (evenNamed && in.boxMF[o + 1] == 1) {
-                    message = FemaleOnMaleSeat();
-                    return true;
-                }
+        for (int position = 1; position <= SeatPlan::SeatsPerRow; ++position) {
+            const int s = SeatPlan::SeatAt(row, position);
+            if (in.boxName[s].isEmpty())
+                continue;
+            const qint16 ticked = Sex::OfFlag(in.boxMF[s]);
+            if (ticked != SeatPlan::PatternSex(s, in.optClm2, in.optClm22)) {
+                message = ticked == Sex::Female ? FemaleOnMaleSeat() : MaleOnFemaleSeat();
+                return true;
             }
         }
     }
@@ -80,34 +66,34 @@ CommitResult CommitConditions(const CommitInput &in)
     bool failed = false;
 
     // Names and sexes: every name must be a member's, exactly, with that member's sex.
-    for (int s = 1; s <= SeatGrid::SeatCount && !failed; ++s) {
+    for (int s = 1; s <= SeatPlan::SeatCount && !failed; ++s) {
         const QString &name = in.boxName[s];
         if (name.isEmpty()) {
             r.condName[s] = QString();
             continue;
         }
         int member = 0;
-        for (int m = 1; m <= SeatGrid::SeatCount; ++m) {
+        for (int m = 1; m <= SeatPlan::SeatCount; ++m) {
             if (in.memberName[m] == name) {
                 member = m;
                 break;
             }
         }
-        if (member == 0 || in.boxMF[s] + 1 != in.memberSex[member]) {
+        if (member == 0 || Sex::OfFlag(in.boxMF[s]) != in.memberSex[member]) {
             failed = true;
             r.messages << NotAMember();
             break;
         }
         r.condName[s] = name;
-        r.condSex[s] = qint16(in.boxMF[s] + 1);
+        r.condSex[s] = Sex::OfFlag(in.boxMF[s]);
     }
 
     // Nobody may be fixed on two seats.
     if (!failed) {
-        for (int s = 1; s <= SeatGrid::SeatCount - 1 && !failed; ++s) {
+        for (int s = 1; s <= SeatPlan::SeatCount - 1 && !failed; ++s) {
             if (r.condName[s].isEmpty())
                 continue;
-            for (int t = s + 1; t <= SeatGrid::SeatCount; ++t) {
+            for (int t = s + 1; t <= SeatPlan::SeatCount; ++t) {
                 if (r.condName[s] == r.condName[t]) {
                     failed = true;
                     r.messages << Duplicate();
@@ -119,7 +105,7 @@ CommitResult CommitConditions(const CommitInput &in)
 
     // The boy/girl pattern is checked whatever went before and ends the commit
     // at its first breach: the user must fix the plan before anything else.
-    if (SeatGrid::PatternOn(in.optClm1)) {
+    if (SeatPlan::PatternOn(in.optClm1)) {
         CommitMessage message;
         if (PatternMessage(in, message)) {
             r.messages << message;
@@ -133,17 +119,17 @@ CommitResult CommitConditions(const CommitInput &in)
     // it is simply written again.
     bool conflict = false;
     int empties = 0;
-    for (int s = 1; s <= SeatGrid::SeatCount; ++s) {
+    for (int s = 1; s <= SeatPlan::SeatCount; ++s) {
         if (in.boxEmpty[s] != 1)
             continue;
-        if (SeatGrid::KindOf(r.condName[s]) == SeatGrid::CondKind::Fixed) {
+        if (KindOfCondition(r.condName[s]) == CondKind::Fixed) {
             conflict = true;
         } else {
-            r.condName[s] = SeatGrid::EmptyMarker();
+            r.condName[s] = EmptySeatMarker();
             ++empties;
         }
     }
-    if (conflict || empties > SeatGrid::SeatCount - in.memberCount) {
+    if (conflict || empties > SeatPlan::SeatCount - in.memberCount) {
         failed = true;
         r.messages << NoRoom();
     }

@@ -25,7 +25,7 @@ struct AppContext {
     MainWindowOps *main = nullptr; // set once the main window exists
 
     // The program folder: the data folder, also the current directory.
-    QString programFolder;
+    QString programFolder{};
     // False when start-up could not make or enter the program folder (it
     // warned then): files cannot be kept there.
     bool programFolderUsable = true;
@@ -47,7 +47,7 @@ struct AppContext {
 
     // When set, windows shown modally are handed to this instead of entering
     // a modal loop: a test drives the window and closes it, then returns.
-    std::function<void(QWidget &)> modalHook;
+    std::function<void(QWidget &)> modalHook{};
 
     // Writes an option (a key of the key table, Key::...) to the store, in
     // the section the table gives it, and to its in-memory copy.

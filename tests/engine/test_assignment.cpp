@@ -1,6 +1,6 @@
 #include "ScriptedSource.h"
 #include "engine/SeatAssignment.h"
-#include "seating/SeatGrid.h"
+#include "plan/SeatPlan.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -329,7 +329,7 @@ private slots:
             number.insert(roster.name[m], (m - 1) / 2); // place among the members of the same sex
         QList<int> seatsOf[3];
         for (int s = 1; s <= 56; ++s)
-            seatsOf[SeatGrid::PatternSex(s, clm2, clm22)] << s;
+            seatsOf[SeatPlan::PatternSex(s, clm2, clm22)] << s;
         SeatTable boys(28, 28), girls(28, 28);
         SeededSource source;
         source.seed(5090);

@@ -5,11 +5,11 @@
 #include "FileBytes.h"
 #include "TestContext.h"
 #include "engine/SeatAssignment.h"
+#include "plan/Conditions.h"
+#include "plan/SeatPlan.h"
 #include "rules/RuleDraw.h"
 #include "rules/RulesFile.h"
-#include "rules/SeatRelations.h"
 #include "rules/SeatRules.h"
-#include "seating/SeatGrid.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,10 +89,10 @@ public:
 enum class Touch { None, Desk, Aisle, FrontBack };
 Touch TouchOf(int a, int b, bool deskAtBottom)
 {
-    const QRect ra = SeatGrid::SeatBoxRect(a, deskAtBottom);
-    const QRect rb = SeatGrid::SeatBoxRect(b, deskAtBottom);
+    const QRect ra = SeatPlan::SeatBoxRect(a, deskAtBottom);
+    const QRect rb = SeatPlan::SeatBoxRect(b, deskAtBottom);
     if (ra.top() == rb.top()) {
-        const int gap = std::max(ra.left(), rb.left()) - (std::min(ra.left(), rb.left()) + SeatGrid::SeatBoxWidth);
+        const int gap = std::max(ra.left(), rb.left()) - (std::min(ra.left(), rb.left()) + SeatPlan::SeatBoxWidth);
         if (gap == 5)
             return Touch::Desk;
         if (gap == 305)
@@ -156,13 +156,13 @@ private slots:
         QFETCH(int, across);
         QFETCH(int, inFront);
         QFETCH(int, behind);
-        QCOMPARE(SeatRelations::DeskPartner(seat), partner);
-        QCOMPARE(SeatRelations::AcrossAisle(seat), across);
-        QCOMPARE(SeatRelations::InFront(seat), inFront);
-        QCOMPARE(SeatRelations::Behind(seat), behind);
-        QVERIFY(SeatRelations::AreDeskPartners(seat, partner));
-        QVERIFY(SeatRelations::AreNeighbours(seat, partner));
-        QVERIFY(!SeatRelations::AreNeighbours(seat, seat));
+        QCOMPARE(SeatPlan::Partner(seat), partner);
+        QCOMPARE(SeatPlan::AcrossAisle(seat), across);
+        QCOMPARE(SeatPlan::InFront(seat), inFront);
+        QCOMPARE(SeatPlan::Behind(seat), behind);
+        QVERIFY(SeatPlan::AreDeskPartners(seat, partner));
+        QVERIFY(SeatPlan::AreNeighbours(seat, partner));
+        QVERIFY(!SeatPlan::AreNeighbours(seat, seat));
     }
 
     // On the plan as drawn, in both views: desk partners are the two boxes
@@ -178,34 +178,34 @@ private slots:
     void relationsOnThePlan()
     {
         QFETCH(QString, optView);
-        const bool bottom = SeatGrid::DeskAtBottom(optView);
+        const bool bottom = SeatPlan::DeskAtBottom(optView);
         for (int a = 1; a <= 56; ++a) {
             for (int b = 1; b <= 56; ++b) {
                 const Touch t = TouchOf(a, b, bottom);
-                QCOMPARE(SeatRelations::AreDeskPartners(a, b), t == Touch::Desk);
-                QCOMPARE(SeatRelations::AreNeighbours(a, b), t != Touch::None);
+                QCOMPARE(SeatPlan::AreDeskPartners(a, b), t == Touch::Desk);
+                QCOMPARE(SeatPlan::AreNeighbours(a, b), t != Touch::None);
                 if (t == Touch::Aisle)
-                    QCOMPARE(SeatRelations::AcrossAisle(a), b);
+                    QCOMPARE(SeatPlan::AcrossAisle(a), b);
             }
             // The box in front is the one nearer the teacher's desk.
-            const int f = SeatRelations::InFront(a);
+            const int f = SeatPlan::InFront(a);
             if (f != 0) {
-                const int desk = SeatGrid::DeskLabelRect(bottom).center().y();
-                QVERIFY(std::abs(SeatGrid::SeatBoxRect(f, bottom).center().y() - desk)
-                        < std::abs(SeatGrid::SeatBoxRect(a, bottom).center().y() - desk));
+                const int desk = SeatPlan::DeskLabelRect(bottom).center().y();
+                QVERIFY(std::abs(SeatPlan::SeatBoxRect(f, bottom).center().y() - desk)
+                        < std::abs(SeatPlan::SeatBoxRect(a, bottom).center().y() - desk));
             }
         }
         // Rows by their distance from the teacher's desk.
-        const int desk = SeatGrid::DeskLabelRect(bottom).center().y();
+        const int desk = SeatPlan::DeskLabelRect(bottom).center().y();
         QList<int> byDistance;
         for (int row = 1; row <= 7; ++row)
             byDistance << row;
         std::sort(byDistance.begin(), byDistance.end(), [&](int r1, int r2) {
-            return std::abs(SeatGrid::RowTop(r1, bottom) - desk) < std::abs(SeatGrid::RowTop(r2, bottom) - desk);
+            return std::abs(SeatPlan::RowTop(r1, bottom) - desk) < std::abs(SeatPlan::RowTop(r2, bottom) - desk);
         });
         for (int rows = 1; rows <= 3; ++rows)
             for (int s = 1; s <= 56; ++s)
-                QCOMPARE(SeatRelations::InFrontRows(s, rows), byDistance.indexOf(SeatGrid::Row(s)) < rows);
+                QCOMPARE(SeatPlan::InFrontRows(s, rows), byDistance.indexOf(SeatPlan::Row(s)) < rows);
     }
 
     void brokenRules_data()
@@ -518,7 +518,7 @@ private slots:
         rules.front = {Boy("a")};
         NoDraws none;
         const QStringList before = SeatsOf(p.name, p.sex);
-        const MeetOutcome out = MeetRules(rules, {p.cond, false}, p.name, p.sex, none);
+        const MeetOutcome out = MeetRules(rules, {SeatConditions(p.cond, {}), false}, p.name, p.sex, none);
         QVERIFY(!out.problem);
         QCOMPARE(out.method, MeetMethod::Kept);
         QCOMPARE(none.asked, 0);
@@ -605,7 +605,8 @@ private slots:
         source.seed(8);
         MeetLimits limits;
         limits.tries = 50;
-        const MeetOutcome out = MeetRules(read.rules, {p.cond, bySex}, p.name, p.sex, source, limits);
+        const MeetOutcome out = MeetRules(read.rules, {SeatConditions(p.cond, {}), bySex}, p.name, p.sex, source,
+                                          limits);
         QVERIFY(out.problem);
         QList<Member> roster;
         for (int s = 1; s <= 56; ++s)
@@ -631,7 +632,7 @@ private slots:
         const QStringList before = SeatsOf(p.name, p.sex);
         SeededSource source;
         source.seed(56);
-        const MeetOutcome out = MeetRules(rules, {p.cond, false}, p.name, p.sex, source);
+        const MeetOutcome out = MeetRules(rules, {SeatConditions(p.cond, {}), false}, p.name, p.sex, source);
         QCOMPARE(out.problem.kind, ProblemKind::NoSeating);
         QCOMPARE(SeatsOf(p.name, p.sex), before);
         QList<Member> roster;
@@ -666,7 +667,7 @@ private slots:
         source.seed(4);
         for (int run = 0; run < 20; ++run) {
             Plan q = p;
-            const MeetOutcome out = MeetRules(read.rules, {q.cond, false}, q.name, q.sex, source);
+            const MeetOutcome out = MeetRules(read.rules, {SeatConditions(q.cond, {}), false}, q.name, q.sex, source);
             QVERIFY(!out.problem);
             QCOMPARE(q.name[5], QStringLiteral("a"));
             QCOMPARE(q.name[6], QStringLiteral("b"));
@@ -675,7 +676,7 @@ private slots:
                 c = q.name[s] == QStringLiteral("c") ? s : c;
                 d = q.name[s] == QStringLiteral("d") ? s : d;
             }
-            QVERIFY(!SeatRelations::AreDeskPartners(c, d));
+            QVERIFY(!SeatPlan::AreDeskPartners(c, d));
         }
     }
 
@@ -704,14 +705,14 @@ private slots:
         const int runs = 12;
         for (int run = 0; run < runs; ++run) {
             Plan q = p;
-            const MeetOutcome out = MeetRules(among(28), {q.cond, false}, q.name, q.sex, source);
+            const MeetOutcome out = MeetRules(among(28), {SeatConditions(q.cond, {}), false}, q.name, q.sex, source);
             QVERIFY(!out.problem);
             QVERIFY(BrokenRules(among(28), q.name, q.sex).isEmpty());
             QCOMPARE(out.method, MeetMethod::Chained);
             QVERIFY(!out.chainGaveUp);
             for (int s = 1; s <= 56; ++s)
                 if (q.name[s] == QStringLiteral("m1"))
-                    dark += (SeatGrid::Row(s) + SeatGrid::Position(s)) % 2 == 0 ? 1 : 0;
+                    dark += (SeatPlan::Row(s) + SeatPlan::Position(s)) % 2 == 0 ? 1 : 0;
         }
         // Both colours turn up (each half the time: the benchmark counts).
         QVERIFY(dark > 0 && dark < runs);
@@ -719,8 +720,8 @@ private slots:
         Plan q = p;
         MeetLimits decide;
         decide.decideOnly = true;
-        QVERIFY(!MeetRules(among(28), {q.cond, false}, q.name, q.sex, source, decide).problem);
-        const MeetOutcome out = MeetRules(among(29), {q.cond, false}, q.name, q.sex, source);
+        QVERIFY(!MeetRules(among(28), {SeatConditions(q.cond, {}), false}, q.name, q.sex, source, decide).problem);
+        const MeetOutcome out = MeetRules(among(29), {SeatConditions(q.cond, {}), false}, q.name, q.sex, source);
         QCOMPARE(out.problem.kind, ProblemKind::NoSeating);
         QCOMPARE(SeatsOf(q.name, q.sex), SeatsOf(p.name, p.sex));
         // 28 of them can be seated, so every one of the 29 stands in the way.
@@ -761,7 +762,7 @@ private slots:
                     already = already || c.name[t] == roster.name[m];
                 if (!already && c.name[s].isEmpty()
                     && (options.clm1 != "1"
-                        || SeatGrid::PatternSex(s, options.clm2, options.clm22) == roster.sex[m])) {
+                        || SeatPlan::PatternSex(s, options.clm2, options.clm22) == roster.sex[m])) {
                     c.name[s] = roster.name[m];
                     c.sex[s] = roster.sex[m];
                 }
@@ -789,7 +790,8 @@ private slots:
             const AssignResult plain = AssignSeats(roster, c, options, source);
             QVERIFY(plain.ok);
             Seating s = plain.seating;
-            Rules::RulePlan plan{c.name, options.patternRuns()};
+            const SeatConditions conditions(c);
+            const Rules::RulePlan plan{conditions, options.patternRuns()};
             const MeetOutcome out = MeetRules(rules, plan, s.name, s.sex, source);
             if (out.problem) {
                 ++refused;
@@ -805,7 +807,7 @@ private slots:
                 QCOMPARE(s.name[seat].isEmpty(), plain.seating.name[seat].isEmpty());
                 if (options.patternRuns())
                     QCOMPARE(s.sex[seat], plain.seating.sex[seat]);
-                if (SeatGrid::KindOf(c.name[seat]) == SeatGrid::CondKind::Fixed)
+                if (KindOfCondition(c.name[seat]) == CondKind::Fixed)
                     QCOMPARE(s.name[seat], c.name[seat]);
                 before << plain.seating.name[seat] + QString::number(plain.seating.sex[seat]);
                 after << s.name[seat] + QString::number(s.sex[seat]);
@@ -937,7 +939,8 @@ private slots:
         QList<QList<int>> seatCount(n, QList<int>(57, 0));
         for (int run = 0; run < runs; ++run) {
             Plan p = start;
-            const MeetOutcome out = MeetRules(read.rules, {p.cond, false}, p.name, p.sex, source, limits);
+            const MeetOutcome out = MeetRules(read.rules, {SeatConditions(p.cond, {}), false}, p.name, p.sex, source,
+                                              limits);
             QVERIFY(!out.problem);
             QCOMPARE(int(out.method), method);
             QList<int> perm(n, 0);
@@ -1001,7 +1004,7 @@ private slots:
             rules.front.append(Boy(QStringLiteral("m%1").arg(s)));
         SeededSource source;
         source.seed(3);
-        const MeetOutcome out = MeetRules(rules, {p.cond, false}, p.name, p.sex, source);
+        const MeetOutcome out = MeetRules(rules, {SeatConditions(p.cond, {}), false}, p.name, p.sex, source);
         QVERIFY(!out.problem);
         QCOMPARE(out.method, MeetMethod::Drawn);
         QCOMPARE(out.tries, 1);

@@ -20,7 +20,7 @@
 #include <QTimer>
 #include <QToolBar>
 
-using SeatGrid::SexColours;
+using SeatPlan::SexColours;
 
 namespace {
 

@@ -3,7 +3,8 @@
 
 #include "FileBytes.h"
 #include "TestContext.h"
-#include "seating/SeatGrid.h"
+#include "plan/SeatPlan.h"
+#include "plan/Sex.h"
 #include "settings/KeyTable.h"
 #include "settingsdialog/SettingsDialogModel.h"
 
@@ -327,8 +328,8 @@ private slots:
         for (int seat = 0; seat < 8; ++seat) {
             const QString clm = ClmAfterClick(seat);
             QCOMPARE(clm, seat % 2 ? QStringLiteral("0") : QStringLiteral("1"));
-            QCOMPARE(SeatGrid::PatternSex(seat + 1, clm, QStringLiteral("0")), SeatGrid::SexFemale);
-            QCOMPARE(SeatGrid::PatternSex(seat + 9, QStringLiteral("0"), clm), SeatGrid::SexFemale);
+            QCOMPARE(SeatPlan::PatternSex(seat + 1, clm, QStringLiteral("0")), Sex::Female);
+            QCOMPARE(SeatPlan::PatternSex(seat + 9, QStringLiteral("0"), clm), Sex::Female);
         }
     }
 

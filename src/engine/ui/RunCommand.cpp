@@ -3,9 +3,9 @@
 #include "engine/SeatAssignment.h"
 #include "engine/ui/CountdownWindow.h"
 #include "platform/Clock.h"
+#include "results/ResultFile.h"
 #include "results/ui/ResultCommands.h"
 #include "rules/RulesFile.h"
-#include "seating/SeatGrid.h"
 #include "seating/ui/ConditionsCommands.h"
 #include "settings/KeyTable.h"
 #include "state/AppContext.h"
@@ -13,23 +13,6 @@
 #include "state/ui/Modal.h"
 
 namespace {
-
-Roster RosterOf(const AppState &st)
-{
-    Roster r;
-    r.count = st.MemberCount;
-    r.name = st.MemberName;
-    r.sex = st.MemberSex;
-    return r;
-}
-
-Conditions ConditionsOf(const AppState &st)
-{
-    Conditions c;
-    c.name = st.CondName;
-    c.sex = st.CondSex;
-    return c;
-}
 
 QWidget *ParentOf(AppContext &ctx) { return ctx.main ? ctx.main->widget() : nullptr; }
 
@@ -73,6 +56,9 @@ void SeatChangeRun(AppContext &ctx, UniformSource &source)
 {
     AppState &st = ctx.state;
     const AssignOptions options = AssignOptions::FromState(st);
+    // The draw reads the roster where it lies and the conditions read once.
+    const RosterView roster = RosterView::Of(st);
+    const SeatConditions conditions = SeatConditions::Of(st);
 
     // Conditions that no longer fit the roster, and seat rules that cannot be
     // met, are refused before anything changes, so the last result, its
@@ -80,14 +66,13 @@ void SeatChangeRun(AppContext &ctx, UniformSource &source)
     // shown for a run that cannot be made.
     Rules::RulesRead rules;
     if (options.randomMode()) {
-        if (const ConditionProblem problem = CheckConditionsAgainstRoster(RosterOf(st), ConditionsOf(st))) {
+        if (const ConditionProblem problem = CheckConditionsAgainstRoster(roster, conditions)) {
             Refuse(ctx, problem);
             return;
         }
         if (!ReadRulesForRun(ctx, rules))
             return;
-        if (const Rules::RulesProblem problem = CheckRulesForRun(RosterOf(st), ConditionsOf(st), options,
-                                                                 rules.rules)) {
+        if (const Rules::RulesProblem problem = CheckRulesForRun(roster, conditions, options, rules.rules)) {
             Refuse(ctx, problem);
             return;
         }
@@ -110,7 +95,7 @@ void SeatChangeRun(AppContext &ctx, UniformSource &source)
 
     if (options.randomMode())
         source.seed(ClockSeed(ctx.clock.now()));
-    const AssignResult result = AssignSeats(RosterOf(st), ConditionsOf(st), options, source, rules.rules);
+    AssignResult result = AssignSeats(roster, conditions, options, source, rules.rules);
     if (!result.ok) {
         // Checked above, so not expected here; should it happen, the run
         // still leaves everything as it found it.
@@ -125,25 +110,19 @@ void SeatChangeRun(AppContext &ctx, UniformSource &source)
         return;
     }
 
-    for (int s = 1; s <= SeatGrid::SeatCount; ++s) {
-        st.SeatName[s] = result.seating.name[s];
-        st.SeatSex[s] = result.seating.sex[s];
-    }
+    st.SeatName = std::move(result.seating.name);
+    st.SeatSex = result.seating.sex;
     if (options.randomMode()) {
         // The roster keeps the drawn order: the roster editor and the
-        // registrant list show it, and saving the roster writes it.
-        for (int m = 1; m <= result.roster.count; ++m) {
-            st.MemberName[m] = result.roster.name[m];
-            st.MemberSex[m] = result.roster.sex[m];
-        }
+        // registrant list show it, and saving the roster writes it. The
+        // drawn roster holds the members past the count as they were.
+        st.MemberName = std::move(result.roster.name);
+        st.MemberSex = result.roster.sex;
         // A registrant list left open beside the run must show the new order:
         // a drop takes the sex of the member at the dragged cell's place.
         RefreshRegistrantList(ctx);
     }
-    for (int s = 1; s <= SeatGrid::SeatCount; ++s) {
-        st.InitSeatName[s] = st.SeatName[s];
-        st.InitSeatFlag[s] = st.SeatSex[s] != 0 ? qint16(st.SeatSex[s] - 1) : qint16(0);
-    }
+    ResultFile::CopyRunToInitial(st);
     st.RulesStatus = result.rulesSet ? Rules::RulesStatusText(rules.rules, st.SeatName, st.SeatSex) : QString();
     if (options.randomMode()) {
         // This run's desk partners, for the new-partners rule of the next one.

@@ -1,6 +1,7 @@
 #include "results/ui/ResultWindow.h"
 
 #include "about/ui/AboutCommands.h"
+#include "plan/SeatPlan.h"
 #include "platform/Cp932.h"
 #include "platform/Fonts.h"
 #include "platform/OsVersion.h"
@@ -243,7 +244,7 @@ void ResultWindow::buildToolbar()
 
 void ResultWindow::buildControls()
 {
-    for (int i = 0; i < 56; ++i) {
+    for (int i = 0; i < SeatPlan::SeatCount; ++i) {
         const int seat = i + 1;
         auto *box = new QPlainTextEdit(area_);
         box->setObjectName(QStringLiteral("Text1(%1)").arg(i));
@@ -398,7 +399,7 @@ void ResultWindow::showRulesStatus()
 ResultSeats ResultWindow::workingCopy() const
 {
     ResultSeats seats;
-    for (int i = 0; i < 56; ++i) {
+    for (int i = 0; i < SeatPlan::SeatCount; ++i) {
         seats[i].name = seats_[i]->toPlainText();
         seats[i].flag = checks_[i]->isChecked() ? 1 : 0;
     }
@@ -409,9 +410,9 @@ void ResultWindow::setWorkingCopy(const ResultSeats &seats)
 {
     // Each seat is coloured and the rules panel brought up to date once,
     // when the whole seating has arrived, rather than at every box's change
-    // (the panel compares all 56 seats with the run's).
+    // (the panel compares every seat with the run's).
     settingSeats_ = true;
-    for (int i = 0; i < 56; ++i) {
+    for (int i = 0; i < SeatPlan::SeatCount; ++i) {
         checks_[i]->setChecked(seats[i].flag != 0);
         if (seats_[i]->toPlainText() != seats[i].name)
             seats_[i]->setPlainText(seats[i].name);
@@ -488,7 +489,7 @@ void ResultWindow::applyLayout()
     seatFont.setPointSizeF(l.seatFontPt);
     QFont numberFont = mincho;
     numberFont.setPointSizeF(l.numberFontPt);
-    for (int i = 0; i < 56; ++i) {
+    for (int i = 0; i < SeatPlan::SeatCount; ++i) {
         seats_[i]->setGeometry(
             Twips::Rect(l.seatBox[i].x(), l.seatBox[i].y(), l.seatBox[i].width(), l.seatBox[i].height()));
         seats_[i]->setFont(seatFont);
@@ -620,7 +621,7 @@ void ResultWindow::printResult()
 PageData ResultWindow::pageData() const
 {
     PageData page;
-    for (int i = 0; i < 56; ++i) {
+    for (int i = 0; i < SeatPlan::SeatCount; ++i) {
         PageSeat &s = page.seats[i];
         s.box = layout_.seatBox[i];
         s.name = seats_[i]->toPlainText();
@@ -693,7 +694,7 @@ bool ResultWindow::event(QEvent *e)
 int ResultWindow::seatAt(const QPointF &globalPos) const
 {
     const QPoint p = area_->mapFromGlobal(globalPos.toPoint());
-    for (int i = 0; i < 56; ++i)
+    for (int i = 0; i < SeatPlan::SeatCount; ++i)
         if (seats_[i]->geometry().contains(p))
             return i;
     return -1;
@@ -827,7 +828,7 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == desk_)
         return deskEvent(event);
 
-    for (int i = 0; i < 56; ++i) {
+    for (int i = 0; i < SeatPlan::SeatCount; ++i) {
         QPlainTextEdit *box = seats_[i];
         if (watched == box->viewport())
             return seatEvent(i, event);

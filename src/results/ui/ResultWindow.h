@@ -95,9 +95,9 @@ private:
     AppContext &ctx_;
     QWidget *area_ = nullptr;
     Toolbar toolbar_;
-    std::array<QPlainTextEdit *, 56> seats_{};
-    std::array<QCheckBox *, 56> checks_{};
-    std::array<QLabel *, 56> numbers_{};
+    SeatPlan::ByIndex<QPlainTextEdit *> seats_{};
+    SeatPlan::ByIndex<QCheckBox *> checks_{};
+    SeatPlan::ByIndex<QLabel *> numbers_{};
     QLabel *desk_ = nullptr;
     std::array<QLineEdit *, 4> heading_{};
     StatusPanels status_;

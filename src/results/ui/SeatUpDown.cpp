@@ -1,5 +1,7 @@
 #include "results/ui/SeatUpDown.h"
 
+#include "plan/SeatPlan.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,9 +10,9 @@
 SeatUpDown::SeatUpDown(QWidget *parent) : QAbstractSlider(parent)
 {
     setOrientation(Qt::Vertical);
-    setRange(1, 56);
+    setRange(1, SeatPlan::SeatCount);
     setSingleStep(1);
-    setPageStep(56);
+    setPageStep(SeatPlan::SeatCount);
     setFocusPolicy(Qt::StrongFocus);
 }
 

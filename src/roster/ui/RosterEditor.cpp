@@ -1,6 +1,7 @@
 #include "roster/ui/RosterEditor.h"
 
 #include "about/ui/AboutCommands.h"
+#include "plan/Sex.h"
 #include "platform/Fonts.h"
 #include "platform/OsVersion.h"
 #include "platform/Services.h"
@@ -283,14 +284,14 @@ void RosterEditor::loadRoster()
     for (int i = 1; i <= count; ++i) {
         QSignalBlocker block(check1_[i - 1]);
         text1_[i - 1]->setText(s.MemberName[i]);
-        check1_[i - 1]->setChecked(s.MemberSex[i] == 2);
+        check1_[i - 1]->setChecked(s.MemberSex[i] == Sex::Female);
     }
     for (int e = 0; e < MaxMembers; ++e)
         recolour(e);
-    // A member read with a code other than 1 or 2 shows unticked in the
+    // A member read with a code that names no sex shows unticked in the
     // female colours until its entry is touched.
     for (int i = 1; i <= count; ++i) {
-        if (s.MemberSex[i] != 1 && s.MemberSex[i] != 2 && !s.MemberName[i].isEmpty()) {
+        if (!Sex::IsKnown(s.MemberSex[i]) && !s.MemberName[i].isEmpty()) {
             const QColor fg = OptionColour(s, 2, palette());
             const QColor bg = OptionColour(s, 3, palette());
             for (QWidget *w : {static_cast<QWidget *>(label1_[i - 1]), static_cast<QWidget *>(text1_[i - 1])}) {

@@ -1,6 +1,9 @@
 #include "seating/ui/ConditionsEditor.h"
 
 #include "about/ui/AboutCommands.h"
+#include "plan/Conditions.h"
+#include "plan/SeatPlan.h"
+#include "plan/Sex.h"
 #include "platform/Colours.h"
 #include "platform/Fonts.h"
 #include "platform/OsVersion.h"
@@ -191,8 +194,8 @@ void ConditionsEditor::buildPlan()
     numberFont.setPointSize(11);
 
     QWidget *previous = nullptr;
-    for (int k = 0; k < SeatGrid::SeatCount; ++k) {
-        const int seat = SeatGrid::SeatOfIndex(k);
+    for (int k = 0; k < SeatPlan::SeatCount; ++k) {
+        const int seat = SeatPlan::SeatOfIndex(k);
 
         auto *box = new QPlainTextEdit(plan_);
         box->setObjectName(QStringLiteral("Text1(%1)").arg(k));
@@ -236,7 +239,7 @@ void ConditionsEditor::buildPlan()
         number->installEventFilter(this);
         numbers_[k] = number;
 
-        setBoxColours(k, {SeatGrid::NoSexText, SeatGrid::NoSexBack});
+        setBoxColours(k, {SeatPlan::NoSexText, SeatPlan::NoSexBack});
 
         // Tab and Enter go seat by seat: the name, its M/F tick, its empty tick.
         if (previous)
@@ -251,11 +254,11 @@ void ConditionsEditor::buildPlan()
 
 void ConditionsEditor::LayoutSeatGrid()
 {
-    const bool deskAtBottom = SeatGrid::DeskAtBottom(ctx_.state.opt(Key::OptView));
-    const QRect desk = SeatGrid::DeskLabelRect(deskAtBottom);
+    const bool deskAtBottom = SeatPlan::DeskAtBottom(ctx_.state.opt(Key::OptView));
+    const QRect desk = SeatPlan::DeskLabelRect(deskAtBottom);
     desk_->setGeometry(Twips::Rect(desk.x(), desk.y(), desk.width(), desk.height()));
-    for (int k = 0; k < SeatGrid::SeatCount; ++k) {
-        const QRect r = SeatGrid::SeatBoxRect(SeatGrid::SeatOfIndex(k), deskAtBottom);
+    for (int k = 0; k < SeatPlan::SeatCount; ++k) {
+        const QRect r = SeatPlan::SeatBoxRect(SeatPlan::SeatOfIndex(k), deskAtBottom);
         const int x = r.x();
         const int t = r.y();
         names_[k]->setGeometry(Twips::Rect(x, t, r.width(), r.height()));
@@ -267,16 +270,16 @@ void ConditionsEditor::LayoutSeatGrid()
     }
 }
 
-bool ConditionsEditor::patternOn() const { return SeatGrid::PatternOn(ctx_.state.opt(Key::OptClm1)); }
+bool ConditionsEditor::patternOn() const { return SeatPlan::PatternOn(ctx_.state.opt(Key::OptClm1)); }
 
-SeatGrid::SexColours ConditionsEditor::patternColours(int k) const
+SeatPlan::SexColours ConditionsEditor::patternColours(int k) const
 {
-    const qint16 sex = SeatGrid::PatternSex(SeatGrid::SeatOfIndex(k), ctx_.state.opt(Key::OptClm2),
+    const qint16 sex = SeatPlan::PatternSex(SeatPlan::SeatOfIndex(k), ctx_.state.opt(Key::OptClm2),
                                             ctx_.state.opt(Key::OptClm22));
-    return SeatGrid::ColoursOfSex(sex, ctx_.state.options);
+    return SeatPlan::ColoursOfSex(sex, ctx_.state.options);
 }
 
-void ConditionsEditor::setBoxColours(int k, SeatGrid::SexColours c)
+void ConditionsEditor::setBoxColours(int k, SeatPlan::SexColours c)
 {
     colours_[k] = c;
     QPalette pal = names_[k]->palette();
@@ -287,8 +290,8 @@ void ConditionsEditor::setBoxColours(int k, SeatGrid::SexColours c)
 
 void ConditionsEditor::colourByTick(int k)
 {
-    const qint16 sex = sexes_[k]->isChecked() ? SeatGrid::SexFemale : SeatGrid::SexMale;
-    setBoxColours(k, SeatGrid::ColoursOfSex(sex, ctx_.state.options));
+    const qint16 sex = sexes_[k]->isChecked() ? Sex::Female : Sex::Male;
+    setBoxColours(k, SeatPlan::ColoursOfSex(sex, ctx_.state.options));
 }
 
 void ConditionsEditor::nameTextChanged(int k)
@@ -298,7 +301,7 @@ void ConditionsEditor::nameTextChanged(int k)
     if (patternOn()) {
         setBoxColours(k, patternColours(k));
     } else {
-        setBoxColours(k, {colours_[k].text, SeatGrid::NoSexBack});
+        setBoxColours(k, {colours_[k].text, SeatPlan::NoSexBack});
         sexes_[k]->setChecked(false);
     }
 }
@@ -315,24 +318,24 @@ void ConditionsEditor::open()
     PlaceWindow(ctx_, *this, 'C');
 
     const bool pattern = patternOn();
-    for (int k = 0; k < SeatGrid::SeatCount; ++k) {
+    for (int k = 0; k < SeatPlan::SeatCount; ++k) {
         if (pattern)
             setBoxColours(k, patternColours(k));
     }
 
-    for (int k = 0; k < SeatGrid::SeatCount; ++k) {
-        const int s = SeatGrid::SeatOfIndex(k);
+    for (int k = 0; k < SeatPlan::SeatCount; ++k) {
+        const int s = SeatPlan::SeatOfIndex(k);
         const QString &cond = ctx_.state.CondName[s];
-        if (SeatGrid::KindOf(cond) == SeatGrid::CondKind::Empty) {
+        if (KindOfCondition(cond) == CondKind::Empty) {
             // The marker stays in CondName while the box shows it, so that a
             // run or a close without a commit still keeps the seat empty.
             empties_[k]->setChecked(true);
             continue;
         }
         names_[k]->setPlainText(cond);
-        if (ctx_.state.CondSex[s] == SeatGrid::SexFemale) {
+        if (ctx_.state.CondSex[s] == Sex::Female) {
             sexes_[k]->setChecked(true);
-        } else if (ctx_.state.CondSex[s] == SeatGrid::SexMale && !cond.isEmpty()) {
+        } else if (ctx_.state.CondSex[s] == Sex::Male && !cond.isEmpty()) {
             sexes_[k]->setChecked(false);
             setBoxColours(k, {colours_[k].text, NamedMaleBack});
         }
@@ -354,7 +357,7 @@ int ConditionsEditor::nameBoxAt(const QPoint &global) const
 {
     if (!isVisible())
         return -1;
-    for (int k = 0; k < SeatGrid::SeatCount; ++k) {
+    for (int k = 0; k < SeatPlan::SeatCount; ++k) {
         const QRect r(names_[k]->mapToGlobal(QPoint(0, 0)), names_[k]->size());
         if (r.contains(global))
             return k;
@@ -366,7 +369,7 @@ void ConditionsEditor::dropMember(int k, const QString &name, qint16 sex)
 {
     names_[k]->setPlainText(name);
     // A member without a sex code cannot be shown as a tick; the box stays unticked.
-    sexes_[k]->setChecked(sex == SeatGrid::SexFemale);
+    sexes_[k]->setChecked(sex == Sex::Female);
     colourByTick(k);
 }
 
@@ -390,8 +393,8 @@ void ConditionsEditor::commit()
 
     CommitInput in;
     FillCommitInput(in, ctx_.state);
-    for (int k = 0; k < SeatGrid::SeatCount; ++k) {
-        const int s = SeatGrid::SeatOfIndex(k);
+    for (int k = 0; k < SeatPlan::SeatCount; ++k) {
+        const int s = SeatPlan::SeatOfIndex(k);
         in.boxName[s] = names_[k]->toPlainText();
         in.boxMF[s] = sexes_[k]->isChecked() ? 1 : 0;
         in.boxEmpty[s] = empties_[k]->isChecked() ? 1 : 0;
@@ -414,7 +417,7 @@ void ConditionsEditor::cancel()
         list_->storePosition();
 
     bool anything = false;
-    for (int k = 0; k < SeatGrid::SeatCount && !anything; ++k)
+    for (int k = 0; k < SeatPlan::SeatCount && !anything; ++k)
         anything = !names_[k]->toPlainText().isEmpty() || empties_[k]->isChecked();
     if (anything) {
         if (ctx_.dialogs.message(this, QStringLiteral("設定中の条件があります。　それらを破棄しますか？　"),
@@ -440,7 +443,7 @@ void ConditionsEditor::clearSeatBox(int k)
 
 void ConditionsEditor::clearSeatBoxes()
 {
-    for (int k = 0; k < SeatGrid::SeatCount; ++k)
+    for (int k = 0; k < SeatPlan::SeatCount; ++k)
         clearSeatBox(k);
 }
 
@@ -450,10 +453,10 @@ void ConditionsEditor::deleteSeat()
                              QStringLiteral("削除確認"), MsgIcon::Question, MsgButtons::OkCancel)
         != MsgResult::Ok)
         return;
-    const int k = qBound(0, T_Index, SeatGrid::SeatCount - 1);
+    const int k = qBound(0, T_Index, SeatPlan::SeatCount - 1);
     clearSeatBox(k);
     ctx_.state.CondName[k + 1] = QString();
-    ctx_.state.CondSex[k + 1] = 0;
+    ctx_.state.CondSex[k + 1] = Sex::None;
 }
 
 void ConditionsEditor::clearAll()
@@ -470,13 +473,13 @@ void ConditionsEditor::clearAll()
 void ConditionsEditor::emptyRow(int n)
 {
     for (int s = 8 * n + 1; s <= 8 * n + 8; ++s)
-        empties_[SeatGrid::ControlIndex(s)]->setChecked(true);
+        empties_[SeatPlan::ControlIndex(s)]->setChecked(true);
 }
 
 void ConditionsEditor::emptyColumn(int n)
 {
     for (int s = n + 1; s <= n + 49; s += 8)
-        empties_[SeatGrid::ControlIndex(s)]->setChecked(true);
+        empties_[SeatPlan::ControlIndex(s)]->setChecked(true);
 }
 
 void ConditionsEditor::doubleClickClose()
@@ -505,7 +508,7 @@ bool ConditionsEditor::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonDblClick) {
         bool closes = watched == plan_ || watched == toolbar_.bar;
-        for (int k = 0; k < SeatGrid::SeatCount && !closes; ++k)
+        for (int k = 0; k < SeatPlan::SeatCount && !closes; ++k)
             closes = watched == names_[k]->viewport() || watched == numbers_[k];
         if (!closes && toolbar_.bar->isAncestorOf(qobject_cast<QWidget *>(watched)))
             closes = true;
@@ -519,7 +522,7 @@ bool ConditionsEditor::eventFilter(QObject *watched, QEvent *event)
         showHint(Hint());
         return false;
     }
-    for (int k = 0; k < SeatGrid::SeatCount; ++k) {
+    for (int k = 0; k < SeatPlan::SeatCount; ++k) {
         if (watched != names_[k])
             continue;
         if (type == QEvent::FocusIn) {

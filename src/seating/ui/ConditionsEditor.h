@@ -3,8 +3,9 @@
 // empty seats, fixes members to seats (dragged from the registrant list) and
 // commits. Not modal; the registrant list opens and closes with it.
 
+#include "plan/SeatPlan.h"
+#include "plan/SexColours.h"
 #include "platform/ui/FrameBars.h"
-#include "seating/SeatGrid.h"
 #include "seating/ui/RegistrantList.h"
 
 #include <QMainWindow>
@@ -52,7 +53,7 @@ public:
     QLabel *panel(int i) const { return status_.panel(i); }
     RegistrantList *registrantList() const;
     // Colours the name box of control index k shows (0x00BBGGRR).
-    SeatGrid::SexColours nameBoxColours(int k) const { return colours_[k]; }
+    SeatPlan::SexColours nameBoxColours(int k) const { return colours_[k]; }
 
     int T_Index = 0;
 
@@ -65,7 +66,7 @@ private:
     void buildToolbar();
     void buildStatusBar();
     void buildPlan();
-    void setBoxColours(int k, SeatGrid::SexColours c);
+    void setBoxColours(int k, SeatPlan::SexColours c);
     void colourByTick(int k);
     // Empties seat box k (name, sex tick, empty-seat tick), or every box.
     void clearSeatBox(int k);
@@ -74,17 +75,17 @@ private:
     void doubleClickClose();
     void showMainWindow();
     bool patternOn() const;
-    SeatGrid::SexColours patternColours(int k) const;
+    SeatPlan::SexColours patternColours(int k) const;
 
     AppContext &ctx_;
     QWidget *plan_ = nullptr;
     Toolbar toolbar_;
     QLabel *desk_ = nullptr;
-    std::array<QPlainTextEdit *, 56> names_{};
-    std::array<QCheckBox *, 56> empties_{};
-    std::array<QCheckBox *, 56> sexes_{};
-    std::array<QLabel *, 56> numbers_{};
-    std::array<SeatGrid::SexColours, 56> colours_{};
+    SeatPlan::ByIndex<QPlainTextEdit *> names_{};
+    SeatPlan::ByIndex<QCheckBox *> empties_{};
+    SeatPlan::ByIndex<QCheckBox *> sexes_{};
+    SeatPlan::ByIndex<QLabel *> numbers_{};
+    SeatPlan::ByIndex<SeatPlan::SexColours> colours_{};
     StatusPanels status_;
     StatusClock *clock_ = nullptr;
     QPointer<RegistrantList> list_;

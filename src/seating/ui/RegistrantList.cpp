@@ -1,5 +1,8 @@
 #include "seating/ui/RegistrantList.h"
 
+#include "plan/SeatPlan.h"
+#include "plan/Sex.h"
+#include "plan/SexColours.h"
 #include "platform/Colours.h"
 #include "platform/Fonts.h"
 #include "platform/OsVersion.h"
@@ -7,7 +10,6 @@
 #include "platform/ui/DragCursor.h"
 #include "platform/ui/SpokenText.h"
 #include "seating/RegistrantPages.h"
-#include "seating/SeatGrid.h"
 #include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 #include "state/AppContext.h"
@@ -163,19 +165,19 @@ void RegistrantList::Tourokusha(int v)
         SetShownText(cells_[j], QString());
         cells_[j]->setProperty(TagProperty, QString());
         ticks_[j]->setChecked(false);
-        SetCellColours(cells_[j], SeatGrid::NoSexText, SeatGrid::NoSexBack);
+        SetCellColours(cells_[j], SeatPlan::NoSexText, SeatPlan::NoSexBack);
     }
     const int first = RegistrantPages::PageFirst(v);
-    const int last = qMin(RegistrantPages::PageLast(v, ctx_.state.MemberCount), SeatGrid::SeatCount);
+    const int last = qMin(RegistrantPages::PageLast(v, ctx_.state.MemberCount), SeatPlan::SeatCount);
     for (int i = first; i <= last && i - first < RegistrantPages::CellCount; ++i) {
         QLabel *cell = cells_[i - first];
         const qint16 sex = ctx_.state.MemberSex[i];
         SetShownText(cell, ctx_.state.MemberName[i]);
         cell->setProperty(TagProperty, ctx_.state.MemberName[i]);
-        if (sex >= 1)
-            ticks_[i - first]->setChecked(sex - 1 != 0);
-        if (sex == SeatGrid::SexMale || sex == SeatGrid::SexFemale) {
-            const SeatGrid::SexColours c = SeatGrid::ColoursOfSex(sex, ctx_.state.options);
+        if (sex >= Sex::Male)
+            ticks_[i - first]->setChecked(Sex::FlagOf(sex) != 0);
+        if (sex == Sex::Male || sex == Sex::Female) {
+            const SeatPlan::SexColours c = SeatPlan::ColoursOfSex(sex, ctx_.state.options);
             SetCellColours(cell, c.text, c.back);
         }
     }
@@ -309,7 +311,7 @@ void RegistrantList::dragDrop(const QPoint &global)
     const QString tag = cells_[j]->property(TagProperty).toString();
     if (tag.isEmpty())
         return;
-    const qint16 sex = (member >= 1 && member <= SeatGrid::SeatCount) ? ctx_.state.MemberSex[member] : qint16(0);
+    const qint16 sex = (member >= 1 && member <= SeatPlan::SeatCount) ? ctx_.state.MemberSex[member] : Sex::None;
     target_->dropMember(k, tag, sex);
 }
 

@@ -1,11 +1,12 @@
 #include "settingsdialog/ui/SettingsDialog.h"
 
+#include "plan/SeatPlan.h"
+#include "plan/SexColours.h"
 #include "platform/Fonts.h"
 #include "platform/ResourceIcons.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/ui/SpokenText.h"
-#include "seating/SeatGrid.h"
 #include "settings/ColourSetting.h"
 #include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
@@ -477,7 +478,7 @@ void SettingsDialog::buildPrintTab(QWidget *tab)
         label6_[k]->setBackgroundRole(QPalette::Base);
         Place(label6_[k], left, top, 585, 300);
         vscroll2_[k] = Make<ArrowScrollBar>(seats, Indexed("VScroll2", k));
-        vscroll2_[k]->setRange(0, 56);
+        vscroll2_[k]->setRange(0, SeatPlan::SeatCount);
         vscroll2_[k]->setSingleStep(1);
         vscroll2_[k]->setPageStep(48);
         vscroll2_[k]->setAccessibleName(QStringLiteral("非印刷の座席 %1").arg(k + 1));
@@ -739,10 +740,10 @@ void SettingsDialog::showPreviewRows()
     // show the colours in use, not the ones being edited.
     const QPalette pal = palette();
     for (int row = 0; row < 2; ++row) {
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < SeatPlan::SeatsPerRow; ++i) {
             ClickLabel *l = row == 0 ? label4_[i] : label7_[i];
-            const qint16 sex = SeatGrid::PatternSex(8 * row + i + 1, workClm2_, workClm22_);
-            const SeatGrid::SexColours c = SeatGrid::ColoursOfSex(sex, ctx_.state.options);
+            const qint16 sex = SeatPlan::PatternSex(SeatPlan::SeatAt(row + 1, i + 1), workClm2_, workClm22_);
+            const SeatPlan::SexColours c = SeatPlan::ColoursOfSex(sex, ctx_.state.options);
             SetColours(l, Colours::ToQColor(c.text, pal), Colours::ToQColor(c.back, pal));
         }
     }

@@ -1,15 +1,14 @@
-#include "seating/SeatGrid.h"
+#include "plan/SeatPlan.h"
 
-#include "settings/ColourSetting.h"
-#include "settings/NumberReading.h"
+#include "plan/Sex.h"
 
-namespace SeatGrid {
+namespace SeatPlan {
 
 namespace {
 // Pair anchors (the box at the anchor; its partner is 1290 to the left) and row
 // tops, pair 1 / row 1 first.
-constexpr std::array<int, 4> AnchorsDeskBottom{10275, 7395, 4515, 1635};
-constexpr std::array<int, 4> AnchorsDeskTop{1635, 4515, 7395, 10275};
+constexpr std::array<int, DesksPerRow> AnchorsDeskBottom{10275, 7395, 4515, 1635};
+constexpr std::array<int, DesksPerRow> AnchorsDeskTop{1635, 4515, 7395, 10275};
 constexpr std::array<int, RowCount> TopsDeskBottom{6660, 5670, 4680, 3690, 2700, 1710, 720};
 constexpr std::array<int, RowCount> TopsDeskTop{1220, 2210, 3200, 4190, 5180, 6170, 7160};
 constexpr int DeskTopDeskBottom = 7485;
@@ -20,7 +19,7 @@ bool InSet(int seat, const std::array<int, RowCount> &starts)
     if (!IsSeat(seat))
         return false;
     const int start = starts[Row(seat) - 1];
-    return seat >= start && seat <= start + 7 && (seat - start) % 2 == 0;
+    return seat >= start && seat <= start + SeatsPerRow - 1 && (seat - start) % 2 == 0;
 }
 } // namespace
 
@@ -45,15 +44,6 @@ QRect DeskLabelRect(bool deskAtBottom)
     return QRect(DeskLabelLeft, deskAtBottom ? DeskTopDeskBottom : DeskTopDeskTop, DeskLabelWidth, DeskLabelHeight);
 }
 
-CondKind KindOf(const QString &condName)
-{
-    if (condName.isEmpty())
-        return CondKind::Free;
-    if (condName == EmptyMarker())
-        return CondKind::Empty;
-    return CondKind::Fixed;
-}
-
 bool PatternOn(const QString &optClm1) { return optClm1 == QLatin1String("1"); }
 
 qint16 PatternSex(int seat, const QString &optClm2, const QString &optClm22)
@@ -61,27 +51,10 @@ qint16 PatternSex(int seat, const QString &optClm2, const QString &optClm22)
     const QString &rowKey = (Row(seat) % 2 != 0) ? optClm2 : optClm22;
     const bool oddSeatFemale = rowKey == QLatin1String("1");
     const bool female = IsOdd(seat) ? oddSeatFemale : !oddSeatFemale;
-    return female ? SexFemale : SexMale;
+    return female ? Sex::Female : Sex::Male;
 }
 
 bool InCheckerA(int seat) { return InSet(seat, CheckerStartsA); }
 bool InCheckerB(int seat) { return InSet(seat, CheckerStartsB); }
 
-SexColours ColoursOfSex(qint16 sex, const std::array<QString, 4> &hcol)
-{
-    if (sex == SexMale)
-        return {quint32(ReadInt(hcol[0])), quint32(ReadInt(hcol[1]))};
-    if (sex == SexFemale)
-        return {quint32(ReadInt(hcol[2])), quint32(ReadInt(hcol[3]))};
-    return {NoSexText, NoSexBack};
-}
-
-SexColours ColoursOfSex(qint16 sex, const QHash<QString, QString> &options)
-{
-    std::array<QString, 4> hcol;
-    for (int i = 0; i < 4; ++i)
-        hcol[i] = NameColourSetting(options, i);
-    return ColoursOfSex(sex, hcol);
-}
-
-} // namespace SeatGrid
+} // namespace SeatPlan
