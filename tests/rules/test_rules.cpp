@@ -377,7 +377,7 @@ private slots:
         QTest::newRow("sex 3") << head + "FRONT,\"a\",3\r\n" << NotRules << 2;
         QTest::newRow("name not quoted") << head + "FRONT,a,1\r\n" << NotRules << 2;
         QTest::newRow("empty name") << head + "FRONT,\"\",1\r\n" << NotRules << 2;
-        QTest::newRow("front member twice") << head + "FRONT,\"a\",1\r\nFRONT,\"a\",1\r\n" << NotRules << 3;
+        QTest::newRow("new partners ticked and not") << head + "NEW-PARTNERS,1\r\nNEW-PARTNERS,0\r\n" << NotRules << 3;
         QTest::newRow("quote never closed") << head + "FRONT,\"a,1\r\n" << NotRules << 2;
         QTest::newRow("text after a quote") << head + "FRONT,\"a\"x,1\r\n" << NotRules << 2;
         QTest::newRow("a field too many") << head + "LAST,\"a\",1,\"b\",2,3\r\n" << NotRules << 2;
@@ -395,6 +395,35 @@ private slots:
         QCOMPARE(r.line, line);
         if (!r.ok())
             QCOMPARE(r.rules, SeatRules());
+    }
+
+    // Lines repeated, of any kind, read as one of each (a pair in either
+    // order is the same pair), and the next write leaves one.
+    void repeatedLines()
+    {
+        const QByteArray text =
+            "POTORAN-RULES,1\r\nFRONT-ROWS,2\r\nFRONT-ROWS,2\r\nNEW-PARTNERS,1\r\nNEW-PARTNERS,1\r\n"
+            "APART,DESK,\"a\",1,\"b\",2\r\nAPART,DESK,\"b\",2,\"a\",1\r\n"
+            "APART,NEAR,\"a\",1,\"b\",2\r\nAPART,DESK,\"a\",1,\"b\",2\r\n"
+            "FRONT,\"c\",1\r\nFRONT,\"c\",1\r\nLAST,\"a\",1,\"c\",1\r\nLAST,\"c\",1,\"a\",1\r\n"
+            "DROPPED,\"x\"\r\nDROPPED,\"x\"\r\n";
+        Folder f;
+        QVERIFY(WriteBytes(f.rules(), text));
+        const RulesRead read = ReadRulesFile(f.rules());
+        QVERIFY(read.ok());
+        SeatRules once;
+        once.frontRows = 2;
+        once.newPartners = true;
+        once.apart = {{Boy("a"), Girl("b"), Apart::Desk}, {Boy("a"), Girl("b"), Apart::Neighbours}};
+        once.front = {Boy("c")};
+        once.lastPartners = {{Boy("a"), Boy("c")}};
+        once.dropped = {QStringLiteral("x")};
+        QCOMPARE(read.rules, once);
+        QVERIFY(WriteRulesFile(f.rules(), read.rules).ok);
+        QCOMPARE(FileBytes(f.rules()),
+                 QByteArray(
+                     "POTORAN-RULES,1\r\nFRONT-ROWS,2\r\nNEW-PARTNERS,1\r\nAPART,DESK,\"a\",1,\"b\",2\r\n"
+                     "APART,NEAR,\"a\",1,\"b\",2\r\nFRONT,\"c\",1\r\nLAST,\"a\",1,\"c\",1\r\nDROPPED,\"x\"\r\n"));
     }
 
     void unreadableFiles()
