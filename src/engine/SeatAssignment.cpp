@@ -10,7 +10,10 @@
 #include <cmath>
 #include <utility>
 
+using SeatPlan::RowCount;
+using SeatPlan::SeatAt;
 using SeatPlan::SeatCount;
+using SeatPlan::SeatsPerRow;
 
 namespace {
 
@@ -191,17 +194,20 @@ std::array<int, SeatCount + 1> NumberOrderSequence(const QString &optArr2)
         for (int s = 1; s <= SeatCount; ++s)
             seq[t++] = s;
     } else if (optArr2 == QLatin1String("1")) {
-        for (int k = 0; k <= 6; ++k)
-            for (int j = 1; j <= 8; ++j)
-                seq[t++] = 8 * k + 9 - j;
+        // Row by row, each from position 8 down to 1.
+        for (int row = 1; row <= RowCount; ++row)
+            for (int p = SeatsPerRow; p >= 1; --p)
+                seq[t++] = SeatAt(row, p);
     } else if (optArr2 == QLatin1String("2")) {
-        for (int k = 0; k <= 7; ++k)
-            for (int s = k + 1; s <= k + 49; s += 8)
-                seq[t++] = s;
+        // Position by position from 1, each from the front row back.
+        for (int p = 1; p <= SeatsPerRow; ++p)
+            for (int row = 1; row <= RowCount; ++row)
+                seq[t++] = SeatAt(row, p);
     } else {
-        for (int k = 0; k <= 7; ++k)
-            for (int s = 8 - k; s <= SeatCount - k; s += 8)
-                seq[t++] = s;
+        // Position by position from 8, each from the front row back.
+        for (int p = SeatsPerRow; p >= 1; --p)
+            for (int row = 1; row <= RowCount; ++row)
+                seq[t++] = SeatAt(row, p);
     }
     return seq;
 }

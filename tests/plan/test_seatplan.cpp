@@ -5,10 +5,35 @@
 #include "plan/SexColours.h"
 
 #include <QTest>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
 using namespace SeatPlan;
+
+namespace {
+
+// Seat boxes that touch on the drawn plan: the two of a desk (5 twips
+// apart), two desks across an aisle (a gap of 305), one box directly in
+// front of another (same left, one row of 990 apart).
+enum class Touch { None, Desk, Aisle, FrontBack };
+Touch TouchOf(int a, int b, bool deskAtBottom)
+{
+    const QRect ra = SeatBoxRect(a, deskAtBottom);
+    const QRect rb = SeatBoxRect(b, deskAtBottom);
+    if (ra.top() == rb.top()) {
+        const int gap = std::max(ra.left(), rb.left()) - (std::min(ra.left(), rb.left()) + SeatBoxWidth);
+        if (gap == 5)
+            return Touch::Desk;
+        if (gap == 305)
+            return Touch::Aisle;
+    }
+    if (ra.left() == rb.left() && std::abs(ra.top() - rb.top()) == 990)
+        return Touch::FrontBack;
+    return Touch::None;
+}
+
+} // namespace
 
 class TestSeatPlan : public QObject {
     Q_OBJECT
@@ -61,16 +86,24 @@ private slots:
             << 1 << 1 << 1 << 2 << 0 << 0 << 9 << QList<int>{2, 0, 9, 0} << QList<int>{0, 2, 0, 9};
         QTest::newRow("2: at the first aisle")
             << 2 << 1 << 2 << 1 << 3 << 0 << 10 << QList<int>{3, 1, 10, 0} << QList<int>{1, 3, 0, 10};
+        QTest::newRow("3: across the first aisle")
+            << 3 << 1 << 3 << 4 << 2 << 0 << 11 << QList<int>{4, 2, 11, 0} << QList<int>{2, 4, 0, 11};
+        QTest::newRow("6: at the third aisle")
+            << 6 << 1 << 6 << 5 << 7 << 0 << 14 << QList<int>{7, 5, 14, 0} << QList<int>{5, 7, 0, 14};
         QTest::newRow("8: front row, the other wall")
             << 8 << 1 << 8 << 7 << 0 << 0 << 16 << QList<int>{0, 7, 16, 0} << QList<int>{7, 0, 0, 16};
         QTest::newRow("9: row 2, at the wall")
             << 9 << 2 << 1 << 10 << 0 << 1 << 17 << QList<int>{10, 0, 17, 1} << QList<int>{0, 10, 1, 17};
         QTest::newRow("19: row 3, position 3")
             << 19 << 3 << 3 << 20 << 18 << 11 << 27 << QList<int>{20, 18, 27, 11} << QList<int>{18, 20, 11, 27};
+        QTest::newRow("29: row 4, position 5")
+            << 29 << 4 << 5 << 30 << 28 << 21 << 37 << QList<int>{30, 28, 37, 21} << QList<int>{28, 30, 21, 37};
         QTest::newRow("30: row 4, position 6")
             << 30 << 4 << 6 << 29 << 31 << 22 << 38 << QList<int>{31, 29, 38, 22} << QList<int>{29, 31, 22, 38};
         QTest::newRow("49: back row, at the wall")
             << 49 << 7 << 1 << 50 << 0 << 41 << 0 << QList<int>{50, 0, 0, 41} << QList<int>{0, 50, 41, 0};
+        QTest::newRow("52: back row, at an aisle")
+            << 52 << 7 << 4 << 51 << 53 << 44 << 0 << QList<int>{53, 51, 0, 44} << QList<int>{51, 53, 44, 0};
         QTest::newRow("56: back row, the other wall")
             << 56 << 7 << 8 << 55 << 0 << 48 << 0 << QList<int>{0, 55, 0, 48} << QList<int>{55, 0, 48, 0};
     }
@@ -94,6 +127,8 @@ private slots:
         QCOMPARE(InFront(seat), inFront);
         QCOMPARE(Behind(seat), behind);
         QVERIFY(AreDeskPartners(seat, partner));
+        QVERIFY(AreNeighbours(seat, partner));
+        QVERIFY(!AreNeighbours(seat, seat));
         QCOMPARE(AreNeighbours(seat, across), across != 0);
         const Side sides[] = {Side::Left, Side::Right, Side::Up, Side::Down};
         for (int i = 0; i < 4; ++i) {
@@ -127,6 +162,49 @@ private slots:
         }
         QCOMPARE(ScreenNeighbour(0, Side::Left, true), 0);
         QCOMPARE(ScreenNeighbour(57, Side::Up, false), 0);
+    }
+
+    // On the plan as drawn, in both views: desk partners are the two boxes
+    // of one desk, neighbours are exactly the boxes that touch a box (its desk
+    // partner, the box across the aisle, the boxes in front and behind), and
+    // the front rows are the rows nearest the teacher's desk.
+    void relationsOnThePlan_data()
+    {
+        QTest::addColumn<QString>("optView");
+        QTest::newRow("OptView 0: desk at the bottom") << "0";
+        QTest::newRow("OptView 1: desk on top") << "1";
+    }
+    void relationsOnThePlan()
+    {
+        QFETCH(QString, optView);
+        const bool bottom = DeskAtBottom(optView);
+        for (int a = 1; a <= 56; ++a) {
+            for (int b = 1; b <= 56; ++b) {
+                const Touch t = TouchOf(a, b, bottom);
+                QCOMPARE(AreDeskPartners(a, b), t == Touch::Desk);
+                QCOMPARE(AreNeighbours(a, b), t != Touch::None);
+                if (t == Touch::Aisle)
+                    QCOMPARE(AcrossAisle(a), b);
+            }
+            // The box in front is the one nearer the teacher's desk.
+            const int f = InFront(a);
+            if (f != 0) {
+                const int desk = DeskLabelRect(bottom).center().y();
+                QVERIFY(std::abs(SeatBoxRect(f, bottom).center().y() - desk)
+                        < std::abs(SeatBoxRect(a, bottom).center().y() - desk));
+            }
+        }
+        // Rows by their distance from the teacher's desk.
+        const int desk = DeskLabelRect(bottom).center().y();
+        QList<int> byDistance;
+        for (int row = 1; row <= 7; ++row)
+            byDistance << row;
+        std::sort(byDistance.begin(), byDistance.end(), [&](int r1, int r2) {
+            return std::abs(RowTop(r1, bottom) - desk) < std::abs(RowTop(r2, bottom) - desk);
+        });
+        for (int rows = 1; rows <= 3; ++rows)
+            for (int s = 1; s <= 56; ++s)
+                QCOMPARE(InFrontRows(s, rows), byDistance.indexOf(Row(s)) < rows);
     }
 
     void geometry_data()

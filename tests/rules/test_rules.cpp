@@ -1,5 +1,5 @@
-// The seat rules: what the plan relations mean on the drawn plan, which
-// seatings break which rule, the rules file, and the draw that meets the rules.
+// The seat rules: which seatings break which rule, the rules file, and the
+// draw that meets the rules.
 
 #include "../engine/ScriptedSource.h"
 #include "FileBytes.h"
@@ -83,26 +83,6 @@ public:
     int asked = 0;
 };
 
-// Seat boxes that touch on the drawn plan: the two of a desk (5 twips
-// apart), two desks across an aisle (a gap of 305), one box directly in
-// front of another (same left, one row of 990 apart).
-enum class Touch { None, Desk, Aisle, FrontBack };
-Touch TouchOf(int a, int b, bool deskAtBottom)
-{
-    const QRect ra = SeatPlan::SeatBoxRect(a, deskAtBottom);
-    const QRect rb = SeatPlan::SeatBoxRect(b, deskAtBottom);
-    if (ra.top() == rb.top()) {
-        const int gap = std::max(ra.left(), rb.left()) - (std::min(ra.left(), rb.left()) + SeatPlan::SeatBoxWidth);
-        if (gap == 5)
-            return Touch::Desk;
-        if (gap == 305)
-            return Touch::Aisle;
-    }
-    if (ra.left() == rb.left() && std::abs(ra.top() - rb.top()) == 990)
-        return Touch::FrontBack;
-    return Touch::None;
-}
-
 // The rules file of a fixture roster in a temporary folder.
 struct Folder {
     QTemporaryDir dir;
@@ -129,85 +109,6 @@ void Permutations(QList<int> seats, int k, const QStringList &names, QList<QList
 class TestRules : public QObject {
     Q_OBJECT
 private slots:
-    // What each relation gives for seats at the walls, the aisles, the front
-    // and the back of the plan.
-    void relations_data()
-    {
-        QTest::addColumn<int>("seat");
-        QTest::addColumn<int>("partner");
-        QTest::addColumn<int>("across");
-        QTest::addColumn<int>("inFront");
-        QTest::addColumn<int>("behind");
-        QTest::newRow("1: front row, at the wall") << 1 << 2 << 0 << 0 << 9;
-        QTest::newRow("2: at the first aisle") << 2 << 1 << 3 << 0 << 10;
-        QTest::newRow("3: across the first aisle") << 3 << 4 << 2 << 0 << 11;
-        QTest::newRow("6: at the third aisle") << 6 << 5 << 7 << 0 << 14;
-        QTest::newRow("8: front row, the other wall") << 8 << 7 << 0 << 0 << 16;
-        QTest::newRow("9: row 2, at the wall") << 9 << 10 << 0 << 1 << 17;
-        QTest::newRow("29: row 4, position 5") << 29 << 30 << 28 << 21 << 37;
-        QTest::newRow("49: back row") << 49 << 50 << 0 << 41 << 0;
-        QTest::newRow("52: back row, at an aisle") << 52 << 51 << 53 << 44 << 0;
-        QTest::newRow("56: back row, the other wall") << 56 << 55 << 0 << 48 << 0;
-    }
-    void relations()
-    {
-        QFETCH(int, seat);
-        QFETCH(int, partner);
-        QFETCH(int, across);
-        QFETCH(int, inFront);
-        QFETCH(int, behind);
-        QCOMPARE(SeatPlan::Partner(seat), partner);
-        QCOMPARE(SeatPlan::AcrossAisle(seat), across);
-        QCOMPARE(SeatPlan::InFront(seat), inFront);
-        QCOMPARE(SeatPlan::Behind(seat), behind);
-        QVERIFY(SeatPlan::AreDeskPartners(seat, partner));
-        QVERIFY(SeatPlan::AreNeighbours(seat, partner));
-        QVERIFY(!SeatPlan::AreNeighbours(seat, seat));
-    }
-
-    // On the plan as drawn, in both views: desk partners are the two boxes
-    // of one desk, neighbours are exactly the boxes that touch a box (its desk
-    // partner, the box across the aisle, the boxes in front and behind), and
-    // the front rows are the rows nearest the teacher's desk.
-    void relationsOnThePlan_data()
-    {
-        QTest::addColumn<QString>("optView");
-        QTest::newRow("OptView 0: desk at the bottom") << "0";
-        QTest::newRow("OptView 1: desk on top") << "1";
-    }
-    void relationsOnThePlan()
-    {
-        QFETCH(QString, optView);
-        const bool bottom = SeatPlan::DeskAtBottom(optView);
-        for (int a = 1; a <= 56; ++a) {
-            for (int b = 1; b <= 56; ++b) {
-                const Touch t = TouchOf(a, b, bottom);
-                QCOMPARE(SeatPlan::AreDeskPartners(a, b), t == Touch::Desk);
-                QCOMPARE(SeatPlan::AreNeighbours(a, b), t != Touch::None);
-                if (t == Touch::Aisle)
-                    QCOMPARE(SeatPlan::AcrossAisle(a), b);
-            }
-            // The box in front is the one nearer the teacher's desk.
-            const int f = SeatPlan::InFront(a);
-            if (f != 0) {
-                const int desk = SeatPlan::DeskLabelRect(bottom).center().y();
-                QVERIFY(std::abs(SeatPlan::SeatBoxRect(f, bottom).center().y() - desk)
-                        < std::abs(SeatPlan::SeatBoxRect(a, bottom).center().y() - desk));
-            }
-        }
-        // Rows by their distance from the teacher's desk.
-        const int desk = SeatPlan::DeskLabelRect(bottom).center().y();
-        QList<int> byDistance;
-        for (int row = 1; row <= 7; ++row)
-            byDistance << row;
-        std::sort(byDistance.begin(), byDistance.end(), [&](int r1, int r2) {
-            return std::abs(SeatPlan::RowTop(r1, bottom) - desk) < std::abs(SeatPlan::RowTop(r2, bottom) - desk);
-        });
-        for (int rows = 1; rows <= 3; ++rows)
-            for (int s = 1; s <= 56; ++s)
-                QCOMPARE(SeatPlan::InFrontRows(s, rows), byDistance.indexOf(SeatPlan::Row(s)) < rows);
-    }
-
     void brokenRules_data()
     {
         QTest::addColumn<QStringList>("seating");

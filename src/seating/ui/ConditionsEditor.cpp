@@ -472,14 +472,14 @@ void ConditionsEditor::clearAll()
 
 void ConditionsEditor::emptyRow(int n)
 {
-    for (int s = 8 * n + 1; s <= 8 * n + 8; ++s)
-        empties_[SeatPlan::ControlIndex(s)]->setChecked(true);
+    for (int position = 1; position <= SeatPlan::SeatsPerRow; ++position)
+        empties_[SeatPlan::ControlIndex(SeatPlan::SeatAt(n + 1, position))]->setChecked(true);
 }
 
 void ConditionsEditor::emptyColumn(int n)
 {
-    for (int s = n + 1; s <= n + 49; s += 8)
-        empties_[SeatPlan::ControlIndex(s)]->setChecked(true);
+    for (int row = 1; row <= SeatPlan::RowCount; ++row)
+        empties_[SeatPlan::ControlIndex(SeatPlan::SeatAt(row, n + 1))]->setChecked(true);
 }
 
 void ConditionsEditor::doubleClickClose()
