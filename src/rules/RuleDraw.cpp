@@ -755,7 +755,7 @@ MeetOutcome MeetRules(const SeatRules &rules, const RulePlan &plan, AppState::Te
         out.tries = limits.tries;
         std::vector<std::vector<int>> list;
         if (limits.listed > 0) {
-            Search search(problem, limits.searchNodes);
+            Search search(problem, limits.listNodes);
             const std::function<bool(const std::vector<int> &)> collect = [&](const std::vector<int> &seats) {
                 list.push_back(seats);
                 return int(list.size()) <= limits.listed;

@@ -607,6 +607,10 @@ private slots:
                 d = q.name[s] == QStringLiteral("d") ? s : d;
             }
             QVERIFY(!SeatPlan::AreDeskPartners(c, d));
+            // The seating's own check agrees, given the conditions.
+            const SeatConditions conditions(q.cond, {});
+            QVERIFY(BrokenRules(read.rules, q.name, q.sex, &conditions).isEmpty());
+            QCOMPARE(Described(BrokenRules(read.rules, q.name, q.sex)), QStringList{"same partner a@5 b@6"});
         }
     }
 
