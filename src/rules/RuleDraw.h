@@ -6,7 +6,9 @@
 // on, which of them by boys and which by girls. The rules then only move
 // members who are not fixed among the taken seats, a boy only to a seat a
 // boy had in the draw, a girl only to a girl's. Among all the seatings so
-// made, every one that meets every rule is to be equally likely.
+// made, every one that meets every rule is to be equally likely. Two
+// members the teacher fixed side by side are left out of new partners: the
+// teacher chose that desk.
 //
 // First a complete search decides whether any such seating exists. It looks
 // only at the members the rules name, in an order of its own (by name, not
@@ -31,8 +33,9 @@
 //      rules broken, so among the seatings that break none it is uniform,
 //      and seatings that break rules join the ones no single exchange
 //      between two valid seatings connects. A seating is taken after a
-//      burn-in, at the first look (every few rounds) that finds every rule
-//      met. The test measures how close to uniform that comes.
+//      burn-in, at the first look (every `spacing` rounds) that finds every
+//      rule met, and the others of each group are placed afresh at random.
+//      Looks far enough apart make it uniform; the test measures how close.
 
 #include "plan/Conditions.h"
 #include "platform/UniformSource.h"
