@@ -11,6 +11,7 @@
 #include "engine/SeatAssignment.h"
 #include "plan/SeatPlan.h"
 
+#include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -151,6 +152,21 @@ Rules::SeatRules Ring16(const Roster &r)
     return rules;
 }
 
+// A pair of every `percent` of all pairs kept apart, two of three of them
+// not even as neighbours: far denser than a class's rules.
+Rules::SeatRules DensePairs(const Roster &r, int percent)
+{
+    QRandomGenerator gen{quint32(percent)};
+    Rules::SeatRules rules;
+    for (int i = 1; i <= 56; ++i)
+        for (int j = i + 1; j <= 56; ++j)
+            if (int(gen.bounded(100)) < percent)
+                rules.apart.append({{r.name[i], r.sex[i]},
+                                    {r.name[j], r.sex[j]},
+                                    gen.bounded(3) ? Apart::Neighbours : Apart::Desk});
+    return rules;
+}
+
 Roster Class(int count)
 {
     Roster r = FullClass();
@@ -222,6 +238,10 @@ void BM_Run56_12FrontBoysNotNeighboursPattern(benchmark::State &state)
 {
     Run(state, FullClass(), PatternOn(), FrontBoys(FullClass(), 12, true), false);
 }
+void BM_Run56_DensePairs40(benchmark::State &state)
+{
+    Run(state, FullClass(), AssignOptions(), DensePairs(FullClass(), 40), true);
+}
 void BM_Run16_Ring(benchmark::State &state) { Run(state, Class(16), AssignOptions(), Ring16(Class(16)), true); }
 
 } // namespace
@@ -235,5 +255,6 @@ BENCHMARK(BM_Run56_28BoysNotNeighboursNewPartners)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_Run56_24FrontBoysPattern)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run56_12FrontBoysPattern)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run56_12FrontBoysNotNeighboursPattern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run56_DensePairs40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run16_Ring)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -123,6 +123,7 @@ struct Clique {
 struct SearchProblem {
     std::vector<Named> named;
     std::vector<Clique> cliques;
+    Mask namedOnly = 0; // the seats of the groups whose members the rules all name
 };
 
 // The largest set of seats of `seats` with no two neighbours: the seats less
@@ -160,6 +161,9 @@ int DesksOf(Mask seats) { return Count((seats | (seats >> 1)) & Masks().firstOfD
 
 enum class SearchResult { Found, None, GaveUp };
 
+// Seats the plain search tries before the closer one takes over.
+constexpr long FirstSearchNodes = 5000;
+
 // A complete search over the named members: the member with the fewest
 // seats left goes next, seats in ascending order; placing one takes its seat
 // from everybody and the seats too close from those kept from it. A branch
@@ -168,7 +172,12 @@ enum class SearchResult { Found, None, GaveUp };
 // apart than members. Nothing in it is random.
 class Search {
 public:
-    Search(const SearchProblem &p, long limit) : p_(p), n_(int(p.named.size())), limit_(limit)
+    // closer: also look one seat further (see trimNeighbours), which costs
+    // more at each seat tried and pays only for dense rules.
+    // shuffle: seats in random order instead of ascending (the placement
+    // the run falls back on when its chain met no valid seating).
+    Search(const SearchProblem &p, long limit, bool closer = false, UniformSource *shuffle = nullptr)
+        : p_(p), n_(int(p.named.size())), limit_(limit), closer_(closer), shuffle_(shuffle)
     {
         dom_.assign(size_t(n_ + 1) * size_t(std::max(n_, 1)), 0);
         for (int i = 0; i < n_; ++i)
@@ -229,11 +238,51 @@ private:
         return true;
     }
 
-    bool bounds(const Mask *d, Mask open) const
+    // A seat of a group with nobody the rules leave alone will be taken by a
+    // named member; a member may sit on seat s only when each free such seat
+    // next to s still has someone who may sit next to it there. Seats that
+    // fail are taken from the member, until nothing changes.
+    bool trimNeighbours(Mask *d, Mask open) const
+    {
+        Mask free = p_.namedOnly;
+        for (Mask o = ~open & (Bit(n_) - 1); o; o &= o - 1)
+            free &= ~Bit(seat_[size_t(Lowest(o))]);
+        for (bool changed = true; changed;) {
+            changed = false;
+            std::array<Mask, Seats + 1> holders{};
+            for (Mask o = open; o; o &= o - 1)
+                for (Mask c = d[Lowest(o)] & free; c; c &= c - 1)
+                    holders[size_t(Lowest(c))] |= Bit(Lowest(o));
+            for (Mask o = open; o; o &= o - 1) {
+                const int v = Lowest(o);
+                const Named &nv = p_.named[size_t(v)];
+                for (Mask c = d[v]; c; c &= c - 1) {
+                    const int s = Lowest(c);
+                    bool fits = true;
+                    for (Mask t = Masks().near[s] & free; t && fits; t &= t - 1) {
+                        const int seat = Lowest(t);
+                        const Mask kept = (Masks().desk[s] & Bit(seat)) ? (nv.near | nv.desk) : nv.near;
+                        fits = (holders[size_t(seat)] & ~Bit(v) & ~kept) != 0;
+                    }
+                    if (!fits) {
+                        d[v] &= ~Bit(s);
+                        changed = true;
+                    }
+                }
+                if (d[v] == 0)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    bool bounds(Mask *d, Mask open) const
     {
         for (Mask o = open; o; o &= o - 1)
             if (d[Lowest(o)] == 0)
                 return false;
+        if (closer_ && !trimNeighbours(d, open))
+            return false;
         for (const Clique &c : p_.cliques) {
             const Mask left = c.members & open;
             const int k = Count(left);
@@ -252,7 +301,7 @@ private:
     {
         if (open == 0)
             return (*found_)(seat_) ? Step::Go : Step::Stop;
-        const Mask *d = &dom_[size_t(level) * size_t(n_)];
+        Mask *d = &dom_[size_t(level) * size_t(n_)];
         if (!bounds(d, open))
             return Step::Go;
         int v = -1;
@@ -267,10 +316,17 @@ private:
         const Named &nv = p_.named[size_t(v)];
         const Mask rest = open & ~Bit(v);
         Mask *next = &dom_[size_t(level + 1) * size_t(n_)];
-        for (Mask c = d[v]; c; c &= c - 1) {
+        std::array<int, Seats> order;
+        int choices = 0;
+        for (Mask c = d[v]; c; c &= c - 1)
+            order[size_t(choices++)] = Lowest(c);
+        if (shuffle_)
+            for (int k = choices - 1; k > 0; --k)
+                std::swap(order[size_t(k)], order[size_t(DrawBelow(*shuffle_, k + 1))]);
+        for (int k = 0; k < choices; ++k) {
             if (++nodes_ > limit_)
                 return Step::GaveUp;
-            const int s = Lowest(c);
+            const int s = order[size_t(k)];
             std::copy(d, d + n_, next);
             for (Mask o = rest; o; o &= o - 1)
                 next[Lowest(o)] &= ~Bit(s);
@@ -289,6 +345,8 @@ private:
     const SearchProblem &p_;
     int n_;
     long limit_;
+    bool closer_ = false;
+    UniformSource *shuffle_ = nullptr;
     long nodes_ = 0;
     std::vector<Mask> dom_; // the seats open to each named member, one row per level
     std::vector<int> seat_;
@@ -383,6 +441,12 @@ public:
                 p.named[size_t(ib)].seats &= ~TooCloseTo(l.near, occ[l.a].seat);
             }
         }
+        std::vector<int> namedIn(groups.size(), 0);
+        for (const Named &nm : p.named)
+            ++namedIn[size_t(occ[size_t(nm.occ)].group)];
+        for (size_t g = 0; g < groups.size(); ++g)
+            if (namedIn[g] == Count(groups[g].seats))
+                p.namedOnly |= groups[g].seats;
         // Cliques, grown greedily from each member: first of pairs kept from
         // being neighbours, then of any pairs (at most one a desk).
         const int n = int(p.named.size());
@@ -523,17 +587,25 @@ private:
 };
 
 // Decides whether the rules in force can be met; the placement found, if any.
+// The plain search first; when it runs long, the closer one.
 SearchResult Decide(const SearchProblem &p, long limit, std::vector<int> *witness, long *nodes = nullptr)
 {
-    Search search(p, limit);
     const std::function<bool(const std::vector<int> &)> keep = [&](const std::vector<int> &seats) {
         if (witness)
             *witness = seats;
         return false;
     };
-    const SearchResult r = search.run(keep);
+    const long first = std::min(limit, FirstSearchNodes);
+    Search plain(p, first);
+    SearchResult r = plain.run(keep);
+    long used = plain.nodes();
+    if (r == SearchResult::GaveUp && limit > first) {
+        Search closer(p, limit - first, true);
+        r = closer.run(keep);
+        used += closer.nodes();
+    }
     if (nodes)
-        *nodes = search.nodes();
+        *nodes = used;
     return r;
 }
 
@@ -775,7 +847,15 @@ MeetOutcome MeetRules(const SeatRules &rules, const RulePlan &plan, AppState::Te
                 for (size_t i = 0; i < problem.named.size(); ++i)
                     witness[i] = solver.seatOf[size_t(problem.named[i].occ)];
             } else {
+                // Rules so dense that the chain met no valid seating: a
+                // placement the search finds with its seats in random order.
                 out.chainGaveUp = true;
+                Search search(problem, limits.searchNodes, true, &source);
+                const std::function<bool(const std::vector<int> &)> keep = [&](const std::vector<int> &seats) {
+                    witness = seats;
+                    return false;
+                };
+                search.run(keep);
             }
             solver.place(problem, witness, source);
         }

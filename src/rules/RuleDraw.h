@@ -54,7 +54,7 @@ struct RulePlan {
 
 struct MeetLimits {
     int tries = 2000;         // fresh seatings drawn (step 2)
-    int searchNodes = 400000; // seats tried by the search that decides
+    long searchNodes = 60000; // seats tried by the search that decides
     int listed = 2000;        // placements listed at most (step 3); 0: straight to the chain
     long listNodes = 50000;   // seats tried at most to list them; then the chain
     double lambda = 0.1;      // the chain's weight of one broken rule (step 4)
