@@ -650,6 +650,23 @@ private slots:
         }
         // Both colours turn up (each half the time: the benchmark counts).
         QVERIFY(dark > 0 && dark < runs);
+        // A chain cut short before it meets a valid seating falls back on a
+        // placement searched in random order: still both colours.
+        MeetLimits cut;
+        cut.rounds = 1;
+        dark = 0;
+        for (int run = 0; run < runs; ++run) {
+            Plan q = p;
+            const MeetOutcome out = MeetRules(among(28), {SeatConditions(q.cond, {}), false}, q.name, q.sex, source,
+                                              cut);
+            QVERIFY(!out.problem);
+            QVERIFY(out.chainGaveUp);
+            QVERIFY(BrokenRules(among(28), q.name, q.sex).isEmpty());
+            for (int s = 1; s <= 56; ++s)
+                if (q.name[s] == QStringLiteral("m1"))
+                    dark += (SeatPlan::Row(s) + SeatPlan::Position(s)) % 2 == 0 ? 1 : 0;
+        }
+        QVERIFY(dark > 0 && dark < runs);
 
         Plan q = p;
         MeetLimits decide;
