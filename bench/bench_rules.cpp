@@ -3,9 +3,15 @@
 // not even neighbours) and new desk partners after the previous run. The
 // draw as the run makes it, the check the run makes before its countdown,
 // and the same draw forced onto the chain that tight rules fall back on.
+//
+// Then the hardest rules: a whole run as the program makes it (the check
+// before the countdown, then the draw), for rules fresh draws hardly ever
+// meet, and for rules that cannot be met (the check alone refuses them).
 
 #include "engine/SeatAssignment.h"
+#include "plan/SeatPlan.h"
 
+#include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -91,9 +97,164 @@ void BM_AssignWithRules56_Chain(benchmark::State &state)
     }
 }
 
+// n members kept from being neighbours, pairwise: 28 fill one colour of the
+// checkerboard, 29 cannot be seated.
+Rules::SeatRules NotNeighbours(const Roster &r, int n)
+{
+    Rules::SeatRules rules;
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            rules.apart.append({{r.name[i], r.sex[i]}, {r.name[j], r.sex[j]}, Apart::Neighbours});
+    return rules;
+}
+
+// The 28 boys of the class kept from being neighbours, pairwise, and new
+// partners after the previous run.
+Rules::SeatRules BoysNotNeighbours(const Roster &r)
+{
+    Rules::SeatRules rules;
+    for (int i = 1; i <= 56; i += 2)
+        for (int j = i + 2; j <= 56; j += 2)
+            rules.apart.append({{r.name[i], r.sex[i]}, {r.name[j], r.sex[j]}, Apart::Neighbours});
+    rules.newPartners = true;
+    SeededSource previous;
+    previous.seed(3);
+    const AssignResult last = AssignSeats(r, Conditions(), AssignOptions(), previous);
+    rules.lastPartners = Rules::DeskPartnersOf(last.seating.name, last.seating.sex);
+    return rules;
+}
+
+// Front rows 3 with the pattern on (12 boys' seats there): front-row boys.
+Rules::SeatRules FrontBoys(const Roster &r, int boys, bool notNeighbours)
+{
+    Rules::SeatRules rules;
+    rules.frontRows = 3;
+    for (int k = 0; k < boys; ++k)
+        rules.front.append({r.name[1 + 2 * k], r.sex[1 + 2 * k]});
+    if (notNeighbours)
+        for (int k = 0; k < boys; ++k)
+            for (int l = k + 1; l < boys; ++l)
+                rules.apart.append({rules.front[k], rules.front[l], Apart::Neighbours});
+    return rules;
+}
+
+// 16 members on the first two rows: eight for the front row, and the eight
+// behind them kept from their neighbours in a ring.
+Rules::SeatRules Ring16(const Roster &r)
+{
+    Rules::SeatRules rules;
+    for (int i = 1; i <= 8; ++i)
+        rules.front.append({r.name[i], r.sex[i]});
+    for (int i = 9; i <= 16; ++i) {
+        const int j = i == 16 ? 9 : i + 1;
+        rules.apart.append({{r.name[i], r.sex[i]}, {r.name[j], r.sex[j]}, Apart::Neighbours});
+    }
+    return rules;
+}
+
+// A pair of every `percent` of all pairs kept apart, two of three of them
+// not even as neighbours: far denser than a class's rules.
+Rules::SeatRules DensePairs(const Roster &r, int percent)
+{
+    QRandomGenerator gen{quint32(percent)};
+    Rules::SeatRules rules;
+    for (int i = 1; i <= 56; ++i)
+        for (int j = i + 1; j <= 56; ++j)
+            if (int(gen.bounded(100)) < percent)
+                rules.apart.append({{r.name[i], r.sex[i]},
+                                    {r.name[j], r.sex[j]},
+                                    gen.bounded(3) ? Apart::Neighbours : Apart::Desk});
+    return rules;
+}
+
+Roster Class(int count)
+{
+    Roster r = FullClass();
+    r.count = qint16(count);
+    return r;
+}
+
+// A whole run: the check before the countdown, then the draw when it passes.
+void Run(benchmark::State &state, const Roster &roster, const AssignOptions &options, const Rules::SeatRules &rules,
+         bool meetable)
+{
+    SeededSource source;
+    source.seed(20070105);
+    double runs = 0, chained = 0, gaveUp = 0, rounds = 0, dark = 0;
+    for (auto _ : state) {
+        const Rules::RulesProblem p = CheckRulesForRun(roster, Conditions(), options, rules);
+        if (bool(p) == meetable) {
+            state.SkipWithError(meetable ? "refused" : "not refused");
+            break;
+        }
+        if (!p) {
+            AssignResult r = AssignSeats(roster, Conditions(), options, source, rules);
+            benchmark::DoNotOptimize(r);
+            if (!r.ok) {
+                state.SkipWithError("the draw refused what the check passed");
+                break;
+            }
+            ++runs;
+            if (r.rulesOutcome.method == Rules::MeetMethod::Chained) {
+                ++chained;
+                gaveUp += r.rulesOutcome.chainGaveUp ? 1 : 0;
+                rounds += double(r.rulesOutcome.chainRounds);
+            }
+            // Where the first member sits: on which colour of the checkerboard.
+            for (int s = 1; s <= 56; ++s)
+                if (r.seating.name[s] == roster.name[1])
+                    dark += (SeatPlan::Row(s) + SeatPlan::Position(s)) % 2 == 0 ? 1 : 0;
+        }
+    }
+    if (runs > 0) {
+        state.counters["chained"] = chained / runs;
+        state.counters["chainGaveUp"] = gaveUp / runs;
+        state.counters["rounds"] = chained > 0 ? rounds / chained : 0;
+        state.counters["firstOnDark"] = dark / runs;
+    }
+}
+
+void BM_Run56_28NotNeighbours(benchmark::State &state)
+{
+    Run(state, FullClass(), AssignOptions(), NotNeighbours(FullClass(), 28), true);
+}
+void BM_Run56_29NotNeighbours(benchmark::State &state)
+{
+    Run(state, FullClass(), AssignOptions(), NotNeighbours(FullClass(), 29), false);
+}
+void BM_Run56_28BoysNotNeighboursNewPartners(benchmark::State &state)
+{
+    Run(state, FullClass(), AssignOptions(), BoysNotNeighbours(FullClass()), true);
+}
+void BM_Run56_24FrontBoysPattern(benchmark::State &state)
+{
+    Run(state, FullClass(), PatternOn(), FrontBoys(FullClass(), 24, false), false);
+}
+void BM_Run56_12FrontBoysPattern(benchmark::State &state)
+{
+    Run(state, FullClass(), PatternOn(), FrontBoys(FullClass(), 12, false), true);
+}
+void BM_Run56_12FrontBoysNotNeighboursPattern(benchmark::State &state)
+{
+    Run(state, FullClass(), PatternOn(), FrontBoys(FullClass(), 12, true), false);
+}
+void BM_Run56_DensePairs40(benchmark::State &state)
+{
+    Run(state, FullClass(), AssignOptions(), DensePairs(FullClass(), 40), true);
+}
+void BM_Run16_Ring(benchmark::State &state) { Run(state, Class(16), AssignOptions(), Ring16(Class(16)), true); }
+
 } // namespace
 
 BENCHMARK(BM_AssignWithRules56)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CheckRulesForRun56)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AssignWithRules56_Chain)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Run56_28NotNeighbours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run56_29NotNeighbours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run56_28BoysNotNeighboursNewPartners)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run56_24FrontBoysPattern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run56_12FrontBoysPattern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run56_12FrontBoysNotNeighboursPattern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run56_DensePairs40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run16_Ring)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -390,7 +390,7 @@ AssignResult AssignSeats(const RosterView &roster, const SeatConditions &conditi
     const Rules::RulePlan plan{conditions, options.patternRuns()};
     const Rules::MeetOutcome met = Rules::MeetRules(rules, plan, result.seating.name, result.seating.sex, source,
                                                     limits);
-    result.rulesMethod = met.method;
+    result.rulesOutcome = met;
     if (met.problem) {
         result.ok = false;
         result.rulesProblem = met.problem;
@@ -403,7 +403,11 @@ Rules::RulesProblem CheckRulesForRun(const RosterView &roster, const SeatConditi
 {
     if (!options.randomMode() || !Rules::HasRules(rules))
         return {};
+    // The draw only lays out who may sit where; the search that decides
+    // draws nothing, so the seed does not matter.
     SeededSource probe;
     probe.seed(1);
-    return AssignSeats(roster, conditions, options, probe, rules).rulesProblem;
+    Rules::MeetLimits decide;
+    decide.decideOnly = true;
+    return AssignSeats(roster, conditions, options, probe, rules, decide).rulesProblem;
 }

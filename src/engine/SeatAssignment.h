@@ -79,7 +79,7 @@ struct AssignResult {
     ConditionProblem problem;         // why it was refused
     Rules::RulesProblem rulesProblem; // or why the rules could not be met
     bool rulesSet = false;            // random mode with a rule set: the seating meets them
-    Rules::MeetMethod rulesMethod = Rules::MeetMethod::Kept;
+    Rules::MeetOutcome rulesOutcome;  // how they were met
     Seating seating;
     Roster roster;           // the roster in drawn order (random mode) or as given
     int placementRounds = 0; // random mode: rounds of the placement loop (56 + F)
@@ -99,7 +99,9 @@ AssignResult AssignSeats(const RosterView &roster, const SeatConditions &conditi
 // changes nothing. Which seats the draw leaves to the boys and which to the
 // girls does not depend on the drawn order (a test walks many rosters and
 // conditions to show it), so one draw of its own, not from the run's
-// source, tells.
+// source, lays the seats out; then the same search as the run's decides,
+// which draws nothing. So the check and the run give one verdict for the
+// same roster, conditions and rules, whatever the roster order or the seed.
 Rules::RulesProblem CheckRulesForRun(const RosterView &roster, const SeatConditions &conditions,
                                      const AssignOptions &options, const Rules::SeatRules &rules);
 

@@ -2,6 +2,8 @@
 
 #include "platform/Dialogs.h"
 #include "platform/SafeWrite.h"
+#include "rules/RulesFile.h"
+#include "settings/KeyTable.h"
 #include "state/AppContext.h"
 #include "state/ResultLog.h"
 
@@ -11,6 +13,25 @@
 namespace {
 
 const QString SaveTitle = QStringLiteral("保存確認");
+
+// The seating as saved is the one the class gets: its desk partners are the
+// ones the roster's new-partners rule remembers (RememberSavedPartners says
+// when). A number-order run's result leaves them, as the run itself does.
+void RememberTheClassPartners(AppContext &ctx, ResultSaveHost &host, const ResultSeats &seats)
+{
+    AppState &st = ctx.state;
+    if (st.CurrentResultName.isEmpty() && !st.options.off(Key::OptArr))
+        return;
+    AppState::TextArray name;
+    AppState::IntArray sex{};
+    for (int s = 1; s <= SeatPlan::SeatCount; ++s) {
+        name[s] = seats[SeatPlan::ControlIndex(s)].name;
+        sex[s] = ResultFile::CodeOf(seats[SeatPlan::ControlIndex(s)]);
+    }
+    const Rules::RulesWriteResult r = Rules::RememberSavedPartners(st.RosterInUse, Rules::MembersOf(st), name, sex);
+    if (!r.ok)
+        ctx.dialogs.message(host.dialogParent(), r.message, Rules::RulesSaveTitle(), MsgIcon::Error);
+}
 
 ResultSaveOutcome WriteResult(AppContext &ctx, ResultSaveHost &host, const QString &path, const QString &name)
 {
@@ -35,6 +56,7 @@ ResultSaveOutcome WriteResult(AppContext &ctx, ResultSaveHost &host, const QStri
             MsgIcon::Error);
         return ResultSaveOutcome::WriteFailed;
     }
+    RememberTheClassPartners(ctx, host, host.workingCopy());
     const QString list = QDir(ctx.programFolder).filePath(ListFileName());
     if (!AppendLogEntry(list, name)) {
         ctx.dialogs.message(host.dialogParent(),

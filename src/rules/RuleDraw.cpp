@@ -6,6 +6,10 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace Rules {
@@ -13,10 +17,48 @@ namespace Rules {
 namespace {
 
 constexpr QChar Blank(0x3000); // the ideographic blank that ends the program's messages
+constexpr int Seats = SeatPlan::SeatCount;
 
-using SeatPlan::AreDeskPartners;
-using SeatPlan::AreNeighbours;
 using SeatPlan::InFrontRows;
+
+// A set of seats, bit s for seat s; or a set of the search's members, bit i for member i.
+using Mask = quint64;
+constexpr Mask Bit(int i) { return Mask(1) << i; }
+int Lowest(Mask m) { return std::countr_zero(m); }
+int Count(Mask m) { return std::popcount(m); }
+
+// The relations of the plan as seat sets.
+struct SeatMasks {
+    std::array<Mask, Seats + 1> near{}; // the neighbours of each seat
+    std::array<Mask, Seats + 1> desk{}; // its desk partner
+    std::array<Mask, MaxFrontRows + 1> front{};
+    Mask firstOfDesk = 0; // seat 1, 3, 5, ...: one seat of every desk
+    Mask dark = 0;        // one colour of the checkerboard; a neighbour always has the other
+};
+
+const SeatMasks &Masks()
+{
+    static const SeatMasks m = [] {
+        SeatMasks t;
+        for (int a = 1; a <= Seats; ++a) {
+            for (int b = 1; b <= Seats; ++b) {
+                if (SeatPlan::AreNeighbours(a, b))
+                    t.near[a] |= Bit(b);
+                if (SeatPlan::AreDeskPartners(a, b))
+                    t.desk[a] |= Bit(b);
+            }
+            for (int rows = 1; rows <= MaxFrontRows; ++rows)
+                if (InFrontRows(a, rows))
+                    t.front[rows] |= Bit(a);
+            if (SeatPlan::IsOdd(a))
+                t.firstOfDesk |= Bit(a);
+            if ((SeatPlan::Row(a) + SeatPlan::Position(a)) % 2 == 0)
+                t.dark |= Bit(a);
+        }
+        return t;
+    }();
+    return m;
+}
 
 // A member with a seat in the drawn seating.
 struct Occupant {
@@ -34,10 +76,8 @@ struct Link {
     RuleRef rule;
 };
 
-bool TooClose(const Link &l, int seatA, int seatB)
-{
-    return l.near ? AreNeighbours(seatA, seatB) : AreDeskPartners(seatA, seatB);
-}
+Mask TooCloseTo(bool near, int seat) { return near ? Masks().near[seat] : Masks().desk[seat]; }
+bool TooClose(const Link &l, int seatA, int seatB) { return TooCloseTo(l.near, seatA) & Bit(seatB); }
 
 // Every order equally likely (Fisher-Yates), one draw for each place but the first.
 void Shuffle(std::vector<int> &v, UniformSource &source)
@@ -52,6 +92,7 @@ struct Group {
     std::vector<int> otherMembers;
     std::vector<int> frontSeats; // the group's seats in the front rows
     std::vector<int> backSeats;
+    Mask seats = 0;
     std::vector<int> members() const
     {
         std::vector<int> all = frontMembers;
@@ -60,7 +101,259 @@ struct Group {
     }
 };
 
+// The search's view: the members a rule in force names (front row or a pair
+// with somebody who moves or is fixed), each with the seats open to it.
+struct Named {
+    int occ = 0;
+    Mask seats = 0; // its group's seats, in front if it must sit there, none too close to a fixed member
+    Mask near = 0;  // the named members it must not neighbour
+    Mask desk = 0;  // the named members it must not share a desk with
+};
+
+// Members who must all be kept from each other: at most one of them on any
+// desk, or, kept from being neighbours, no two next to each other. Such a
+// group needs as many seats as it has members with no two too close, which
+// the search counts before it places anybody (28 members kept from being
+// neighbours fill one colour of the checkerboard; 29 cannot be seated).
+struct Clique {
+    Mask members = 0;
+    bool near = false;
+};
+
+struct SearchProblem {
+    std::vector<Named> named;
+    std::vector<Clique> cliques;
+    Mask namedOnly = 0; // the seats of the groups whose members the rules all name
+};
+
+// The largest set of seats of `seats` with no two neighbours: the seats less
+// the largest set of disjoint neighbour pairs (the plan's neighbours join a
+// dark seat to a light one only).
+int MostApart(Mask seats, int wanted)
+{
+    const SeatMasks &m = Masks();
+    const int dark = Count(seats & m.dark);
+    const int light = Count(seats & ~m.dark);
+    if (wanted <= std::max(dark, light))
+        return std::max(dark, light);
+    std::array<int, Seats + 1> mate{};
+    std::function<bool(int, Mask &)> augment = [&](int d, Mask &seen) {
+        for (Mask c = m.near[d] & seats & ~seen; c; c &= c - 1) {
+            const int l = Lowest(c);
+            seen |= Bit(l);
+            if (mate[l] == 0 || augment(mate[l], seen)) {
+                mate[l] = d;
+                return true;
+            }
+        }
+        return false;
+    };
+    int pairs = 0;
+    for (Mask c = seats & m.dark; c; c &= c - 1) {
+        Mask seen = 0;
+        if (augment(Lowest(c), seen))
+            ++pairs;
+    }
+    return Count(seats) - pairs;
+}
+
+int DesksOf(Mask seats) { return Count((seats | (seats >> 1)) & Masks().firstOfDesk); }
+
 enum class SearchResult { Found, None, GaveUp };
+
+// Seats the plain search tries before the closer one takes over.
+constexpr long FirstSearchNodes = 5000;
+
+// A complete search over the named members: the member with the fewest
+// seats left goes next, seats in ascending order; placing one takes its seat
+// from everybody and the seats too close from those kept from it. A branch
+// ends as soon as some member has no seat left, the members left cannot all
+// have different seats (a matching), or a clique has fewer seats far enough
+// apart than members. Nothing in it is random.
+class Search {
+public:
+    // closer: also look one seat further (see trimNeighbours), which costs
+    // more at each seat tried and pays only for dense rules.
+    // shuffle: seats in random order instead of ascending (the placement
+    // the run falls back on when its chain met no valid seating).
+    Search(const SearchProblem &p, long limit, bool closer = false, UniformSource *shuffle = nullptr)
+        : p_(p), n_(int(p.named.size())), limit_(limit), closer_(closer), shuffle_(shuffle)
+    {
+        dom_.assign(size_t(n_ + 1) * size_t(std::max(n_, 1)), 0);
+        for (int i = 0; i < n_; ++i)
+            dom_[size_t(i)] = p.named[size_t(i)].seats;
+        seat_.assign(size_t(n_), 0);
+    }
+
+    // found is called for each placement (seat of each named member) until
+    // it returns false: Found then; None when every placement has been seen.
+    SearchResult run(const std::function<bool(const std::vector<int> &)> &found)
+    {
+        found_ = &found;
+        const Mask all = n_ == 64 ? ~Mask(0) : Bit(n_) - 1;
+        switch (step(0, all)) {
+        case Step::Stop: return SearchResult::Found;
+        case Step::GaveUp: return SearchResult::GaveUp;
+        case Step::Go: return SearchResult::None;
+        }
+        return SearchResult::None;
+    }
+    long nodes() const { return nodes_; }
+
+private:
+    enum class Step { Go, Stop, GaveUp };
+
+    bool matchable(const Mask *d, Mask open) const
+    {
+        std::array<int, Seats + 1> owner;
+        owner.fill(-1);
+        Mask used = 0;
+        std::function<bool(int, Mask &)> augment = [&](int v, Mask &seen) {
+            for (Mask c = d[v] & ~seen; c; c &= c - 1) {
+                const int s = Lowest(c);
+                seen |= Bit(s);
+                if (owner[size_t(s)] < 0 || augment(owner[size_t(s)], seen)) {
+                    owner[size_t(s)] = v;
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (Mask o = open; o; o &= o - 1) {
+            const int v = Lowest(o);
+            if (const Mask free = d[v] & ~used) {
+                const int s = Lowest(free);
+                owner[size_t(s)] = v;
+                used |= Bit(s);
+                continue;
+            }
+            Mask seen = 0;
+            if (!augment(v, seen))
+                return false;
+            used = 0;
+            for (int s = 1; s <= Seats; ++s)
+                if (owner[size_t(s)] >= 0)
+                    used |= Bit(s);
+        }
+        return true;
+    }
+
+    // A seat of a group with nobody the rules leave alone will be taken by a
+    // named member; a member may sit on seat s only when each free such seat
+    // next to s still has someone who may sit next to it there. Seats that
+    // fail are taken from the member, until nothing changes.
+    bool trimNeighbours(Mask *d, Mask open) const
+    {
+        Mask free = p_.namedOnly;
+        for (Mask o = ~open & (Bit(n_) - 1); o; o &= o - 1)
+            free &= ~Bit(seat_[size_t(Lowest(o))]);
+        for (bool changed = true; changed;) {
+            changed = false;
+            std::array<Mask, Seats + 1> holders{};
+            for (Mask o = open; o; o &= o - 1)
+                for (Mask c = d[Lowest(o)] & free; c; c &= c - 1)
+                    holders[size_t(Lowest(c))] |= Bit(Lowest(o));
+            for (Mask o = open; o; o &= o - 1) {
+                const int v = Lowest(o);
+                const Named &nv = p_.named[size_t(v)];
+                for (Mask c = d[v]; c; c &= c - 1) {
+                    const int s = Lowest(c);
+                    bool fits = true;
+                    for (Mask t = Masks().near[s] & free; t && fits; t &= t - 1) {
+                        const int seat = Lowest(t);
+                        const Mask kept = (Masks().desk[s] & Bit(seat)) ? (nv.near | nv.desk) : nv.near;
+                        fits = (holders[size_t(seat)] & ~Bit(v) & ~kept) != 0;
+                    }
+                    if (!fits) {
+                        d[v] &= ~Bit(s);
+                        changed = true;
+                    }
+                }
+                if (d[v] == 0)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    bool bounds(Mask *d, Mask open) const
+    {
+        for (Mask o = open; o; o &= o - 1)
+            if (d[Lowest(o)] == 0)
+                return false;
+        if (closer_ && !trimNeighbours(d, open))
+            return false;
+        for (const Clique &c : p_.cliques) {
+            const Mask left = c.members & open;
+            const int k = Count(left);
+            if (k < 2)
+                continue;
+            Mask seats = 0;
+            for (Mask o = left; o; o &= o - 1)
+                seats |= d[Lowest(o)];
+            if (k > (c.near ? MostApart(seats, k) : DesksOf(seats)))
+                return false;
+        }
+        return matchable(d, open);
+    }
+
+    Step step(int level, Mask open)
+    {
+        if (open == 0)
+            return (*found_)(seat_) ? Step::Go : Step::Stop;
+        Mask *d = &dom_[size_t(level) * size_t(n_)];
+        if (!bounds(d, open))
+            return Step::Go;
+        int v = -1;
+        int fewest = Seats + 1;
+        for (Mask o = open; o; o &= o - 1) {
+            const int i = Lowest(o);
+            if (Count(d[i]) < fewest) {
+                fewest = Count(d[i]);
+                v = i;
+            }
+        }
+        const Named &nv = p_.named[size_t(v)];
+        const Mask rest = open & ~Bit(v);
+        Mask *next = &dom_[size_t(level + 1) * size_t(n_)];
+        std::array<int, Seats> order;
+        int choices = 0;
+        for (Mask c = d[v]; c; c &= c - 1)
+            order[size_t(choices++)] = Lowest(c);
+        if (shuffle_)
+            for (int k = choices - 1; k > 0; --k)
+                std::swap(order[size_t(k)], order[size_t(DrawBelow(*shuffle_, k + 1))]);
+        for (int k = 0; k < choices; ++k) {
+            if (++nodes_ > limit_)
+                return Step::GaveUp;
+            const int s = order[size_t(k)];
+            std::copy(d, d + n_, next);
+            for (Mask o = rest; o; o &= o - 1)
+                next[Lowest(o)] &= ~Bit(s);
+            for (Mask o = nv.near & rest; o; o &= o - 1)
+                next[Lowest(o)] &= ~Masks().near[s];
+            for (Mask o = nv.desk & rest; o; o &= o - 1)
+                next[Lowest(o)] &= ~Masks().desk[s];
+            seat_[size_t(v)] = s;
+            const Step r = step(level + 1, rest);
+            if (r != Step::Go)
+                return r;
+        }
+        return Step::Go;
+    }
+
+    const SearchProblem &p_;
+    int n_;
+    long limit_;
+    bool closer_ = false;
+    UniformSource *shuffle_ = nullptr;
+    long nodes_ = 0;
+    std::vector<Mask> dom_; // the seats open to each named member, one row per level
+    std::vector<int> seat_;
+    const std::function<bool(const std::vector<int> &)> *found_ = nullptr;
+};
+
+QString Key(const Member &m) { return QString::number(m.sex) + QLatin1Char('/') + m.name; }
 
 class Solver {
 public:
@@ -74,25 +367,6 @@ public:
     int rows = 1;
 
     std::vector<int> seatOf; // the seating being made, per occupant
-
-    // The rules in force for one member on seat s, against the members
-    // placed so far (all of them when placed is null).
-    bool fits(int id, int s, const std::vector<char> *placed) const
-    {
-        if (front[id] && !InFrontRows(s, rows))
-            return false;
-        for (int li : linksOf[id]) {
-            if (!linkOn[li])
-                continue;
-            const Link &l = links[li];
-            const int other = l.a == id ? l.b : l.a;
-            if ((!placed || (*placed)[other]) && TooClose(l, s, seatOf[other]))
-                return false;
-        }
-        return true;
-    }
-
-    bool holdsFor(int id) const { return fits(id, seatOf[id], nullptr); }
 
     bool allHold() const
     {
@@ -126,148 +400,214 @@ public:
         }
     }
 
-    // Looks for one seating that meets every rule in force. Only members a
-    // rule names are searched for; the others take the seats left, at random.
-    SearchResult search(int nodeLimit, UniformSource &source)
+    // The search's problem for the rules in force. The named members are
+    // put in order by name and sex, so that neither the roster's order nor
+    // the draw changes what the search does.
+    SearchProblem problem() const
     {
-        vars_.clear();
+        SearchProblem p;
+        std::vector<int> ids;
         for (int id : movable) {
-            bool named = front[id];
-            for (int li : linksOf[id])
-                named = named || linkOn[li];
+            bool named = front[size_t(id)];
+            for (int li : linksOf[size_t(id)])
+                named = named || linkOn[size_t(li)];
             if (named)
-                vars_.push_back(id);
+                ids.push_back(id);
         }
-        assigned_.assign(occ.size(), 0);
-        for (size_t id = 0; id < occ.size(); ++id)
-            assigned_[id] = occ[id].fixed ? 1 : 0;
-        // A group has as many members as seats, so each of its seats must
-        // still suit somebody: a member searched for, or one of those no rule
-        // names, who take the seats left whatever they are.
-        unnamed_.assign(groups.size(), 0);
-        for (int id : movable)
-            if (std::find(vars_.begin(), vars_.end(), id) == vars_.end())
-                ++unnamed_[occ[id].group];
-        taken_.fill(0);
-        nodes_ = 0;
-        nodeLimit_ = nodeLimit;
-        source_ = &source;
-        const SearchResult r = step(0);
-        if (r != SearchResult::Found)
-            return r;
+        std::sort(ids.begin(), ids.end(), [&](int x, int y) { return Key(occ[x].member) < Key(occ[y].member); });
+        std::vector<int> index(occ.size(), -1);
+        for (size_t i = 0; i < ids.size(); ++i)
+            index[size_t(ids[i])] = int(i);
+        for (int id : ids) {
+            Named nm;
+            nm.occ = id;
+            nm.seats = groups[size_t(occ[id].group)].seats;
+            if (front[size_t(id)])
+                nm.seats &= Masks().front[rows];
+            p.named.push_back(nm);
+        }
+        for (size_t li = 0; li < links.size(); ++li) {
+            if (!linkOn[li])
+                continue;
+            const Link &l = links[li];
+            const int ia = index[size_t(l.a)];
+            const int ib = index[size_t(l.b)];
+            if (ia >= 0 && ib >= 0) {
+                (l.near ? p.named[size_t(ia)].near : p.named[size_t(ia)].desk) |= Bit(ib);
+                (l.near ? p.named[size_t(ib)].near : p.named[size_t(ib)].desk) |= Bit(ia);
+            } else if (ia >= 0) {
+                p.named[size_t(ia)].seats &= ~TooCloseTo(l.near, occ[l.b].seat); // b is fixed
+            } else if (ib >= 0) {
+                p.named[size_t(ib)].seats &= ~TooCloseTo(l.near, occ[l.a].seat);
+            }
+        }
+        std::vector<int> namedIn(groups.size(), 0);
+        for (const Named &nm : p.named)
+            ++namedIn[size_t(occ[size_t(nm.occ)].group)];
+        for (size_t g = 0; g < groups.size(); ++g)
+            if (namedIn[g] == Count(groups[g].seats))
+                p.namedOnly |= groups[g].seats;
+        // Cliques, grown greedily from each member: first of pairs kept from
+        // being neighbours, then of any pairs (at most one a desk).
+        const int n = int(p.named.size());
+        for (const bool near : {true, false}) {
+            for (int i = 0; i < n; ++i) {
+                auto adj = [&](int k) {
+                    return near ? p.named[size_t(k)].near : (p.named[size_t(k)].near | p.named[size_t(k)].desk);
+                };
+                Mask clique = Bit(i);
+                Mask cand = adj(i);
+                while (cand) {
+                    int best = -1;
+                    int most = -1;
+                    for (Mask c = cand; c; c &= c - 1) {
+                        const int k = Lowest(c);
+                        if (Count(adj(k) & cand) > most) {
+                            most = Count(adj(k) & cand);
+                            best = k;
+                        }
+                    }
+                    clique |= Bit(best);
+                    cand &= adj(best);
+                }
+                if (Count(clique) < 3)
+                    continue;
+                bool known = false;
+                for (const Clique &c : p.cliques)
+                    known = known || (c.members & clique) == clique;
+                if (!known)
+                    p.cliques.push_back({clique, near});
+            }
+        }
+        return p;
+    }
+
+    // Puts the named members on the seats of a placement and everybody else
+    // of their groups at random on the seats left.
+    void place(const SearchProblem &p, const std::vector<int> &seats, UniformSource &source)
+    {
+        std::vector<char> isNamed(occ.size(), 0);
+        Mask taken = 0;
+        for (size_t i = 0; i < p.named.size(); ++i) {
+            seatOf[size_t(p.named[i].occ)] = seats[i];
+            isNamed[size_t(p.named[i].occ)] = 1;
+            taken |= Bit(seats[i]);
+        }
         for (const Group &g : groups) {
             pool_.clear();
-            for (const std::vector<int> *list : {&g.frontSeats, &g.backSeats})
-                for (int s : *list)
-                    if (!taken_[s])
-                        pool_.push_back(s);
+            for (Mask c = g.seats & ~taken; c; c &= c - 1)
+                pool_.push_back(Lowest(c));
             Shuffle(pool_, source);
             size_t next = 0;
             for (int id : g.members())
-                if (!assigned_[id])
-                    seatOf[id] = pool_[next++];
-        }
-        return SearchResult::Found;
-    }
-
-    // Random exchanges of two members of one group, each kept only when the
-    // rules still hold for both. The exchange is drawn the same way in both
-    // directions, so every seating that meets the rules is, in the long run,
-    // as likely as any other.
-    void chain(int steps, UniformSource &source)
-    {
-        for (int i = 0; i < steps; ++i) {
-            const int x = movable[DrawBelow(source, int(movable.size()))];
-            const std::vector<int> &peers = groupMembers_[occ[x].group];
-            const int n = int(peers.size());
-            if (n < 2)
-                continue;
-            int y = peers[DrawBelow(source, n - 1)];
-            if (y == x)
-                y = peers[n - 1];
-            std::swap(seatOf[x], seatOf[y]);
-            if (!holdsFor(x) || !holdsFor(y))
-                std::swap(seatOf[x], seatOf[y]);
+                if (!isNamed[size_t(id)])
+                    seatOf[size_t(id)] = pool_[next++];
         }
     }
 
-    int nodesUsed() const { return nodes_; }
-
-    void finishGroups()
+    // The chain of step 4, from a fresh seating: named member x trades seats
+    // with another member y of its group (x drawn among the named members, y
+    // among the others of the group, so each exchange is drawn as often as
+    // the one that undoes it), unless a front-row member would leave the
+    // front rows; an exchange that breaks d more rules than it mends is kept
+    // with probability lambda^d. Returns false when no valid seating was met.
+    bool chain(const SearchProblem &p, const MeetLimits &limits, UniformSource &source, long &rounds)
     {
-        groupMembers_.clear();
+        std::vector<int> namedIds;
+        for (const Named &nm : p.named)
+            namedIds.push_back(nm.occ);
+        const int n = int(namedIds.size());
+        std::vector<std::vector<int>> peers;
         for (const Group &g : groups)
-            groupMembers_.push_back(g.members());
+            peers.push_back(g.members());
+        std::array<double, 64> weight{};
+        for (size_t d = 0; d < weight.size(); ++d)
+            weight[d] = std::pow(limits.lambda, double(d));
+        const Mask frontSeats = Masks().front[rows];
+
+        auto broken = [&](int id, int skip) {
+            int b = 0;
+            for (int li : linksOf[size_t(id)]) {
+                const Link &l = links[size_t(li)];
+                if (!linkOn[size_t(li)] || l.a == skip || l.b == skip)
+                    continue;
+                b += TooClose(l, seatOf[size_t(l.a)], seatOf[size_t(l.b)]) ? 1 : 0;
+            }
+            return b;
+        };
+        int energy = 0;
+        for (size_t li = 0; li < links.size(); ++li)
+            if (linkOn[li] && TooClose(links[li], seatOf[size_t(links[li].a)], seatOf[size_t(links[li].b)]))
+                ++energy;
+
+        std::vector<int> lastValid;
+        const long steps = long(std::max(limits.rounds, 1)) * n;
+        const long firstLook = long(limits.burnIn) * n;
+        const long spacing = std::max(1L, long(limits.spacing) * n);
+        for (long t = 1; t <= steps; ++t) {
+            const int x = namedIds[size_t(DrawBelow(source, n))];
+            const std::vector<int> &group = peers[size_t(occ[size_t(x)].group)];
+            const int size = int(group.size());
+            if (size >= 2) {
+                int y = group[size_t(DrawBelow(source, size - 1))];
+                if (y == x)
+                    y = group[size_t(size - 1)];
+                const int sx = seatOf[size_t(x)];
+                const int sy = seatOf[size_t(y)];
+                const bool stays = (!front[size_t(x)] || (frontSeats & Bit(sy)))
+                                   && (!front[size_t(y)] || (frontSeats & Bit(sx)));
+                if (stays) {
+                    const int before = broken(x, y) + broken(y, x);
+                    std::swap(seatOf[size_t(x)], seatOf[size_t(y)]);
+                    const int delta = broken(x, y) + broken(y, x) - before;
+                    if (delta <= 0 || source.next() < weight[size_t(std::min(delta, 63))])
+                        energy += delta;
+                    else
+                        std::swap(seatOf[size_t(x)], seatOf[size_t(y)]);
+                }
+            }
+            if (energy == 0) {
+                if (t >= firstLook && (t - firstLook) % spacing == 0) {
+                    rounds = t / std::max(n, 1);
+                    return true;
+                }
+                lastValid = seatOf;
+            }
+        }
+        rounds = steps / std::max(n, 1);
+        if (lastValid.empty())
+            return false;
+        seatOf = lastValid;
+        return true;
     }
 
 private:
-    bool legal(int id, int s) const { return !taken_[s] && fits(id, s, &assigned_); }
-
-    SearchResult step(size_t done)
-    {
-        if (done == vars_.size())
-            return SearchResult::Found;
-        // The member with the fewest seats left goes next; a member with no
-        // seat left, or a seat nobody left may take, is a dead end.
-        int best = -1;
-        std::vector<int> bestSeats;
-        std::array<char, SeatPlan::SeatCount + 2> suits{};
-        for (int id : vars_) {
-            if (assigned_[id])
-                continue;
-            std::vector<int> ok;
-            const Group &g = groups[occ[id].group];
-            for (const std::vector<int> *list : {&g.frontSeats, &g.backSeats})
-                for (int s : *list)
-                    if (legal(id, s)) {
-                        ok.push_back(s);
-                        suits[s] = 1;
-                    }
-            if (ok.empty())
-                return SearchResult::None;
-            if (best < 0 || ok.size() < bestSeats.size()) {
-                best = id;
-                bestSeats = std::move(ok);
-            }
-        }
-        for (size_t gi = 0; gi < groups.size(); ++gi) {
-            int unsuited = 0;
-            for (const std::vector<int> *list : {&groups[gi].frontSeats, &groups[gi].backSeats})
-                for (int s : *list)
-                    if (!taken_[s] && !suits[s])
-                        ++unsuited;
-            if (unsuited > unnamed_[gi])
-                return SearchResult::None;
-        }
-        Shuffle(bestSeats, *source_);
-        for (int s : bestSeats) {
-            if (++nodes_ > nodeLimit_)
-                return SearchResult::GaveUp;
-            seatOf[best] = s;
-            assigned_[best] = 1;
-            taken_[s] = 1;
-            const SearchResult r = step(done + 1);
-            if (r != SearchResult::None)
-                return r;
-            assigned_[best] = 0;
-            taken_[s] = 0;
-        }
-        return SearchResult::None;
-    }
-
     std::vector<int> seats_;
     std::vector<int> pool_;
-    std::vector<int> vars_;
-    std::vector<char> assigned_;
-    std::vector<int> unnamed_; // per group: members no rule in force names
-    std::array<char, SeatPlan::SeatCount + 2> taken_{};
-    std::vector<std::vector<int>> groupMembers_;
-    int nodes_ = 0;
-    int nodeLimit_ = 0;
-    UniformSource *source_ = nullptr;
 };
 
-QString Key(const Member &m) { return QString::number(m.sex) + QLatin1Char('/') + m.name; }
+// Decides whether the rules in force can be met; the placement found, if any.
+// The plain search first; when it runs long, the closer one.
+SearchResult Decide(const SearchProblem &p, long limit, std::vector<int> *witness, long *nodes = nullptr)
+{
+    const std::function<bool(const std::vector<int> &)> keep = [&](const std::vector<int> &seats) {
+        if (witness)
+            *witness = seats;
+        return false;
+    };
+    const long first = std::min(limit, FirstSearchNodes);
+    Search plain(p, first);
+    SearchResult r = plain.run(keep);
+    long used = plain.nodes();
+    if (r == SearchResult::GaveUp && limit > first) {
+        Search closer(p, limit - first, true);
+        r = closer.run(keep);
+        used += closer.nodes();
+    }
+    if (nodes)
+        *nodes = used;
+    return r;
+}
 
 // The rules still in force, as the problem names them: pairs first (kept
 // apart, then last run's partners), then the front rows.
@@ -297,17 +637,20 @@ QList<Member> MembersOfRefs(const QList<RuleRef> &refs)
 
 // The rules that stand in the way: one by one, a rule is left out for good
 // when the rest still cannot be met without it. What is left is a set of
-// rules of which none can be spared. The work is bounded; when it runs out,
-// the rules not yet tried stay in the set.
-QList<RuleRef> RulesInTheWay(Solver &solver, int nodeLimit, UniformSource &source)
+// rules of which none can be spared. The work is bounded; a rule whose
+// trial runs out of work, and the rules not yet tried when all of it is
+// spent, stay in the set. Nothing here is random either.
+QList<RuleRef> RulesInTheWay(Solver &solver, long nodeLimit)
 {
-    int budget = 8 * nodeLimit; // seats tried over all the searches
+    long budget = nodeLimit; // seats tried over all the searches
+    const long trial = std::max(1L, nodeLimit / 30);
     auto tryWithout = [&](char &flag) {
         if (budget <= 0)
             return;
         flag = 0;
-        const SearchResult r = solver.search(std::min(nodeLimit, budget), source);
-        budget -= solver.nodesUsed();
+        long used = 0;
+        const SearchResult r = Decide(solver.problem(), std::min(budget, trial), nullptr, &used);
+        budget -= used;
         if (r != SearchResult::None)
             flag = 1;
     };
@@ -331,7 +674,7 @@ MeetOutcome MeetRules(const SeatRules &rules, const RulePlan &plan, AppState::Te
 
     // Who sits where, and who is fixed.
     QHash<QString, int> idOf; // -1: seated twice
-    for (int s = 1; s <= SeatPlan::SeatCount; ++s) {
+    for (int s = 1; s <= Seats; ++s) {
         if (seatName[s].isEmpty())
             continue;
         Occupant o;
@@ -368,15 +711,16 @@ MeetOutcome MeetRules(const SeatRules &rules, const RulePlan &plan, AppState::Te
         const Occupant &ob = solver.occ[ib];
         Link l{ia, ib, near, ref};
         if (oa.fixed && ob.fixed) {
-            if (TooClose(l, oa.seat, ob.seat)) {
-                out.problem.kind = ref.kind == RuleRef::SamePartnerRule ? ProblemKind::FixedSamePartner
-                                                                        : ProblemKind::FixedTooClose;
+            // Neither ever moves. Two members the teacher fixed at one desk
+            // were put there on purpose: new partners leaves them out.
+            if (TooClose(l, oa.seat, ob.seat) && ref.kind != RuleRef::SamePartnerRule) {
+                out.problem.kind = ProblemKind::FixedTooClose;
                 out.problem.members = {a, b};
                 out.problem.seats = {oa.seat, ob.seat};
                 out.problem.apart = ref.apart;
                 return false;
             }
-            return true; // neither ever moves
+            return true;
         }
         solver.linksOf[ia].push_back(int(solver.links.size()));
         solver.linksOf[ib].push_back(int(solver.links.size()));
@@ -412,30 +756,31 @@ MeetOutcome MeetRules(const SeatRules &rules, const RulePlan &plan, AppState::Te
     }
     solver.linkOn.assign(solver.links.size(), 1);
 
-    if (solver.allHold()) {
-        out.method = MeetMethod::Kept;
-        return out;
-    }
-
     // The groups: everybody who is not fixed, or with the pattern on the
     // boys and the girls each, with the seats they hold in the draw.
-    QHash<int, int> groupOfKey;
+    std::map<int, int> groupOfKey;
+    for (size_t id = 0; id < n; ++id)
+        if (!solver.occ[id].fixed)
+            groupOfKey.emplace(plan.bySex ? solver.occ[id].member.sex : Sex::None, 0);
+    for (auto &[key, index] : groupOfKey) {
+        index = int(solver.groups.size());
+        solver.groups.emplace_back();
+    }
     for (size_t id = 0; id < n; ++id) {
         Occupant &o = solver.occ[id];
         if (o.fixed)
             continue;
-        const int key = plan.bySex ? o.member.sex : Sex::None;
-        if (!groupOfKey.contains(key)) {
-            groupOfKey.insert(key, int(solver.groups.size()));
-            solver.groups.emplace_back();
-        }
-        o.group = groupOfKey.value(key);
-        Group &g = solver.groups[o.group];
+        o.group = groupOfKey.at(plan.bySex ? o.member.sex : Sex::None);
+        Group &g = solver.groups[size_t(o.group)];
         (solver.front[id] ? g.frontMembers : g.otherMembers).push_back(int(id));
         (InFrontRows(o.seat, solver.rows) ? g.frontSeats : g.backSeats).push_back(o.seat);
+        g.seats |= Bit(o.seat);
         solver.movable.push_back(int(id));
     }
-    solver.finishGroups();
+    for (Group &g : solver.groups) {
+        std::sort(g.frontSeats.begin(), g.frontSeats.end());
+        std::sort(g.backSeats.begin(), g.backSeats.end());
+    }
     for (const Group &g : solver.groups) {
         if (g.frontMembers.size() > g.frontSeats.size()) {
             out.problem.kind = ProblemKind::TooManyFront;
@@ -451,6 +796,26 @@ MeetOutcome MeetRules(const SeatRules &rules, const RulePlan &plan, AppState::Te
         }
     }
 
+    // The verdict.
+    const SearchProblem problem = solver.problem();
+    std::vector<int> witness;
+    const SearchResult verdict = Decide(problem, limits.searchNodes, &witness, &out.nodes);
+    if (verdict == SearchResult::None) {
+        out.problem.kind = ProblemKind::NoSeating;
+        out.problem.rows = solver.rows;
+        out.problem.rules = RulesInTheWay(solver, limits.wayNodes);
+        out.problem.members = MembersOfRefs(out.problem.rules);
+        return out;
+    }
+    if (verdict == SearchResult::GaveUp) {
+        out.problem.kind = ProblemKind::NotFound;
+        return out;
+    }
+    if (limits.decideOnly || solver.allHold()) {
+        out.method = MeetMethod::Kept;
+        return out;
+    }
+
     for (out.tries = 1; out.tries <= limits.tries; ++out.tries) {
         solver.propose(source);
         if (solver.allHold()) {
@@ -460,22 +825,40 @@ MeetOutcome MeetRules(const SeatRules &rules, const RulePlan &plan, AppState::Te
     }
     if (out.tries > limits.tries) {
         out.tries = limits.tries;
-        const SearchResult found = solver.search(limits.searchNodes, source);
-        if (found == SearchResult::None) {
-            out.problem.kind = ProblemKind::NoSeating;
-            out.problem.rows = solver.rows;
-            out.problem.rules = RulesInTheWay(solver, limits.searchNodes, source);
-            out.problem.members = MembersOfRefs(out.problem.rules);
-            return out;
+        std::vector<std::vector<int>> list;
+        if (limits.listed > 0) {
+            Search search(problem, limits.listNodes);
+            const std::function<bool(const std::vector<int> &)> collect = [&](const std::vector<int> &seats) {
+                list.push_back(seats);
+                return int(list.size()) <= limits.listed;
+            };
+            if (search.run(collect) != SearchResult::None)
+                list.clear(); // more than listed, or too long to list
         }
-        if (found == SearchResult::GaveUp) {
-            out.problem.kind = ProblemKind::NotFound;
-            return out;
+        if (!list.empty()) {
+            solver.place(problem, list[size_t(DrawBelow(source, int(list.size())))], source);
+            out.method = MeetMethod::Listed;
+        } else {
+            solver.propose(source);
+            out.method = MeetMethod::Chained;
+            if (solver.chain(problem, limits, source, out.chainRounds)) {
+                // The others of each group once more at random on the seats
+                // the named members left: exact, whatever the chain did with them.
+                for (size_t i = 0; i < problem.named.size(); ++i)
+                    witness[i] = solver.seatOf[size_t(problem.named[i].occ)];
+            } else {
+                // Rules so dense that the chain met no valid seating: a
+                // placement the search finds with its seats in random order.
+                out.chainGaveUp = true;
+                Search search(problem, limits.searchNodes, true, &source);
+                const std::function<bool(const std::vector<int> &)> keep = [&](const std::vector<int> &seats) {
+                    witness = seats;
+                    return false;
+                };
+                search.run(keep);
+            }
+            solver.place(problem, witness, source);
         }
-        const int steps = limits.chainSteps >= 0 ? limits.chainSteps : 400 * int(solver.movable.size());
-        if (!solver.movable.empty())
-            solver.chain(steps, source);
-        out.method = MeetMethod::Chained;
     }
 
     AppState::TextArray name = seatName;
@@ -527,11 +910,6 @@ QString RulesProblemMessage(const RulesProblem &p, const QList<Member> &roster)
         return QStringLiteral("%1（座席 %2）と%3（座席 %4）はどちらも座席が指定されていて、%5になります。")
                    .arg(q(a), num(p.seats.value(0)), q(b), num(p.seats.value(1)),
                         p.apart == Apart::Desk ? QStringLiteral("隣の席") : QStringLiteral("周りの席"))
-               + Blank + review;
-    case ProblemKind::FixedSamePartner:
-        return QStringLiteral(
-                   "%1（座席 %2）と%3（座席 %4）はどちらも座席が指定されていて、前回と同じ隣の席になります。")
-                   .arg(q(a), num(p.seats.value(0)), q(b), num(p.seats.value(1)))
                + Blank + review;
     case ProblemKind::NoSeating: {
         QString text = QStringLiteral("席替えルールをすべて満たす座席の組み合わせがありません。") + Blank

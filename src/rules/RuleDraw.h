@@ -6,20 +6,36 @@
 // on, which of them by boys and which by girls. The rules then only move
 // members who are not fixed among the taken seats, a boy only to a seat a
 // boy had in the draw, a girl only to a girl's. Among all the seatings so
-// made, every one that meets every rule is equally likely:
+// made, every one that meets every rule is to be equally likely. Two
+// members the teacher fixed side by side are left out of new partners: the
+// teacher chose that desk.
+//
+// First a complete search decides whether any such seating exists. It looks
+// only at the members the rules name, in an order of its own (by name, not
+// as drawn) and seat by seat, so the answer depends on the roster, the
+// conditions and the rules alone: the check before the countdown and the
+// run ask it the same way and get the same answer. Then:
 //
 //   1. A drawn seating that meets the rules stands as drawn. (It is one of
 //      those seatings, each equally likely, so keeping it favours nobody,
 //      and a run whose rules happen to hold changes nothing.)
 //   2. Otherwise fresh seatings are drawn, each with the front-row members
 //      put on front-row seats at random and everybody else at random on the
-//      seats left, until one meets every rule. Each seating that meets the
-//      rules is then as likely as any other.
-//   3. Only when rules are so tight that no such seating turns up within
-//      `tries` draws: a search finds one seating that meets them (or shows
-//      that none exists), and a chain of random exchanges of two members,
-//      each kept only when every rule still holds, walks on from it. That
-//      end is close to uniform, not exactly: the test measures how close.
+//      seats left, until one meets every rule: an exact uniform choice.
+//   3. When `tries` fresh draws find none, the search lists every placement
+//      of the members the rules name; when there are at most `listed`, one
+//      of them is chosen at random (the others fill the seats left at
+//      random): exact again.
+//   4. Only when there are more: a chain of random exchanges over all
+//      seatings with the front-row members in front, valid or not, each
+//      exchange kept by the Metropolis rule with weight `lambda` to the power
+//      of the rules broken. Its long-run law depends only on the number of
+//      rules broken, so among the seatings that break none it is uniform,
+//      and seatings that break rules join the ones no single exchange
+//      between two valid seatings connects. A seating is taken after a
+//      burn-in, at the first look (every `spacing` rounds) that finds every
+//      rule met, and the others of each group are placed afresh at random.
+//      Looks far enough apart make it uniform; the test measures how close.
 
 #include "plan/Conditions.h"
 #include "platform/UniformSource.h"
@@ -37,9 +53,16 @@ struct RulePlan {
 };
 
 struct MeetLimits {
-    int tries = 2000;        // fresh seatings drawn (step 2)
-    int searchNodes = 20000; // seats tried by one search (step 3)
-    int chainSteps = -1;     // exchanges tried (step 3); -1: 400 for each member who can move
+    int tries = 2000;         // fresh seatings drawn (step 2)
+    long searchNodes = 60000; // seats tried by the search that decides
+    int listed = 2000;        // placements listed at most (step 3); 0: straight to the chain
+    long listNodes = 50000;   // seats tried at most to list them; then the chain
+    double lambda = 0.1;      // the chain's weight of one broken rule (step 4)
+    int burnIn = 200;         // the chain's rounds before the first look (a round: one exchange per named member)
+    int spacing = 50;         // rounds between two looks
+    int rounds = 20000;       // rounds at most; then the last seating met on the way, or the searched one
+    long wayNodes = 60000;    // seats tried at most to name the rules that stand in the way
+    bool decideOnly = false;  // only decide (the check before a run): no draw, the seating unchanged
 };
 
 enum class ProblemKind {
@@ -48,9 +71,9 @@ enum class ProblemKind {
     FrontFixedBehind, // a front-row member fixed on a seat behind the front rows
     TooManyFront,     // more front-row members than front-row seats for them
     FixedTooClose,    // two members kept apart, both fixed on seats too close
-    FixedSamePartner, // last run's desk partners, both fixed on one desk again
     NoSeating,        // no seating meets these rules together (rules names them)
     NotFound,         // the search gave up before it found a seating or showed there is none
+                      // (deterministic: the same rules give up the same way every time)
 };
 
 // One rule as the problem names it.
@@ -66,7 +89,7 @@ struct RuleRef {
 struct RulesProblem {
     ProblemKind kind = ProblemKind::None;
     QList<Member> members;     // who stands in the way
-    QList<int> seats;          // their fixed seats (FrontFixedBehind, FixedTooClose, FixedSamePartner)
+    QList<int> seats;          // their fixed seats (FrontFixedBehind, FixedTooClose)
     int rows = 0;              // the number of front rows
     int frontSeats = 0;        // TooManyFront: the front-row seats there are for them
     qint16 sex = Sex::None;    // TooManyFront with the pattern on: whose seats
@@ -78,13 +101,17 @@ struct RulesProblem {
 enum class MeetMethod {
     Kept,    // the drawn seating met every rule
     Drawn,   // a fresh seating did (step 2)
-    Chained, // the chain from a searched seating (step 3)
+    Listed,  // one of the listed placements (step 3)
+    Chained, // the chain (step 4)
 };
 
 struct MeetOutcome {
     RulesProblem problem; // set: the seating is left as drawn
     MeetMethod method = MeetMethod::Kept;
-    int tries = 0; // fresh seatings drawn
+    int tries = 0;            // fresh seatings drawn
+    long nodes = 0;           // seats tried by the search that decided
+    long chainRounds = 0;     // the chain's rounds (step 4)
+    bool chainGaveUp = false; // the chain met no valid seating: the searched placement stands
 };
 
 // Makes the seating meet the rules, or leaves it as it is and says why it

@@ -176,11 +176,15 @@ RulesRead ParseRulesText(const QString &text)
         if (rec.quoted[0]) {
             // a keyword is never quoted
         } else if (kind == QLatin1String("FRONT-ROWS")) {
-            ok = fields == 2 && !rowsSeen && ReadNumber(rec, 1, MinFrontRows, MaxFrontRows, rules.frontRows);
+            // A line repeated reads as one; two numbers of rows are no rules.
+            int rows = 0;
+            ok = fields == 2 && ReadNumber(rec, 1, MinFrontRows, MaxFrontRows, rows)
+                 && (!rowsSeen || rows == rules.frontRows);
+            rules.frontRows = rows;
             rowsSeen = true;
         } else if (kind == QLatin1String("NEW-PARTNERS")) {
             int tick = 0;
-            ok = fields == 2 && !tickSeen && ReadNumber(rec, 1, 0, 1, tick);
+            ok = fields == 2 && ReadNumber(rec, 1, 0, 1, tick) && (!tickSeen || (tick == 1) == rules.newPartners);
             rules.newPartners = tick == 1;
             tickSeen = true;
         } else if (kind == QLatin1String("APART")) {
@@ -188,22 +192,32 @@ RulesRead ParseRulesText(const QString &text)
             const bool desk = fields == 6 && !rec.quoted[1] && rec.fields[1] == QLatin1String("DESK");
             const bool near = fields == 6 && !rec.quoted[1] && rec.fields[1] == QLatin1String("NEAR");
             p.kind = desk ? Apart::Desk : Apart::Neighbours;
-            ok = (desk || near) && ReadMember(rec, 2, p.a) && ReadMember(rec, 4, p.b) && !(p.a == p.b)
-                 && rules.apart.size() < MaxPairs;
-            rules.apart << p;
+            ok = (desk || near) && ReadMember(rec, 2, p.a) && ReadMember(rec, 4, p.b) && !(p.a == p.b);
+            const ApartPair swapped{p.b, p.a, p.kind};
+            if (ok && !rules.apart.contains(p) && !rules.apart.contains(swapped)) {
+                ok = rules.apart.size() < MaxPairs;
+                rules.apart << p;
+            }
         } else if (kind == QLatin1String("FRONT")) {
             Member m;
-            ok = fields == 3 && ReadMember(rec, 1, m) && !rules.front.contains(m)
-                 && rules.front.size() < SeatPlan::SeatCount;
-            rules.front << m;
+            ok = fields == 3 && ReadMember(rec, 1, m);
+            if (ok && !rules.front.contains(m)) {
+                ok = rules.front.size() < SeatPlan::SeatCount;
+                rules.front << m;
+            }
         } else if (kind == QLatin1String("LAST")) {
             Partners p;
-            ok = fields == 5 && ReadMember(rec, 1, p.first) && ReadMember(rec, 3, p.second)
-                 && rules.lastPartners.size() < SeatPlan::SeatCount / 2;
-            rules.lastPartners << p;
+            ok = fields == 5 && ReadMember(rec, 1, p.first) && ReadMember(rec, 3, p.second);
+            if (ok && !rules.lastPartners.contains(p) && !rules.lastPartners.contains(Partners{p.second, p.first})) {
+                ok = rules.lastPartners.size() < SeatPlan::SeatCount / 2;
+                rules.lastPartners << p;
+            }
         } else if (kind == QLatin1String("DROPPED")) {
-            ok = fields == 2 && rec.quoted[1] && rules.dropped.size() < MaxNotes;
-            rules.dropped << rec.fields.value(1);
+            ok = fields == 2 && rec.quoted[1];
+            if (ok && !rules.dropped.contains(rec.fields[1])) {
+                ok = rules.dropped.size() < MaxNotes;
+                rules.dropped << rec.fields[1];
+            }
         } else {
             ok = false;
         }
@@ -303,6 +317,23 @@ RulesWriteResult RememberPartners(const QString &rosterPath, const RulesRead &re
     SeatRules rules = read.rules;
     rules.lastPartners = DeskPartnersOf(seatName, seatSex);
     return RewriteRulesFile(rosterPath, rules);
+}
+
+RulesWriteResult RememberSavedPartners(const QString &rosterPath, const QList<Member> &roster,
+                                       const AppState::TextArray &seatName, const AppState::IntArray &seatSex)
+{
+    QStringList members;
+    for (const Member &m : roster)
+        members << QString::number(m.sex) + QLatin1Char('/') + m.name;
+    QStringList seated;
+    for (int s = 1; s <= SeatPlan::SeatCount; ++s)
+        if (!seatName[s].isEmpty())
+            seated << QString::number(seatSex[s]) + QLatin1Char('/') + seatName[s];
+    members.sort();
+    seated.sort();
+    if (rosterPath.isEmpty() || members.isEmpty() || members != seated)
+        return {true, QString()};
+    return RememberPartners(rosterPath, ReadRulesFile(RulesFilePath(rosterPath)), seatName, seatSex);
 }
 
 RosterChangeResult DropMissingMembersFromFile(const QString &rosterPath, const QList<Member> &roster)

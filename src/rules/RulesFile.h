@@ -75,6 +75,13 @@ RulesWriteResult SaveRules(const QString &rosterPath, SeatRules rules);
 RulesWriteResult RememberPartners(const QString &rosterPath, const RulesRead &read,
                                   const AppState::TextArray &seatName, const AppState::IntArray &seatSex);
 
+// After a result is saved: the desk partners of the seating as saved are the
+// ones remembered, when it is this roster's seating (every member of the
+// roster seated once, nobody else) and the roster has a rule set. A result of
+// another class, or one with a name typed over, leaves them as they are.
+RulesWriteResult RememberSavedPartners(const QString &rosterPath, const QList<Member> &roster,
+                                       const AppState::TextArray &seatName, const AppState::IntArray &seatSex);
+
 // Takes the members the roster no longer holds out of the roster's rules
 // file, remembering in it what was taken out. Nothing is written when the
 // roster has no rules file or nothing changed. For the roster editor's save.

@@ -127,7 +127,7 @@ QList<Partners> DeskPartnersOf(const AppState::TextArray &seatName, const AppSta
 }
 
 QList<BrokenRule> BrokenRules(const SeatRules &rules, const AppState::TextArray &seatName,
-                              const AppState::IntArray &seatSex)
+                              const AppState::IntArray &seatSex, const SeatConditions *conditions)
 {
     const QHash<QString, int> seats = SeatsOfMembers(seatName, seatSex);
     QList<BrokenRule> broken;
@@ -149,7 +149,8 @@ QList<BrokenRule> BrokenRules(const SeatRules &rules, const AppState::TextArray 
         for (const Partners &p : rules.lastPartners) {
             const int a = SeatOf(seats, p.first);
             const int b = SeatOf(seats, p.second);
-            if (a != 0 && b != 0 && SeatPlan::AreDeskPartners(a, b))
+            const bool chosen = conditions && conditions->isFixed(a) && conditions->isFixed(b);
+            if (a != 0 && b != 0 && SeatPlan::AreDeskPartners(a, b) && !chosen)
                 broken.append({BrokenRule::SamePartner, p.first, p.second, a, b});
         }
     }
@@ -158,11 +159,12 @@ QList<BrokenRule> BrokenRules(const SeatRules &rules, const AppState::TextArray 
 
 QString AllRulesHeldText() { return QStringLiteral("ルール：すべて満たしています"); }
 
-QString RulesStatusText(const SeatRules &rules, const AppState::TextArray &seatName, const AppState::IntArray &seatSex)
+QString RulesStatusText(const SeatRules &rules, const AppState::TextArray &seatName, const AppState::IntArray &seatSex,
+                        const SeatConditions *conditions)
 {
     if (!HasRules(rules))
         return QString();
-    const qsizetype broken = BrokenRules(rules, seatName, seatSex).size();
+    const qsizetype broken = BrokenRules(rules, seatName, seatSex, conditions).size();
     if (broken == 0)
         return AllRulesHeldText();
     return QStringLiteral("ルール：%1 件を満たしていません").arg(broken);

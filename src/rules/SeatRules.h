@@ -6,6 +6,7 @@
 // A rule names a member by the exact name and the sex code, since a roster
 // may hold one name twice with different sexes.
 
+#include "plan/Conditions.h"
 #include "plan/Sex.h"
 #include "state/AppState.h"
 
@@ -89,14 +90,16 @@ struct BrokenRule {
 };
 
 // The rules a seating breaks. A rule that names somebody who has no seat
-// (not in the roster, so not seated) cannot be broken and is passed over.
+// (not in the roster, so not seated) cannot be broken and is passed over,
+// and so is new partners for two members both on seats fixed for them (given
+// the conditions): the teacher chose that desk.
 QList<BrokenRule> BrokenRules(const SeatRules &rules, const AppState::TextArray &seatName,
-                              const AppState::IntArray &seatSex);
+                              const AppState::IntArray &seatSex, const SeatConditions *conditions = nullptr);
 
 // What the result window's status panel says about the seating: "" when no
 // rule is set, "ルール：すべて満たしています" when every rule holds.
-QString RulesStatusText(const SeatRules &rules, const AppState::TextArray &seatName,
-                        const AppState::IntArray &seatSex);
+QString RulesStatusText(const SeatRules &rules, const AppState::TextArray &seatName, const AppState::IntArray &seatSex,
+                        const SeatConditions *conditions = nullptr);
 // That status when every rule holds: "ルール：すべて満たしています".
 QString AllRulesHeldText();
 

@@ -781,6 +781,79 @@ private slots:
     // The rules hold in the seating the run shows; number order ignores them;
     // rules that cannot be met refuse the run, and the check before the run
     // says so with the same words.
+    // One verdict: the check before the countdown and the run answer the
+    // same for the same roster, conditions and rules, whatever the roster
+    // order and the seed; rules that can be met are met, however few
+    // seatings meet them, and a refusal names the same rules each time.
+    void oneVerdict_data()
+    {
+        QTest::addColumn<int>("members");
+        QTest::addColumn<bool>("pattern");
+        QTest::addColumn<int>(
+            "apart"); // the first members kept from being neighbours, pairwise (every other with the pattern on)
+        QTest::addColumn<int>("front"); // the first members for the front row
+        QTest::addColumn<bool>("ring"); // the members after them kept from their neighbours in a ring
+        QTest::addColumn<bool>("meetable");
+        QTest::newRow("28 not neighbours") << 56 << false << 28 << 0 << false << true;
+        QTest::newRow("29 not neighbours") << 56 << false << 29 << 0 << false << false;
+        QTest::newRow("28 boys not neighbours, the pattern on") << 56 << true << 28 << 0 << false << false;
+        QTest::newRow("8 boys not neighbours, the pattern on") << 56 << true << 8 << 0 << false << true;
+        QTest::newRow("a front row of eight and a ring behind") << 16 << false << 0 << 8 << true << true;
+        QTest::newRow("one kept from three in a row of four") << 4 << false << 0 << 0 << true << false;
+    }
+    void oneVerdict()
+    {
+        QFETCH(int, members);
+        QFETCH(bool, pattern);
+        QFETCH(int, apart);
+        QFETCH(int, front);
+        QFETCH(bool, ring);
+        QFETCH(bool, meetable);
+        const Roster roster = Numbered(members);
+        auto m = [&](int i) { return Rules::Member{roster.name[i], roster.sex[i]}; };
+        Rules::SeatRules rules;
+        const int step = pattern ? 2 : 1;
+        for (int i = 0; i < apart; ++i)
+            for (int j = i + 1; j < apart; ++j)
+                rules.apart.append({m(1 + step * i), m(1 + step * j), Rules::Apart::Neighbours});
+        for (int i = 1; i <= front; ++i)
+            rules.front.append(m(i));
+        if (ring && members == 4) {
+            for (int i = 2; i <= 4; ++i)
+                rules.apart.append({m(1), m(i), Rules::Apart::Neighbours});
+        } else if (ring) {
+            for (int i = front + 1; i <= members; ++i)
+                rules.apart.append({m(i), m(i == members ? front + 1 : i + 1), Rules::Apart::Neighbours});
+        }
+        const AssignOptions options = RandomMode(pattern ? "1" : "0");
+        const QList<Rules::Member> labels = Rules::MembersOf(members, roster.name, roster.sex);
+        QRandomGenerator gen(quint32(members + apart));
+        QString first;
+        for (int order = 0; order < 4; ++order) {
+            Roster shuffled = roster;
+            for (int k = members; k > 1; --k) {
+                const int r = 1 + int(gen.bounded(k));
+                std::swap(shuffled.name[k], shuffled.name[r]);
+                std::swap(shuffled.sex[k], shuffled.sex[r]);
+            }
+            const Rules::RulesProblem check = CheckRulesForRun(shuffled, Conditions(), options, rules);
+            QCOMPARE(!check, meetable);
+            SeededSource source;
+            source.seed(quint64(order) * 7919 + 1);
+            const AssignResult run = AssignSeats(shuffled, Conditions(), options, source, rules);
+            QCOMPARE(run.ok, meetable);
+            if (meetable) {
+                QVERIFY(Rules::BrokenRules(rules, run.seating.name, run.seating.sex).isEmpty());
+                continue;
+            }
+            const QString message = Rules::RulesProblemMessage(check, labels);
+            QCOMPARE(Rules::RulesProblemMessage(run.rulesProblem, labels), message);
+            if (order == 0)
+                first = message;
+            QCOMPARE(message, first);
+        }
+    }
+
     void rulesInTheDraw()
     {
         Rules::SeatRules rules;

@@ -398,6 +398,41 @@ private slots:
 
     // Rules that cannot all be met: the message names the rules and the
     // members, and nothing changes, not even the countdown starts.
+    // Two members fixed side by side by the teacher: new partners leaves
+    // them out, so the runs after the first are not refused.
+    void fixedDeskMatesRunAgain()
+    {
+        TestContext t;
+        Prepare(t);
+        t.state.CondName[2] = QStringLiteral("A");
+        t.state.CondSex[2] = 1;
+        t.state.CondName[1] = QStringLiteral("B");
+        t.state.CondSex[1] = 2;
+        t.state.CondName[3].clear();
+        t.state.CondSex[3] = 0;
+        t.state.CondName[4] = QStringLiteral("-"); // C and D on seats 3 and 5
+        t.state.RosterInUse = t.path(QStringLiteral("1NEN.MEM"));
+        const QString rulesFile = t.path(QStringLiteral("1NEN.MEM.RUL"));
+        QVERIFY(WriteBytes(rulesFile, "POTORAN-RULES,1\r\nNEW-PARTNERS,1\r\n"));
+        int shown = 0;
+        t.ctx.modalHook = [&](QWidget &w) {
+            ++shown;
+            w.close();
+        };
+        SeededSource src;
+        for (int run = 1; run <= 3; ++run) {
+            t.main.enabled.insert(MainCommand::Run);
+            SeatChangeRun(t.ctx, src);
+            QVERIFY(t.dialogs.messages.isEmpty());
+            QCOMPARE(shown, run);
+            QCOMPARE(t.state.SeatName[1], QStringLiteral("B"));
+            QCOMPARE(t.state.SeatName[2], QStringLiteral("A"));
+            QCOMPARE(t.state.RulesStatus, QStringLiteral("ルール：すべて満たしています"));
+        }
+        QCOMPARE(FileBytes(rulesFile), QByteArray("POTORAN-RULES,1\r\nFRONT-ROWS,1\r\nNEW-PARTNERS,1\r\n"
+                                                  "LAST,\"B\",2,\"A\",1\r\n"));
+    }
+
     void rulesThatCannotBeMet()
     {
         TestContext t;

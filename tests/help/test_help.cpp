@@ -203,6 +203,18 @@ private slots:
             QVERIFY2(QString::fromUtf8(page).contains(QStringLiteral("id=\"%1\"").arg(anchor)), qPrintable(word));
         }
     }
+
+    // The rules window's page tells what new partners does with two members
+    // fixed at one desk and with a result saved after hand edits.
+    void rulesPageOnNewPartners()
+    {
+        QByteArray html;
+        QVERIFY(ReadBytes(QStringLiteral(":/help/rules.html"), html));
+        const QString page = QString::fromUtf8(html);
+        QVERIFY(page.contains(QStringLiteral("座席指定で同じ机に並べた二人は、先生がその机を選んだものとして、"
+                                             "このルールから外します")));
+        QVERIFY(page.contains(QStringLiteral("保存した席の隣どうしを覚え直します")));
+    }
 };
 
 QTEST_MAIN(TestHelp)

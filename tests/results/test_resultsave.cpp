@@ -128,6 +128,68 @@ private slots:
         QCOMPARE(FileBytes(notes), notesBytes);
         QVERIFY(t.dialogs.allAnswersUsed());
     }
+
+    // The partners new partners remembers are those of the seating as the
+    // class gets it: the result as saved, when it is this roster's seating.
+    void partnersTheClassGot_data()
+    {
+        QTest::addColumn<QString>("optArr");
+        QTest::addColumn<QString>("current"); // "" saved under a new name, else overwritten
+        QTest::addColumn<QString>("seat2");   // the name on seat 2 (B is the roster's)
+        QTest::addColumn<QByteArray>("rules");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray rules = "POTORAN-RULES,1\r\nNEW-PARTNERS,1\r\nLAST,\"A\",1,\"C\",1\r\n";
+        const QByteArray remembered = "POTORAN-RULES,1\r\nFRONT-ROWS,1\r\nNEW-PARTNERS,1\r\n"
+                                      "LAST,\"A\",1,\"B\",2\r\nLAST,\"C\",1,\"D\",2\r\n";
+        const QByteArray lastOnly = "POTORAN-RULES,1\r\nLAST,\"A\",1,\"C\",1\r\n";
+        QTest::newRow("the run's result, edited and saved") << "0"
+                                                            << ""
+                                                            << "B" << rules << remembered;
+        QTest::newRow("a reopened result overwritten") << "1"
+                                                       << "A.RLT"
+                                                       << "B" << rules << remembered;
+        QTest::newRow("a number-order result") << "1"
+                                               << ""
+                                               << "B" << rules << rules;
+        QTest::newRow("another class's result") << "0"
+                                                << ""
+                                                << "X" << rules << rules;
+        QTest::newRow("no rule set") << "0"
+                                     << ""
+                                     << "B" << lastOnly << lastOnly;
+    }
+    void partnersTheClassGot()
+    {
+        QFETCH(QString, optArr);
+        QFETCH(QString, current);
+        QFETCH(QString, seat2);
+        QFETCH(QByteArray, rules);
+        QFETCH(QByteArray, after);
+        TestContext t;
+        AppState &st = t.state;
+        st.MemberCount = 4;
+        const QStringList names{"A", "B", "C", "D"};
+        for (int i = 0; i < 4; ++i) {
+            st.MemberName[i + 1] = names[i];
+            st.MemberSex[i + 1] = qint16(i % 2 ? 2 : 1);
+        }
+        st.options.setText(Key::OptArr, optArr);
+        st.RosterInUse = t.path("1NEN.MEM");
+        st.CurrentResultName = current;
+        QVERIFY(WriteBytes(t.path("1NEN.MEM.RUL"), rules));
+        FakeHost host;
+        host.seats[0] = {QStringLiteral("A"), 0};
+        host.seats[1] = {seat2, 1};
+        host.seats[10] = {QStringLiteral("C"), 0};
+        host.seats[11] = {QStringLiteral("D"), 1};
+        if (current.isEmpty())
+            t.dialogs.chooseFile(t.path("B.RLT"));
+        t.dialogs.answerOk();
+        QCOMPARE(SaveResult(t.ctx, host, !current.isEmpty()), ResultSaveOutcome::Saved);
+        QCOMPARE(FileBytes(t.path("1NEN.MEM.RUL")), after);
+        QCOMPARE(t.dialogs.messages.size(), 1);
+        QVERIFY(t.dialogs.allAnswersUsed());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestResultSave)

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <functional>
+#include <numeric>
 
 using namespace Rules;
 
@@ -276,7 +278,7 @@ private slots:
         QTest::newRow("sex 3") << head + "FRONT,\"a\",3\r\n" << NotRules << 2;
         QTest::newRow("name not quoted") << head + "FRONT,a,1\r\n" << NotRules << 2;
         QTest::newRow("empty name") << head + "FRONT,\"\",1\r\n" << NotRules << 2;
-        QTest::newRow("front member twice") << head + "FRONT,\"a\",1\r\nFRONT,\"a\",1\r\n" << NotRules << 3;
+        QTest::newRow("new partners ticked and not") << head + "NEW-PARTNERS,1\r\nNEW-PARTNERS,0\r\n" << NotRules << 3;
         QTest::newRow("quote never closed") << head + "FRONT,\"a,1\r\n" << NotRules << 2;
         QTest::newRow("text after a quote") << head + "FRONT,\"a\"x,1\r\n" << NotRules << 2;
         QTest::newRow("a field too many") << head + "LAST,\"a\",1,\"b\",2,3\r\n" << NotRules << 2;
@@ -294,6 +296,35 @@ private slots:
         QCOMPARE(r.line, line);
         if (!r.ok())
             QCOMPARE(r.rules, SeatRules());
+    }
+
+    // Lines repeated, of any kind, read as one of each (a pair in either
+    // order is the same pair), and the next write leaves one.
+    void repeatedLines()
+    {
+        const QByteArray text =
+            "POTORAN-RULES,1\r\nFRONT-ROWS,2\r\nFRONT-ROWS,2\r\nNEW-PARTNERS,1\r\nNEW-PARTNERS,1\r\n"
+            "APART,DESK,\"a\",1,\"b\",2\r\nAPART,DESK,\"b\",2,\"a\",1\r\n"
+            "APART,NEAR,\"a\",1,\"b\",2\r\nAPART,DESK,\"a\",1,\"b\",2\r\n"
+            "FRONT,\"c\",1\r\nFRONT,\"c\",1\r\nLAST,\"a\",1,\"c\",1\r\nLAST,\"c\",1,\"a\",1\r\n"
+            "DROPPED,\"x\"\r\nDROPPED,\"x\"\r\n";
+        Folder f;
+        QVERIFY(WriteBytes(f.rules(), text));
+        const RulesRead read = ReadRulesFile(f.rules());
+        QVERIFY(read.ok());
+        SeatRules once;
+        once.frontRows = 2;
+        once.newPartners = true;
+        once.apart = {{Boy("a"), Girl("b"), Apart::Desk}, {Boy("a"), Girl("b"), Apart::Neighbours}};
+        once.front = {Boy("c")};
+        once.lastPartners = {{Boy("a"), Boy("c")}};
+        once.dropped = {QStringLiteral("x")};
+        QCOMPARE(read.rules, once);
+        QVERIFY(WriteRulesFile(f.rules(), read.rules).ok);
+        QCOMPARE(FileBytes(f.rules()),
+                 QByteArray(
+                     "POTORAN-RULES,1\r\nFRONT-ROWS,2\r\nNEW-PARTNERS,1\r\nAPART,DESK,\"a\",1,\"b\",2\r\n"
+                     "APART,NEAR,\"a\",1,\"b\",2\r\nFRONT,\"c\",1\r\nLAST,\"a\",1,\"c\",1\r\nDROPPED,\"x\"\r\n"));
     }
 
     void unreadableFiles()
@@ -461,12 +492,6 @@ private slots:
             << QStringLiteral(
                    "「a」（座席 5）と「b」（座席 13）はどちらも座席が指定されていて、周りの席になります。　")
                    + review;
-        QTest::newRow("last run's partners both fixed on one desk")
-            << QStringList{"5:a/1", "6:b/2", "20:c/1"} << QStringList{"5", "6"} << false
-            << "NEW-PARTNERS,1\r\nLAST,\"a\",1,\"b\",2"
-            << QStringLiteral(
-                   "「a」（座席 5）と「b」（座席 6）はどちらも座席が指定されていて、前回と同じ隣の席になります。　")
-                   + review;
         QTest::newRow("a member the roster holds twice")
             << QStringList{"1:a/1", "2:a/1", "3:b/2"} << QStringList{} << false << "FRONT,\"a\",1"
             << QStringLiteral("席替えルールの「a」は名簿に複数登録されています。　名簿の氏名を区別して下さい。　");
@@ -556,6 +581,102 @@ private slots:
         // with two of the others free to sit there it could be done, so one
         // pair can be spared and none of the other 54.
         QCOMPARE(out.problem.rules.size(), 54);
+    }
+
+    // Two members the teacher fixed side by side keep their desk: new
+    // partners leaves them out, run after run, and holds for everybody else.
+    void fixedDeskMatesLeftOutOfNewPartners()
+    {
+        Plan p = Seated({"5:a/1", "6:b/2", "1:c/1", "2:d/2", "3:e/1"});
+        p.cond[5] = QStringLiteral("a");
+        p.cond[6] = QStringLiteral("b");
+        const RulesRead read = ParseRulesText(QStringLiteral("POTORAN-RULES,1\r\nNEW-PARTNERS,1\r\n"
+                                                             "LAST,\"a\",1,\"b\",2\r\nLAST,\"c\",1,\"d\",2\r\n"));
+        QVERIFY(read.ok());
+        SeededSource source;
+        source.seed(4);
+        for (int run = 0; run < 20; ++run) {
+            Plan q = p;
+            const MeetOutcome out = MeetRules(read.rules, {SeatConditions(q.cond, {}), false}, q.name, q.sex, source);
+            QVERIFY(!out.problem);
+            QCOMPARE(q.name[5], QStringLiteral("a"));
+            QCOMPARE(q.name[6], QStringLiteral("b"));
+            int c = 0, d = 0;
+            for (int s = 1; s <= 56; ++s) {
+                c = q.name[s] == QStringLiteral("c") ? s : c;
+                d = q.name[s] == QStringLiteral("d") ? s : d;
+            }
+            QVERIFY(!SeatPlan::AreDeskPartners(c, d));
+            // The seating's own check agrees, given the conditions.
+            const SeatConditions conditions(q.cond, {});
+            QVERIFY(BrokenRules(read.rules, q.name, q.sex, &conditions).isEmpty());
+            QCOMPARE(Described(BrokenRules(read.rules, q.name, q.sex)), QStringList{"same partner a@5 b@6"});
+        }
+    }
+
+    // Rules that can be met are met, however few seatings meet them: 28
+    // members kept from being neighbours, pairwise, in a full class fill one
+    // colour of the checkerboard, either one. 29 cannot be seated, and the
+    // search shows it at once.
+    void notNeighboursAmongTwentyEightAndTwentyNine()
+    {
+        Plan p;
+        for (int s = 1; s <= 56; ++s) {
+            p.name[s] = QStringLiteral("m%1").arg(s);
+            p.sex[s] = 1;
+        }
+        auto among = [](int n) {
+            SeatRules rules;
+            for (int i = 1; i <= n; ++i)
+                for (int j = i + 1; j <= n; ++j)
+                    rules.apart.append(
+                        {Boy(QStringLiteral("m%1").arg(i)), Boy(QStringLiteral("m%1").arg(j)), Apart::Neighbours});
+            return rules;
+        };
+        SeededSource source;
+        source.seed(28);
+        int dark = 0;
+        const int runs = 12;
+        for (int run = 0; run < runs; ++run) {
+            Plan q = p;
+            const MeetOutcome out = MeetRules(among(28), {SeatConditions(q.cond, {}), false}, q.name, q.sex, source);
+            QVERIFY(!out.problem);
+            QVERIFY(BrokenRules(among(28), q.name, q.sex).isEmpty());
+            QCOMPARE(out.method, MeetMethod::Chained);
+            QVERIFY(!out.chainGaveUp);
+            for (int s = 1; s <= 56; ++s)
+                if (q.name[s] == QStringLiteral("m1"))
+                    dark += (SeatPlan::Row(s) + SeatPlan::Position(s)) % 2 == 0 ? 1 : 0;
+        }
+        // Both colours turn up (each half the time: the benchmark counts).
+        QVERIFY(dark > 0 && dark < runs);
+        // A chain cut short before it meets a valid seating falls back on a
+        // placement searched in random order: still both colours.
+        MeetLimits cut;
+        cut.rounds = 1;
+        dark = 0;
+        for (int run = 0; run < runs; ++run) {
+            Plan q = p;
+            const MeetOutcome out = MeetRules(among(28), {SeatConditions(q.cond, {}), false}, q.name, q.sex, source,
+                                              cut);
+            QVERIFY(!out.problem);
+            QVERIFY(out.chainGaveUp);
+            QVERIFY(BrokenRules(among(28), q.name, q.sex).isEmpty());
+            for (int s = 1; s <= 56; ++s)
+                if (q.name[s] == QStringLiteral("m1"))
+                    dark += (SeatPlan::Row(s) + SeatPlan::Position(s)) % 2 == 0 ? 1 : 0;
+        }
+        QVERIFY(dark > 0 && dark < runs);
+
+        Plan q = p;
+        MeetLimits decide;
+        decide.decideOnly = true;
+        QVERIFY(!MeetRules(among(28), {SeatConditions(q.cond, {}), false}, q.name, q.sex, source, decide).problem);
+        const MeetOutcome out = MeetRules(among(29), {SeatConditions(q.cond, {}), false}, q.name, q.sex, source);
+        QCOMPARE(out.problem.kind, ProblemKind::NoSeating);
+        QCOMPARE(SeatsOf(q.name, q.sex), SeatsOf(p.name, p.sex));
+        // 28 of them can be seated, so every one of the 29 stands in the way.
+        QCOMPARE(out.problem.members.size(), 29);
     }
 
     // Over many seeded draws of random classes, conditions and rules: either
@@ -652,85 +773,172 @@ private slots:
         QVERIFY(methods.contains(int(MeetMethod::Drawn)));
     }
 
-    // Every seating that meets the rules is equally likely. Six members on
-    // the front row's first six seats, drawn uniformly as the run draws
-    // them, with two pairs kept apart: the seatings that come out, counted
-    // over many runs, against all those that meet the rules. The fresh draws
-    // (step 2) give exactly the uniform choice; the chain from a searched
-    // seating (step 3, for rules too tight for fresh draws) comes close, and
-    // this measures how close.
+    // Every seating that meets the rules is equally likely, also where single
+    // exchanges of two members do not lead from one such seating to every
+    // other (rings of members kept from being neighbours split them into
+    // groups). Every run starts from the same seating, which breaks the
+    // rules, so the draw's own randomness is all there is; the counts of each
+    // seating and of each member's seat are set against the uniform choice
+    // among all the seatings that meet the rules, found here by trying every
+    // one. Each way of meeting them is tested on its own: fresh draws, a
+    // placement from the list, and the chain.
     void everySeatingThatMeetsTheRulesEquallyLikely_data()
     {
-        QTest::addColumn<bool>("chain");
-        QTest::addColumn<int>("runs");
-        QTest::newRow("fresh draws") << false << 60000;
-        QTest::newRow("the chain from a searched seating") << true << 30000;
+        QTest::addColumn<QList<int>>("seats"); // member a, b, c, ... on these seats at the start
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<int>("valid");  // seatings that meet the rules
+        QTest::addColumn<int>("groups"); // of them, joined by single exchanges
+        QTest::addColumn<int>("method");
+        const QString pairs = QStringLiteral("APART,NEAR,\"a\",1,\"b\",1\r\nAPART,DESK,\"c\",1,\"d\",1\r\n"
+                                             "APART,DESK,\"a\",1,\"e\",1");
+        const QString ring6 = QStringLiteral(
+            "APART,NEAR,\"a\",1,\"b\",1\r\nAPART,NEAR,\"b\",1,\"c\",1\r\nAPART,NEAR,\"c\",1,\"d\",1\r\n"
+            "APART,NEAR,\"d\",1,\"e\",1\r\nAPART,NEAR,\"e\",1,\"f\",1\r\nAPART,NEAR,\"f\",1,\"a\",1");
+        const QString ring4 = QStringLiteral(
+            "APART,NEAR,\"a\",1,\"b\",1\r\nAPART,NEAR,\"b\",1,\"c\",1\r\nAPART,NEAR,\"c\",1,\"d\",1\r\n"
+            "APART,NEAR,\"d\",1,\"a\",1\r\nFRONT,\"e\",1\r\nFRONT,\"f\",1");
+        const QList<int> row1{1, 2, 3, 4, 5, 6};
+        const QList<int> twoRows{1, 2, 3, 4, 9, 10, 11};
+        const QList<int> twoRowsWide{1, 2, 3, 4, 5, 9, 10};
+        const struct {
+            const char *name;
+            QList<int> seats;
+            QString rules;
+            int valid;
+            int groups;
+        } cases[] = {
+            {"three pairs", row1, pairs, 320, 1},
+            {"a ring of six", row1, ring6, 60, 6},
+            {"a ring of four and the front row", twoRows, ring4, 112, 5},
+            {"a ring of four, the front row and a desk", twoRowsWide,
+             ring4 + QStringLiteral("\r\nAPART,DESK,\"e\",1,\"f\",1"), 272, 3},
+        };
+        const struct {
+            const char *name;
+            MeetMethod method;
+        } methods[] = {{"fresh draws", MeetMethod::Drawn},
+                       {"listed", MeetMethod::Listed},
+                       {"chain", MeetMethod::Chained}};
+        for (const auto &c : cases)
+            for (const auto &m : methods)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(c.name), QLatin1String(m.name))))
+                    << c.seats << c.rules << c.valid << c.groups << int(m.method);
     }
     void everySeatingThatMeetsTheRulesEquallyLikely()
     {
-        QFETCH(bool, chain);
-        QFETCH(int, runs);
-        const QStringList names{"a", "b", "c", "d", "e", "f"};
-        SeatRules rules;
-        rules.apart = {{Boy("a"), Boy("b"), Apart::Neighbours},
-                       {Boy("c"), Boy("d"), Apart::Desk},
-                       {Boy("a"), Boy("e"), Apart::Desk}};
+        QFETCH(QList<int>, seats);
+        QFETCH(QString, rules);
+        QFETCH(int, valid);
+        QFETCH(int, groups);
+        QFETCH(int, method);
+        const RulesRead read = ParseRulesText(QStringLiteral("POTORAN-RULES,1\r\n") + rules + QStringLiteral("\r\n"));
+        QVERIFY(read.ok());
+        const int n = int(seats.size());
+        QStringList names;
+        for (int i = 0; i < n; ++i)
+            names << QString(QChar(u'a' + i));
+        Plan start;
+        for (int i = 0; i < n; ++i) {
+            start.name[seats[i]] = names[i];
+            start.sex[seats[i]] = 1;
+        }
+        QVERIFY(!BrokenRules(read.rules, start.name, start.sex).isEmpty());
+
+        // Every seating, the valid ones by their seats of a, b, c, ...
         QList<QList<int>> all;
-        Permutations({1, 2, 3, 4, 5, 6}, 0, names, all);
-        QHash<QString, int> count;
-        auto keyOf = [&](const AppState::TextArray &name) {
-            QString k;
-            for (int s = 1; s <= 6; ++s)
-                k += name[s];
-            return k;
-        };
-        int valid = 0;
+        Permutations(seats, 0, names, all);
+        QHash<QList<int>, int> index;
+        QList<QList<int>> good;
         for (const QList<int> &perm : all) {
             Plan p;
-            for (int i = 0; i < 6; ++i) {
+            for (int i = 0; i < n; ++i) {
                 p.name[perm[i]] = names[i];
                 p.sex[perm[i]] = 1;
             }
-            if (BrokenRules(rules, p.name, p.sex).isEmpty()) {
-                count.insert(keyOf(p.name), 0);
-                ++valid;
+            if (BrokenRules(read.rules, p.name, p.sex).isEmpty()) {
+                index.insert(perm, int(good.size()));
+                good << perm;
             }
         }
-        QVERIFY(valid > 50 && valid < 720);
+        QCOMPARE(int(good.size()), valid);
+        // The groups that single exchanges join.
+        QList<int> parent(valid);
+        std::iota(parent.begin(), parent.end(), 0);
+        std::function<int(int)> root = [&](int x) { return parent[x] == x ? x : parent[x] = root(parent[x]); };
+        for (const QList<int> &perm : std::as_const(good))
+            for (int i = 0; i < n; ++i)
+                for (int j = i + 1; j < n; ++j) {
+                    QList<int> other = perm;
+                    std::swap(other[i], other[j]);
+                    if (index.contains(other))
+                        parent[root(index[perm])] = root(index[other]);
+                }
+        QSet<int> roots;
+        for (int k = 0; k < valid; ++k)
+            roots.insert(root(k));
+        QCOMPARE(int(roots.size()), groups);
 
-        SeededSource source;
-        source.seed(chain ? 34 : 10022);
-        QRandomGenerator gen(chain ? 34 : 10022);
         MeetLimits limits;
-        if (chain)
+        if (method != int(MeetMethod::Drawn))
             limits.tries = 0;
+        if (method == int(MeetMethod::Chained))
+            limits.listed = 0;
+        SeededSource source;
+        source.seed(quint64(valid * 10 + method));
+        const int runs = 12000;
+        QList<int> count(valid, 0);
+        QList<QList<int>> seatCount(n, QList<int>(57, 0));
         for (int run = 0; run < runs; ++run) {
-            const QList<int> &perm = all[int(gen.bounded(int(all.size())))];
-            Plan p;
-            for (int i = 0; i < 6; ++i) {
-                p.name[perm[i]] = names[i];
-                p.sex[perm[i]] = 1;
-            }
-            const MeetOutcome out = MeetRules(rules, {SeatConditions(p.cond, {}), false}, p.name, p.sex, source,
+            Plan p = start;
+            const MeetOutcome out = MeetRules(read.rules, {SeatConditions(p.cond, {}), false}, p.name, p.sex, source,
                                               limits);
             QVERIFY(!out.problem);
-            const QString k = keyOf(p.name);
-            QVERIFY(count.contains(k));
-            ++count[k];
+            QCOMPARE(int(out.method), method);
+            QList<int> perm(n, 0);
+            for (int s : std::as_const(seats))
+                perm[names.indexOf(p.name[s])] = s;
+            QVERIFY(index.contains(perm));
+            ++count[index[perm]];
+            for (int i = 0; i < n; ++i)
+                ++seatCount[i][perm[i]];
         }
         // Pearson's statistic against the uniform choice; about chi-square
-        // with valid - 1 degrees of freedom, its upper 1-in-10^5 point
+        // with cells - 1 degrees of freedom, its upper 1-in-10^5 point
         // (Wilson-Hilferty) the bound.
+        auto bound = [](double df) {
+            const double z = 4.265;
+            return df * std::pow(1 - 2 / (9 * df) + z * std::sqrt(2 / (9 * df)), 3);
+        };
         const double e = double(runs) / valid;
         double x = 0;
         for (int c : std::as_const(count))
             x += (c - e) * (c - e) / e;
-        const double df = valid - 1;
-        const double z = 4.265;
-        const double bound = df * std::pow(1 - 2 / (9 * df) + z * std::sqrt(2 / (9 * df)), 3);
-        qInfo("%d seatings meet the rules; chi-square %.1f on %.0f degrees of freedom (bound %.1f)", valid, x, df,
-              bound);
-        QVERIFY2(x < bound, qPrintable(QString::number(x)));
+        qInfo("%d seatings in %d groups; chi-square %.1f on %d degrees of freedom (bound %.1f)", valid, groups, x,
+              valid - 1, bound(valid - 1));
+        QVERIFY2(x < bound(valid - 1), qPrintable(QString::number(x)));
+        // Each member's seat against its share among the valid seatings.
+        double worst = 0;
+        for (int i = 0; i < n; ++i) {
+            QList<int> share(57, 0);
+            for (const QList<int> &perm : std::as_const(good))
+                ++share[perm[i]];
+            double xi = 0;
+            int cells = 0;
+            for (int s = 1; s <= 56; ++s) {
+                if (share[s] == 0) {
+                    QCOMPARE(seatCount[i][s], 0);
+                    continue;
+                }
+                const double ei = double(runs) * share[s] / valid;
+                xi += (seatCount[i][s] - ei) * (seatCount[i][s] - ei) / ei;
+                ++cells;
+            }
+            if (cells > 1) {
+                QVERIFY2(xi < bound(cells - 1), qPrintable(QStringLiteral("%1: %2").arg(names[i]).arg(xi)));
+                worst = std::max(worst, xi / bound(cells - 1));
+            }
+        }
+        qInfo("each member's seat: the largest chi-square %.0f %% of its bound", 100 * worst);
     }
 
     // Fresh draws put the front-row members on front seats by construction,

@@ -124,7 +124,8 @@ void SeatChangeRun(AppContext &ctx, UniformSource &source)
         RefreshRegistrantList(ctx);
     }
     ResultFile::CopyRunToInitial(st);
-    st.RulesStatus = result.rulesSet ? Rules::RulesStatusText(rules.rules, st.SeatName, st.SeatSex) : QString();
+    st.RulesStatus = result.rulesSet ? Rules::RulesStatusText(rules.rules, st.SeatName, st.SeatSex, &conditions)
+                                     : QString();
     if (options.randomMode()) {
         // This run's desk partners, for the new-partners rule of the next one.
         const Rules::RulesWriteResult remembered = Rules::RememberPartners(st.RosterInUse, rules, st.SeatName,
