@@ -188,20 +188,22 @@ Result DeleteDataFileWithRules(const QString &path)
 
 Result PruneResultLog(const QString &listFile, const QString &workDir)
 {
-    if (!QFileInfo::exists(listFile) && !QFileInfo(listFile).isSymLink())
-        return {};
-    // A list that cannot be read is left as it is, not emptied.
-    const LogRead log = ReadLogFile(listFile);
-    if (!log.ok)
-        return Fail(QStringLiteral("「%1」を読めません。").arg(ListFileName()));
     const QDir dir(workDir);
-    QStringList kept;
-    for (const QString &e : log.entries)
-        if (!e.isEmpty() && QFileInfo(dir.absoluteFilePath(e)).isFile())
-            kept << e;
-    if (!WriteLogEntries(listFile, kept))
-        return Fail(QStringLiteral("「%1」に書き込めません。").arg(ListFileName()));
-    return {};
+    const auto existing = [&dir](const QStringList &entries) {
+        QStringList kept;
+        for (const QString &e : entries)
+            if (!e.isEmpty() && QFileInfo(dir.absoluteFilePath(e)).isFile())
+                kept << e;
+        return kept;
+    };
+    switch (UpdateLogFile(listFile, existing, true)) {
+    case LogUpdate::Written:
+    case LogUpdate::LeftMissing: return {};
+    // A list that cannot be read is left as it is, not emptied.
+    case LogUpdate::CannotRead: return Fail(QStringLiteral("「%1」を読めません。").arg(ListFileName()));
+    case LogUpdate::CannotWrite: break;
+    }
+    return Fail(QStringLiteral("「%1」に書き込めません。").arg(ListFileName()));
 }
 
 QString BackupPattern(int kind)

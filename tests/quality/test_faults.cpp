@@ -282,7 +282,10 @@ private slots:
             QFAIL(qPrintable(folder.why()));
 
         SettingsStore store(ini);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
         AppContext ctx{t.state, store, t.dialogs, t.clock, &t.help, &t.launcher, nullptr, t.dataPath()};
+#pragma GCC diagnostic pop
         RunStartupSteps(t.state, store, t.dataPath(), kScreen, t.clock, [] { QFAIL("splash with OptLogo 0"); });
         // What the file holds is read, every other key has its default in memory.
         QCOMPARE(t.state.opt("OptArr"), QStringLiteral("1"));

@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
+// The context's other fields (the chooser, the modal hook) keep their defaults.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 struct TestContext {
     TestContext()
         : settings(dir.path() + QStringLiteral("/config/POTORAN.ini")),
@@ -30,6 +33,7 @@ struct TestContext {
         previousDir = QDir::currentPath();
         QDir::setCurrent(dataPath());
     }
+#pragma GCC diagnostic pop
     ~TestContext() { QDir::setCurrent(previousDir); }
 
     QString dataPath() const { return dir.path() + QStringLiteral("/data"); }
