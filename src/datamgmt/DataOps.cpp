@@ -80,8 +80,16 @@ Result ReadRulesCopy(const QString &path, RulesCopy &out)
 // Makes the rules file at path what copy says: written, or removed.
 Result PutRulesCopy(const QString &path, const RulesCopy &copy)
 {
-    if (copy.exists)
-        return WriteWhole(path, copy.bytes);
+    if (copy.exists) {
+        // A rules file belongs to its roster's folder: never written through
+        // a link that leads out of it.
+        const OwnWrite written = WriteOwnFile(path, copy.bytes);
+        if (written.ok)
+            return {};
+        const QString why = written.refusal == OwnFileRefusal::None ? Reason(written.code, written.error)
+                                                                    : OwnWriteReason(written) + QStringLiteral("。");
+        return Fail(QStringLiteral("席替えルールのﾌｧｲﾙ「%1」: %2").arg(QFileInfo(path).fileName(), why));
+    }
     const QFileInfo fi(path);
     if (!fi.exists() && !fi.isSymLink())
         return {};

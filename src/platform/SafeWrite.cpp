@@ -223,7 +223,7 @@ OwnWrite WriteOwnFile(const QString &path, const QByteArray &bytes)
         const QByteArray through = "/proc/self/fd/" + QByteArray::number(home.get()) + '/' + name;
         char *resolved = ::realpath(through.constData(), nullptr);
         if (!resolved)
-            return refused(OwnFileRefusal::LeadsOut, linkText);
+            return refused(OwnFileRefusal::LeadsNowhere, linkText);
         const QByteArray real(resolved);
         std::free(resolved);
         const QString homePath = PathOfFd(home.get());
@@ -240,7 +240,7 @@ OwnWrite WriteOwnFile(const QString &path, const QByteArray &bytes)
         const QByteArray base = real.mid(slash + 1);
         struct stat target {};
         if (::fstatat(folder.get(), base.constData(), &target, AT_SYMLINK_NOFOLLOW) != 0)
-            return refused(OwnFileRefusal::LeadsOut, realPath);
+            return refused(OwnFileRefusal::LeadsNowhere, realPath);
         if (!S_ISREG(target.st_mode))
             return refused(S_ISLNK(target.st_mode) ? OwnFileRefusal::LeadsOut : OwnFileRefusal::NotPlainFile,
                            realPath);
@@ -263,9 +263,9 @@ QString OwnWriteReason(const OwnWrite &w)
 {
     switch (w.refusal) {
     case OwnFileRefusal::LeadsOut:
-        return w.leadsTo.isEmpty()
-                   ? QStringLiteral("リンクの先がありません")
-                   : QStringLiteral("フォルダの外「%1」へのリンクです").arg(QDir::toNativeSeparators(w.leadsTo));
+        return QStringLiteral("フォルダの外「%1」へのリンクです").arg(QDir::toNativeSeparators(w.leadsTo));
+    case OwnFileRefusal::LeadsNowhere:
+        return QStringLiteral("リンクの先「%1」がありません").arg(QDir::toNativeSeparators(w.leadsTo));
     case OwnFileRefusal::NotPlainFile: return QStringLiteral("ﾌｧｲﾙではありません");
     case OwnFileRefusal::None: break;
     }

@@ -35,14 +35,15 @@ bool MayRewriteOwnFile(const QString &path, const QString &folder);
 // Why a file of the program's own was not written.
 enum class OwnFileRefusal {
     None,         // not refused (written, or the write itself failed)
-    LeadsOut,     // a link that leads out of the file's folder, or nowhere
+    LeadsOut,     // a link that leads out of the file's folder
+    LeadsNowhere, // a dangling link, or a loop
     NotPlainFile, // a folder, a pipe, a device, a socket
 };
 
 struct OwnWrite {
     bool ok = false;
     OwnFileRefusal refusal = OwnFileRefusal::None;
-    QString leadsTo; // LeadsOut: what the link names
+    QString leadsTo; // LeadsOut, LeadsNowhere: where the link leads
     QString error;   // the write failed: why
     QFileDevice::FileError code = QFileDevice::NoError;
 };

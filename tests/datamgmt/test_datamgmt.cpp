@@ -495,6 +495,11 @@ private slots:
         QTest::newRow("copy with rules that cannot be read")
             << "copy A.MEM B.MEM" << QStringList{"A.MEM=a", "A.MEM.RUL/"}
             << QStringLiteral("席替えルールのﾌｧｲﾙ「A.MEM.RUL」を読めません。") << QStringList{"A.MEM=a", "A.MEM.RUL/"};
+        QTest::newRow("copy onto a target whose rules file is a link out")
+            << "copy A.MEM B.MEM"
+            << QStringList{"A.MEM=a", ruleA, "B.MEM=b", "../notes.txt=notes", "B.MEM.RUL>../notes.txt"}
+            << QStringLiteral("席替えルールのﾌｧｲﾙ「B.MEM.RUL」: フォルダの外「%1/notes.txt」へのリンクです。")
+            << QStringList{"A.MEM=a", ruleA, "B.MEM=b", "B.MEM.RUL=notes"};
         QTest::newRow("rename takes the rules along") << "rename A.MEM C.MEM" << QStringList{"A.MEM=a", ruleA}
                                                       << QString() << QStringList{"C.MEM=a", "C.MEM.RUL=rules of A"};
         QTest::newRow("rename into another folder")
@@ -520,9 +525,13 @@ private slots:
         QFETCH(QStringList, after);
         TestContext t;
         const QDir dir(t.dataPath());
+        error.replace(QStringLiteral("%1"), QFileInfo(t.dir.path()).canonicalFilePath());
         for (const QString &e : before) {
             if (e.endsWith(QLatin1Char('/')))
                 QVERIFY(dir.mkpath(e));
+            else if (e.contains(QLatin1Char('>'))) // "name>target": a link
+                QVERIFY(QFile::link(dir.absoluteFilePath(e.section(QLatin1Char('>'), 1)),
+                                    dir.absoluteFilePath(e.section(QLatin1Char('>'), 0, 0))));
             else
                 QVERIFY(WriteBytes(dir.absoluteFilePath(e.section(QLatin1Char('='), 0, 0)),
                                    e.section(QLatin1Char('='), 1).toUtf8()));

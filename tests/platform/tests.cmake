@@ -4,3 +4,4 @@ potoran_add_test(NAME test_datafolder SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_dat
 potoran_add_test(NAME test_desktop SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_desktop.cpp)
 potoran_add_test(NAME test_outsidefile SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_outsidefile.cpp)
 potoran_add_test(NAME test_ownfile SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_ownfile.cpp)
+potoran_add_test(NAME test_safewrite SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_safewrite.cpp)
