@@ -1,5 +1,6 @@
 #include "datamgmt/DataOps.h"
 
+#include "platform/Cp932.h"
 #include "platform/OutsideFile.h"
 #include "platform/SafeWrite.h"
 #include "rules/RulesFile.h"
@@ -9,8 +10,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace DataOps {
 
@@ -220,12 +225,46 @@ QString BackupPattern(int kind)
     return kind >= 0 && kind < 4 ? QString::fromLatin1(patterns[kind]) : QString();
 }
 
+namespace {
+// Whether a name as the file system spells it matches "*.EXT", ignoring the
+// case of the extension (the only patterns the backup has).
+bool MatchesKind(const QByteArray &name, int kind)
+{
+    const QByteArray ext = BackupPattern(kind).mid(1).toLatin1(); // ".MEM"
+    return !ext.isEmpty() && name.size() > ext.size() && name.right(ext.size()).toUpper() == ext;
+}
+} // namespace
+
+QList<DataFileName> DataFilesOfKind(const QString &workDir, int kind)
+{
+    QList<DataFileName> files;
+    DIR *dir = ::opendir(QFile::encodeName(workDir).constData());
+    if (!dir)
+        return files;
+    const int dfd = ::dirfd(dir);
+    while (const dirent *e = ::readdir(dir)) {
+        const QByteArray name(e->d_name);
+        if (name.startsWith('.') || !MatchesKind(name, kind))
+            continue;
+        struct stat st {};
+        // Folders are left out; anything else is the backup's to try.
+        if (::fstatat(dfd, name.constData(), &st, 0) == 0 && S_ISDIR(st.st_mode))
+            continue;
+        files << DataFileName{name, Cp932::DecodeFileName(name)};
+    }
+    ::closedir(dir);
+    std::sort(files.begin(), files.end(), [](const DataFileName &a, const DataFileName &b) {
+        return a.shown != b.shown ? a.shown < b.shown : a.native < b.native;
+    });
+    return files;
+}
+
 QStringList FilesOfKind(const QString &workDir, int kind)
 {
-    QDir dir(workDir);
-    // Without QDir::CaseSensitive the name filter ignores case, so *.MEM
-    // also finds rosters saved as .mem.
-    return dir.entryList({BackupPattern(kind)}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList names;
+    for (const DataFileName &f : DataFilesOfKind(workDir, kind))
+        names << f.shown;
+    return names;
 }
 
 namespace {
@@ -247,21 +286,120 @@ Result MakeFolder(const QString &dir)
     default: return Fail(QStringLiteral("フォルダを作れません。"));
     }
 }
+
+QString ReadFailure(OutsideReadStatus status)
+{
+    switch (status) {
+    case OutsideReadStatus::Missing: return QStringLiteral("コピー元のファイルがありません。");
+    case OutsideReadStatus::NotPlainFile: return QStringLiteral("コピー元はﾌｧｲﾙではありません。");
+    case OutsideReadStatus::TooLarge: return QStringLiteral("コピー元のファイルが大きすぎます。");
+    case OutsideReadStatus::CannotRead:
+    case OutsideReadStatus::Ok: break;
+    }
+    return QStringLiteral("コピー元のファイルを読めません。");
+}
+
+// Copies one file by the bytes of its name; "" when done, else why not.
+QString CopyByName(const QByteArray &from, const QByteArray &toFolder, const QByteArray &name, const QString &shown)
+{
+    const OutsideRead in = ReadOutsideFileNative(from + '/' + name, OutsideLimit::DataFile);
+    if (!in.ok())
+        return ReadFailure(in.status);
+    struct stat st {};
+    if (::stat((toFolder + '/' + name).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        return QStringLiteral("「%1」はフォルダです。").arg(shown);
+    QString why;
+    QFileDevice::FileError code = QFileDevice::NoError;
+    if (!ReplaceFileIn(toFolder, name, in.bytes, &why, &code))
+        return Reason(code, why);
+    return QString();
+}
+
+// A roster's rules file: copied when there is one, else one of an earlier
+// backup removed. "" when done, else why not.
+QString CopyRulesByName(const QByteArray &from, const QByteArray &toFolder, const QByteArray &roster)
+{
+    const QByteArray rules = roster + ".RUL";
+    const QString shown = Cp932::DecodeFileName(rules);
+    const OutsideRead in = ReadOutsideFileNative(from + '/' + rules, Rules::MaxRulesFileBytes);
+    if (in.status == OutsideReadStatus::Missing) {
+        const QByteArray old = toFolder + '/' + rules;
+        struct stat st {};
+        if (::lstat(old.constData(), &st) == 0 && !S_ISDIR(st.st_mode) && ::unlink(old.constData()) != 0)
+            return QStringLiteral("席替えルールのﾌｧｲﾙ「%1」: %2")
+                .arg(shown, Reason(errno == EACCES || errno == EPERM ? QFileDevice::PermissionsError
+                                                                     : QFileDevice::RemoveError,
+                                   qt_error_string(errno)));
+        return QString();
+    }
+    if (!in.ok())
+        return QStringLiteral("席替えルールのﾌｧｲﾙ「%1」を読めません。").arg(shown);
+    QString why;
+    QFileDevice::FileError code = QFileDevice::NoError;
+    if (!ReplaceFileIn(toFolder, rules, in.bytes, &why, &code))
+        return QStringLiteral("席替えルールのﾌｧｲﾙ「%1」: %2").arg(shown, Reason(code, why));
+    return QString();
+}
 } // namespace
+
+BackupReport BackupFiles(const QString &workDir, int kind, const QString &destDir)
+{
+    BackupReport report;
+    const QList<DataFileName> files = DataFilesOfKind(workDir, kind);
+    report.folder = MakeFolder(destDir);
+    if (!report.folder.ok)
+        return report;
+    const QByteArray from = QFile::encodeName(QDir(workDir).absolutePath());
+    const QByteArray to = QFile::encodeName(QDir(destDir).absolutePath());
+    for (const DataFileName &f : files) {
+        // A roster whose rules cannot be copied is copied all the same, and
+        // the rules are listed as not copied.
+        const QString why = CopyByName(from, to, f.native, f.shown);
+        if (why.isEmpty())
+            ++report.copied;
+        else
+            report.failed << QStringLiteral("「%1」をコピーできません。%2").arg(f.shown, why);
+        const QString rulesWhy = kind == 0 ? CopyRulesByName(from, to, f.native) : QString();
+        if (!rulesWhy.isEmpty())
+            report.failed << QStringLiteral("「%1」の%2").arg(f.shown, rulesWhy);
+    }
+    return report;
+}
 
 Result BackupKind(const QString &workDir, int kind, const QString &destDir)
 {
-    const QStringList files = FilesOfKind(workDir, kind);
-    if (const Result made = MakeFolder(destDir); !made.ok)
-        return made;
-    const QDir src(workDir), dst(destDir);
-    for (const QString &name : files) {
-        const Result r = kind == 0 ? CopyDataFileWithRules(src.absoluteFilePath(name), dst.absoluteFilePath(name))
-                                   : CopyDataFile(src.absoluteFilePath(name), dst.absoluteFilePath(name));
-        if (!r.ok)
-            return Fail(QStringLiteral("「%1」をコピーできません。%2").arg(name, r.error));
-    }
+    const BackupReport report = BackupFiles(workDir, kind, destDir);
+    if (!report.folder.ok)
+        return report.folder;
+    if (!report.failed.isEmpty())
+        return Fail(report.failed.join(QLatin1Char('\r')));
     return {};
+}
+
+QString BackupProblemText(const QString &shownFolder, const QList<BackupReport> &reports)
+{
+    const QString head = QStringLiteral("バックアップ先のフォルダ「%1」にバックアップできません。　").arg(shownFolder);
+    const QString tail = QStringLiteral("\r\r処理を続ける場合は原因を取り除いて、OKﾎﾞﾀﾝを押して下さい。　");
+    for (const BackupReport &r : reports)
+        if (!r.folder.ok)
+            return head + r.folder.error + tail;
+    int copied = 0;
+    QStringList failed;
+    for (const BackupReport &r : reports) {
+        copied += r.copied;
+        failed += r.failed;
+    }
+    if (failed.isEmpty())
+        return QString();
+    constexpr int shownAtMost = 10;
+    QStringList lines = failed.mid(0, shownAtMost);
+    if (failed.size() > shownAtMost)
+        lines << QStringLiteral("ほか %1 件").arg(failed.size() - shownAtMost);
+    return head
+           + QStringLiteral("%1 個のﾌｧｲﾙをコピーしましたが、%2 件はコピーできませんでした。　")
+                 .arg(copied)
+                 .arg(failed.size())
+           + QStringLiteral("\r") + lines.join(QLatin1Char('\r')) + tail;
 }
 
 bool SameFolder(const QString &a, const QString &b)

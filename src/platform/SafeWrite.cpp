@@ -176,12 +176,18 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error
         target = real.isEmpty() ? QFileInfo(link.symLinkTarget()).absoluteFilePath() : real;
     }
     const QFileInfo ti(target);
+    return ReplaceFileIn(QFile::encodeName(ti.absolutePath()), QFile::encodeName(ti.fileName()), bytes, error, code);
+}
+
+bool ReplaceFileIn(const QByteArray &nativeFolder, const QByteArray &nativeName, const QByteArray &bytes,
+                   QString *error, QFileDevice::FileError *code)
+{
     Failure f;
-    const Fd dir(OpenFolder(QFile::encodeName(ti.absolutePath())));
+    const Fd dir(OpenFolder(nativeFolder));
     if (!dir.ok())
         f.err = errno;
     else
-        f = ReplaceAt(dir.get(), QFile::encodeName(ti.fileName()), bytes);
+        f = ReplaceAt(dir.get(), nativeName, bytes);
     if (f.err == 0)
         return true;
     if (error)

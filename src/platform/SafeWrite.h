@@ -22,6 +22,12 @@
 bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr,
                     QFileDevice::FileError *code = nullptr);
 
+// Replaces the entry `name` of folder (both as the file system spells them,
+// for names that are no UTF-8) with a plain file of the bytes; whatever
+// stands under the name, a link included, is replaced itself.
+bool ReplaceFileIn(const QByteArray &nativeFolder, const QByteArray &nativeName, const QByteArray &bytes,
+                   QString *error = nullptr, QFileDevice::FileError *code = nullptr);
+
 // Whether the program may write, on its own and not at the user's choosing,
 // the file at path that belongs to folder (the PDF file the print dialog
 // offers, which the printer writes by itself): when nothing is there yet, or

@@ -13,6 +13,9 @@
 #include <QTest>
 #include <memory>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 // Types the name into the copy or rename dialog and presses OK; Cancel when
@@ -389,6 +392,84 @@ private slots:
         QCOMPARE(t.dialogs.messages[1].title, QStringLiteral("終了確認"));
     }
 
+    // Files that cannot be read in the middle of the rosters: every other
+    // file of every ticked kind is copied all the same, and the message
+    // lists those that were not, with how many were and were not copied.
+    void backupCopiesEveryFileItCan()
+    {
+        TestContext t;
+        for (const char *n : {"A.MEM", "E.MEM", "R.RLT", "ONE.BMP"})
+            QVERIFY(WriteBytes(t.path(QString::fromLatin1(n)), n));
+        QVERIFY(WriteBytes(t.path(QStringLiteral("E.MEM.RUL")), "rules of E"));
+        QVERIFY(WriteBytes(t.path(QStringLiteral("ぽとらん.ini")), "R.RLT\r\n"));
+        QVERIFY(MakeHostile(Hostile::DeviceLink, t.path(QStringLiteral("B.MEM"))));
+        QVERIFY(QFile::link(t.path(QStringLiteral("gone.MEM")), t.path(QStringLiteral("C.MEM"))));
+        QVERIFY(MakeHostile(Hostile::Pipe, t.path(QStringLiteral("D.MEM"))));
+        const QString dest = t.dir.path() + QStringLiteral("/backup");
+        t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("BackupDir"), dest);
+        for (int i = 0; i < 4; ++i)
+            t.state.setOpt(AppState::Indexed(QStringLiteral("BackDT"), i), QStringLiteral("1"));
+        t.dialogs.answerOk();     // the prepare question
+        t.dialogs.answerCancel(); // what was not copied: give up
+        bool stayedOpen = false;
+        t.ctx.modalHook = PressBackupOk(stayedOpen, false);
+        mnuFilesBackup(t.ctx);
+        QVERIFY(stayedOpen);
+        QCOMPARE(t.dialogs.messages.size(), 2);
+        QCOMPARE(
+            t.dialogs.messages[1].text,
+            QStringLiteral("バックアップ先のフォルダ「") + dest
+                + QStringLiteral(
+                    "」にバックアップできません。　5 個のﾌｧｲﾙをコピーしましたが、3 件はコピーできませんでした。　\r"
+                    "「B.MEM」をコピーできません。コピー元はﾌｧｲﾙではありません。\r"
+                    "「C.MEM」をコピーできません。コピー元はﾌｧｲﾙではありません。\r"
+                    "「D.MEM」をコピーできません。コピー元はﾌｧｲﾙではありません。"
+                    "\r\r処理を続ける場合は原因を取り除いて、OKﾎﾞﾀﾝを押して下さい。　"));
+        QCOMPARE(t.dialogs.messages[1].title, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"));
+        QCOMPARE(t.dialogs.messages[1].icon, MsgIcon::Question);
+        QCOMPARE(t.dialogs.messages[1].buttons, MsgButtons::OkCancel);
+        QStringList copied = QDir(dest).entryList(QDir::Files);
+        copied.sort();
+        QCOMPARE(copied,
+                 (QStringList{QStringLiteral("A.MEM"), QStringLiteral("E.MEM"), QStringLiteral("E.MEM.RUL"),
+                              QStringLiteral("ONE.BMP"), QStringLiteral("R.RLT"), QStringLiteral("ぽとらん.ini")}));
+        QCOMPARE(FileBytes(dest + QStringLiteral("/E.MEM.RUL")), QByteArray("rules of E"));
+        QCOMPARE(FileBytes(dest + QStringLiteral("/ぽとらん.ini")), QByteArray("R.RLT\r\n"));
+    }
+
+    // Rosters brought from Windows with code-page-932 names: listed by that
+    // reading (replacement marks where the bytes are neither), backed up by
+    // the bytes of their names, rules file included.
+    void backupOfNamesThatAreNoUtf8()
+    {
+        TestContext t;
+        const QByteArray folder = QFile::encodeName(t.dataPath());
+        const QByteArray sjis("\x82\xA0\x82\xA2.MEM"); // あい.MEM in code page 932
+        const QByteArray broken("\xFF\xFE.MEM");
+        for (const QByteArray &n : {sjis, sjis + ".RUL", broken}) {
+            const int fd = ::open((folder + '/' + n).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, n.constData(), size_t(n.size())), ssize_t(n.size()));
+            ::close(fd);
+        }
+        QCOMPARE(DataOps::FilesOfKind(t.dataPath(), 0),
+                 (QStringList{QStringLiteral("あい.MEM"),
+                              QString(2, QChar::ReplacementCharacter) + QStringLiteral(".MEM")}));
+        const QString dest = t.dir.path() + QStringLiteral("/backup");
+        const DataOps::BackupReport r = DataOps::BackupFiles(t.dataPath(), 0, dest);
+        QVERIFY(r.ok());
+        QCOMPARE(r.copied, 2);
+        const QByteArray to = QFile::encodeName(dest);
+        for (const QByteArray &n : {sjis, sjis + ".RUL", broken}) {
+            char buf[64] = {};
+            const int fd = ::open((to + '/' + n).constData(), O_RDONLY);
+            QVERIFY2(fd >= 0, n.toHex().constData());
+            const ssize_t got = ::read(fd, buf, sizeof buf);
+            ::close(fd);
+            QCOMPARE(QByteArray(buf, int(got)), n);
+        }
+    }
+
     void backupWithNothingTickedStillAsksAndReports()
     {
         TestContext t;
@@ -599,7 +680,8 @@ private slots:
                                                            << "同じ名前のファイルがあります。";
         QTest::newRow("a folder where the roster should go")
             << "A.MEM"
-            << "「A.MEM」をコピーできません。「A.MEM」はフォルダです。";
+            << "0 個のﾌｧｲﾙをコピーしましたが、1 件はコピーできませんでした。　\r"
+               "「A.MEM」をコピーできません。「A.MEM」はフォルダです。";
         QTest::newRow("a file where a folder above it should be") << "parent"
                                                                   << "同じ名前のファイルがあります。";
     }
