@@ -179,6 +179,13 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error
     return ReplaceFileIn(QFile::encodeName(ti.absolutePath()), QFile::encodeName(ti.fileName()), bytes, error, code);
 }
 
+long NameLimitExceeded(const QString &path)
+{
+    const QFileInfo fi(path);
+    const long limit = ::pathconf(QFile::encodeName(fi.absolutePath()).constData(), _PC_NAME_MAX);
+    return limit > 0 && QFile::encodeName(fi.fileName()).size() > limit ? limit : 0;
+}
+
 bool ReplaceFileIn(const QByteArray &nativeFolder, const QByteArray &nativeName, const QByteArray &bytes,
                    QString *error, QFileDevice::FileError *code)
 {

@@ -22,6 +22,10 @@
 bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr,
                     QFileDevice::FileError *code = nullptr);
 
+// The most bytes a file name may have in the folder of path, when the name
+// of path has more; 0 when it fits (or the folder cannot be asked).
+long NameLimitExceeded(const QString &path);
+
 // Replaces the entry `name` of folder (both as the file system spells them,
 // for names that are no UTF-8) with a plain file of the bytes; whatever
 // stands under the name, a link included, is replaced itself.
