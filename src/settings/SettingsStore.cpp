@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 QString SettingsStore::DefaultPath()
 {
@@ -18,9 +19,42 @@ QString SettingsStore::DefaultPath()
 
 SettingsStore::SettingsStore() : SettingsStore(DefaultPath()) {}
 
-SettingsStore::SettingsStore(const QString &iniPath)
+SettingsStore::KeepProblem SettingsStore::checkPath(const QString &iniPath)
 {
-    QDir().mkpath(QFileInfo(iniPath).absolutePath());
+    const QFileInfo fi(iniPath);
+    const QByteArray file = QFile::encodeName(fi.absoluteFilePath());
+    const QByteArray folder = QFile::encodeName(fi.absolutePath());
+    struct stat st {};
+    // A pipe would hold start-up in the open, a device feed it without end.
+    if (::stat(file.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return KeepProblem::NotPlainFile;
+    if (!QDir().mkpath(fi.absolutePath()) || !QFileInfo(fi.absolutePath()).isDir())
+        return KeepProblem::CannotKeep;
+    // The file is replaced whole, so its folder must take a new file.
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        return KeepProblem::CannotKeep;
+    if (::stat(file.constData(), &st) == 0 && ::access(file.constData(), W_OK) != 0)
+        return KeepProblem::CannotKeep;
+    return KeepProblem::None;
+}
+
+QString SettingsStore::folder() const { return folder_; }
+
+QString SettingsStore::CannotKeepMessage(const QString &folder)
+{
+    return QStringLiteral("設定のフォルダ「%1」に設定を保存できません。　"
+                          "今回は保存されている設定か標準の設定で動作し、変更した設定は次回に残りません。　")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
+SettingsStore::SettingsStore(const QString &iniPath)
+    : problem_(checkPath(iniPath)), folder_(QFileInfo(iniPath).absolutePath())
+{
+    if (problem_ == KeepProblem::NotPlainFile) {
+        // Never opened: a store without a file, in memory only.
+        settings_ = std::make_unique<QSettings>(QString(), QSettings::IniFormat);
+        return;
+    }
     // Stamped before the read: a file replaced in between then counts as
     // changed, never the other way round.
     const FileStamp before = stampOf(QFileInfo(iniPath).absoluteFilePath());

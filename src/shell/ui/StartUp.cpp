@@ -45,6 +45,14 @@ void PrepareProgramFolder(AppContext &ctx)
         ctx.dialogs.message(nullptr, prepared.message, QStringLiteral("ぽとらん君"), MsgIcon::Error, MsgButtons::Ok);
 }
 
+void ReportUnkeptSettings(AppContext &ctx)
+{
+    if (ctx.settings.keepProblem() == SettingsStore::KeepProblem::None)
+        return;
+    ctx.dialogs.message(nullptr, SettingsStore::CannotKeepMessage(ctx.settings.folder()), QStringLiteral("ぽとらん君"),
+                        MsgIcon::Error, MsgButtons::Ok);
+}
+
 void RunStartup(AppContext &ctx, const QSizeF &screenTwips)
 {
     RunStartupSteps(ctx.state, ctx.settings, ctx.programFolder, screenTwips, ctx.clock, [&ctx] {
@@ -96,6 +104,7 @@ int RunProgram(int argc, char **argv)
 
     InstallDefaultUiFont();
     PrepareProgramFolder(ctx);
+    ReportUnkeptSettings(ctx);
     RunStartup(ctx, ScreenSizeTwips());
 
     MainWindow w(ctx);

@@ -16,6 +16,11 @@ QSizeF ScreenSizeTwips();
 // unusable in ctx, so that choosers start in the home folder).
 void PrepareProgramFolder(AppContext &ctx);
 
+// When the settings cannot be kept (their folder cannot be made or written,
+// or the settings path is no plain file), says so once, naming the folder;
+// the program goes on with what it could read and its defaults.
+void ReportUnkeptSettings(AppContext &ctx);
+
 // Start-up steps 2 to 8: fills the state from the settings store, showing the
 // splash INITDISP modally (through ShowModal) when OptLogo is "1".
 void RunStartup(AppContext &ctx, const QSizeF &screenTwips);
