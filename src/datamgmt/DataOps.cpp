@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -170,8 +171,23 @@ Result RenameDataFileWithRules(const QString &source, const QString &target)
     const bool hasRules = sr.exists() || sr.isSymLink();
     if (QFileInfo::exists(source) && (tr.exists() || tr.isSymLink()) && !SameFile(sourceRules, targetRules))
         return Fail(QStringLiteral("「%1」という名前のファイルが既にあります。").arg(tr.fileName()));
+    if (!hasRules || !QFileInfo::exists(source))
+        return RenameDataFile(source, target);
+    // The rules take the new name beside the old one first (a second name of
+    // the same file), then the roster moves, then the old name goes: at any
+    // moment the roster has its rules, and a program killed in between leaves
+    // a rules file with two names and no roster under one of them, which the
+    // next start removes (RepairRulesPairs).
+    const QByteArray from = QFile::encodeName(sourceRules), to = QFile::encodeName(targetRules);
+    if (::link(from.constData(), to.constData()) == 0) {
+        const Result renamed = RenameDataFile(source, target);
+        ::unlink((renamed.ok ? from : to).constData());
+        return renamed;
+    }
+    // A file system without second names (or another one): the roster first,
+    // then its rules, the roster put back when the rules cannot follow.
     const Result renamed = RenameDataFile(source, target);
-    if (!renamed.ok || !hasRules)
+    if (!renamed.ok)
         return renamed;
     QFile f(sourceRules);
     if (!f.rename(targetRules)) {
@@ -191,12 +207,60 @@ Result DeleteDataFileWithRules(const QString &path)
     RulesCopy rules;
     if (Result r = ReadRulesCopy(rulesPath, rules); !r.ok)
         return r;
+    if (rules.exists) {
+        // The rules get a second name of the program's own first, so that a
+        // program killed between the roster and its rules leaves a rules file
+        // with two names and no roster, which the next start removes with
+        // its temporary second name (RepairRulesPairs, RemoveStaleTemporaries).
+        const QFileInfo fi(rulesPath);
+        const QByteArray folder = QFile::encodeName(fi.absolutePath());
+        const QByteArray marker = folder + '/' + NewSaveTemporaryName();
+        if (::link(QFile::encodeName(rulesPath).constData(), marker.constData()) == 0) {
+            const Result deleted = DeleteDataFile(path);
+            if (deleted.ok)
+                ::unlink(QFile::encodeName(rulesPath).constData());
+            ::unlink(marker.constData());
+            return deleted;
+        }
+    }
+    // Without second names: the rules first, put back when the roster stays.
     if (Result r = PutRulesCopy(rulesPath, {}); !r.ok)
         return r;
     const Result deleted = DeleteDataFile(path);
     if (!deleted.ok)
         PutRulesCopy(rulesPath, rules);
     return deleted;
+}
+
+QStringList RepairRulesPairs(const QString &folder, qint64 before)
+{
+    QStringList removed;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return removed;
+    const int dfd = ::dirfd(dir);
+    const QByteArray suffix = QFile::encodeName(Rules::RulesFilePath(QStringLiteral("x"))).mid(1); // ".RUL"
+    QList<QByteArray> names;
+    while (const dirent *e = ::readdir(dir)) {
+        const QByteArray name(e->d_name);
+        if (name.size() > suffix.size() && name.endsWith(suffix))
+            names << name;
+    }
+    const auto ns = [](const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    for (const QByteArray &name : names) {
+        struct stat st {
+        }, roster{};
+        if (::fstatat(dfd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_nlink < 2
+            || ns(st.st_ctim) >= before)
+            continue;
+        const QByteArray rosterName = name.left(name.size() - suffix.size());
+        if (::fstatat(dfd, rosterName.constData(), &roster, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
+            continue;
+        if (::unlinkat(dfd, name.constData(), 0) == 0)
+            removed << Cp932::DecodeFileName(name);
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 Result PruneResultLog(const QString &listFile, const QString &workDir)

@@ -34,6 +34,13 @@ Result CopyDataFileWithRules(const QString &source, const QString &target);
 Result RenameDataFileWithRules(const QString &source, const QString &target);
 Result DeleteDataFileWithRules(const QString &path);
 
+// Mends, in folder, what a rename or delete of a roster with rules leaves
+// when the program is killed half-way: a rules file that has a second name
+// (a hard link) and no roster under its own name is removed, if it was last
+// changed before `before` (the start). Run before RemoveStaleTemporaries,
+// which removes the delete's second name. Returns the names removed.
+QStringList RepairRulesPairs(const QString &folder, qint64 before);
+
 // Rewrites the list file with only those entries, in the same order, whose
 // file exists (relative names resolved against workDir). A missing list file
 // is left missing; one that cannot be read is left as it is and reported.

@@ -45,13 +45,17 @@ const QByteArray kTempSuffix = QByteArrayLiteral(".tmp");
 constexpr int kTempRandom = 8;
 const char kTempLetters[] = "abcdefghijklmnopqrstuvwxyz234567";
 
-QByteArray NewTemporaryName()
+} // namespace
+
+QByteArray NewSaveTemporaryName()
 {
     QByteArray name = kTempPrefix;
     for (int i = 0; i < kTempRandom; ++i)
         name += kTempLetters[QRandomGenerator::global()->bounded(32)];
     return name + kTempSuffix;
 }
+
+namespace {
 
 // The failure of a write, as errno says it.
 struct Failure {
@@ -92,7 +96,7 @@ Failure ReplaceAt(int dfd, const QByteArray &name, const QByteArray &bytes)
     int fd = -1;
     QByteArray temp;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = NewTemporaryName();
+        temp = NewSaveTemporaryName();
         fd = ::openat(dfd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return {errno};
@@ -360,7 +364,7 @@ QList<QByteArray> RemoveStaleTemporaries(const QString &folder, qint64 before)
     for (const QByteArray &name : names) {
         struct stat st {};
         if (::fstatat(dfd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
-            || ns(st.st_mtim) >= before || ns(st.st_ctim) >= before)
+            || ns(st.st_mtim) >= before)
             continue;
         const Fd file(::openat(dfd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
         if (!file.ok() || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0)

@@ -86,7 +86,10 @@ private:
     int fd_ = -1;
 };
 
-// Whether a file name is one of the program's temporary save files.
+// A new name for a temporary save file of the program's own (its letters
+// chosen at random; the same length whatever file is saved).
+QByteArray NewSaveTemporaryName();
+// Whether a file name is one of them.
 bool IsSaveTemporaryName(const QByteArray &name);
 
 // Removes from folder the temporary save files that were last changed before

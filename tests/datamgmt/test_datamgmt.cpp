@@ -4,6 +4,8 @@
 #include "datamgmt/DataOps.h"
 #include "datamgmt/ui/DataCommands.h"
 #include "datamgmt/ui/DataDialogs.h"
+#include "platform/DataFolder.h"
+#include "shell/ui/StartUp.h"
 
 #include <QCheckBox>
 #include <QDirIterator>
@@ -640,6 +642,54 @@ private slots:
         found.sort();
         after.sort();
         QCOMPARE(found, after);
+    }
+
+    // A program killed in the middle of a rename or a delete of a roster
+    // with rules, or of a save: the next start leaves the roster and its
+    // rules together (as before the command, or as after it) and removes
+    // the temporary files. "a=b" makes b a second name of a.
+    void startRepairsWhatAKillLeft_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("rename, rules under both names")
+            << QStringList{"A.MEM", "A.MEM.RUL", "A.MEM.RUL=C.MEM.RUL"} << QStringList{"A.MEM", "A.MEM.RUL"};
+        QTest::newRow("rename, roster moved")
+            << QStringList{"C.MEM", "A.MEM.RUL", "A.MEM.RUL=C.MEM.RUL"} << QStringList{"C.MEM", "C.MEM.RUL"};
+        QTest::newRow("delete, rules with their second name")
+            << QStringList{"A.MEM", "A.MEM.RUL", "A.MEM.RUL=.potoran-abcdefgh.tmp"}
+            << QStringList{"A.MEM", "A.MEM.RUL"};
+        QTest::newRow("delete, roster gone")
+            << QStringList{"A.MEM.RUL", "A.MEM.RUL=.potoran-abcdefgh.tmp"} << QStringList{};
+        QTest::newRow("save, temporary file left")
+            << QStringList{"A.MEM", ".potoran-abcdefgh.tmp"} << QStringList{"A.MEM"};
+        QTest::newRow("rules of a roster moved away by hand stay")
+            << QStringList{"A.MEM.RUL", "A.MEM.aB3dEf"} << QStringList{"A.MEM.RUL", "A.MEM.aB3dEf"};
+    }
+    void startRepairsWhatAKillLeft()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        TestContext t;
+        for (const QString &e : before) {
+            if (e.contains(QLatin1Char('=')))
+                QVERIFY(::link(QFile::encodeName(t.path(e.section(QLatin1Char('='), 0, 0))).constData(),
+                               QFile::encodeName(t.path(e.section(QLatin1Char('='), 1))).constData())
+                        == 0);
+            else
+                QVERIFY(WriteBytes(t.path(e), e.toUtf8()));
+        }
+        PrepareProgramFolder(t.ctx);
+        QStringList found;
+        const QStringList seeded = DataFolder::SeedFileNames();
+        for (const QString &n : QDir(t.dataPath()).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+            if (!seeded.contains(n))
+                found << n;
+        QCOMPARE(found.join(QLatin1Char(' ')), after.join(QLatin1Char(' ')));
+        // The rules that are left are the roster's rules, whichever name they kept.
+        for (const QString &n : after)
+            if (n.endsWith(QStringLiteral(".RUL")))
+                QCOMPARE(FileBytes(t.path(n)), QByteArray("A.MEM.RUL"));
     }
 
     // The data-management commands carry the rules file: copy and rename

@@ -1,10 +1,12 @@
 #include "shell/ui/StartUp.h"
 
+#include "datamgmt/DataOps.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/Fonts.h"
 #include "platform/ResourceIcons.h"
+#include "platform/SafeWrite.h"
 #include "platform/Twips.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/ProgramStyle.h"
@@ -39,6 +41,11 @@ QSizeF ScreenSizeTwips()
 
 void PrepareProgramFolder(AppContext &ctx)
 {
+    // What a copy of the program killed in a save, a rename or a delete left
+    // behind, before this start: in this order, as RepairRulesPairs says.
+    const qint64 started = FileClockNow();
+    DataOps::RepairRulesPairs(ctx.programFolder, started);
+    RemoveStaleTemporaries(ctx.programFolder, started);
     const DataFolder::Prepared prepared = DataFolder::Prepare(ctx.programFolder);
     ctx.programFolderUsable = prepared.usable;
     if (!prepared.ok)

@@ -10,8 +10,9 @@ int RunProgram(int argc, char **argv);
 // The primary screen's size in twips (0 × 0 without a screen).
 QSizeF ScreenSizeTwips();
 
-// Creates and seeds the data folder ctx.programFolder and makes it the
-// current directory; a folder that cannot be made or written gives one
+// Clears from the data folder ctx.programFolder what a killed copy of the
+// program left (temporary save files, the rules of a half-done rename or
+// delete), creates and seeds it and makes it the current directory; a folder that cannot be made or written gives one
 // message and start-up goes on (one that cannot be made or entered is marked
 // unusable in ctx, so that choosers start in the home folder).
 void PrepareProgramFolder(AppContext &ctx);
