@@ -63,8 +63,9 @@ SettingsStore::SettingsStore(const QString &iniPath)
     // and looks for a key only in the section sorted just before it: a
     // section such as [Config/Old] standing above [Config] would hide every key
     // of [Config] until the file is next written. Parsing every section now
-    // gives each key its value from the start.
-    (void)settings_->allKeys();
+    // gives each key its value from the start; asking for the groups parses
+    // them all as asking for every key does, without a list of every key.
+    (void)settings_->childGroups();
     if (settings_->status() == QSettings::NoError)
         known_ = before;
 }
