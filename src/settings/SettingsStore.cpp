@@ -11,6 +11,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+// "section/key", built in one piece: start-up asks for some hundred and fifty keys.
+QString KeyPath(const QString &section, const QString &key)
+{
+    QString path;
+    path.reserve(section.size() + 1 + key.size());
+    path += section;
+    path += QLatin1Char('/');
+    path += key;
+    return path;
+}
+} // namespace
+
 QString SettingsStore::DefaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
@@ -26,14 +39,15 @@ SettingsStore::KeepProblem SettingsStore::checkPath(const QString &iniPath)
     const QByteArray folder = QFile::encodeName(fi.absolutePath());
     struct stat st {};
     // A pipe would hold start-up in the open, a device feed it without end.
-    if (::stat(file.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+    const bool exists = ::stat(file.constData(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode))
         return KeepProblem::NotPlainFile;
-    if (!QDir().mkpath(fi.absolutePath()) || !QFileInfo(fi.absolutePath()).isDir())
+    if (!exists && (!QDir().mkpath(fi.absolutePath()) || !QFileInfo(fi.absolutePath()).isDir()))
         return KeepProblem::CannotKeep;
     // The file is replaced whole, so its folder must take a new file.
     if (::access(folder.constData(), W_OK | X_OK) != 0)
         return KeepProblem::CannotKeep;
-    if (::stat(file.constData(), &st) == 0 && ::access(file.constData(), W_OK) != 0)
+    if (exists && ::access(file.constData(), W_OK) != 0)
         return KeepProblem::CannotKeep;
     return KeepProblem::None;
 }
@@ -85,7 +99,7 @@ QString SettingsStore::ReadSetting(const QString &section, const QString &key) c
 {
     // No status check here: after a write that could not be saved (a read-only
     // file) the keys that were read from the file are still good.
-    const QVariant v = settings_->value(section + QLatin1Char('/') + key);
+    const QVariant v = settings_->value(KeyPath(section, key));
     if (!v.isValid())
         return QString();
     // A hand-edited value with an unquoted comma comes back as a list.
@@ -110,7 +124,7 @@ void SettingsStore::WriteSettings(const QList<SettingWrite> &writes)
     const bool current = known_ && *known_ == stampOf(settings_->fileName());
     bool pending = false;
     for (const SettingWrite &w : writes) {
-        const QString path = w.section + QLatin1Char('/') + w.key;
+        const QString path = KeyPath(w.section, w.key);
         if (current) {
             const QVariant old = settings_->value(path);
             if (old.isValid() && old.typeId() == QMetaType::QString && old.toString() == w.value)
