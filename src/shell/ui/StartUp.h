@@ -12,9 +12,10 @@ QSizeF ScreenSizeTwips();
 
 // Clears from the data folder ctx.programFolder what a killed copy of the
 // program left (temporary save files, the rules of a half-done rename or
-// delete), creates and seeds it and makes it the current directory; a folder that cannot be made or written gives one
-// message and start-up goes on (one that cannot be made or entered is marked
-// unusable in ctx, so that choosers start in the home folder).
+// delete), creates and seeds it and makes it the current directory; a
+// folder that cannot be made or written gives one message and start-up goes
+// on (one that cannot be made or entered is marked unusable in ctx, so that
+// choosers start in the home folder).
 void PrepareProgramFolder(AppContext &ctx);
 
 // When the settings cannot be kept (their folder cannot be made or written,
