@@ -1,5 +1,6 @@
 #include "datamgmt/DataOps.h"
 
+#include "platform/Cp932.h"
 #include "platform/OutsideFile.h"
 #include "platform/SafeWrite.h"
 #include "rules/RulesFile.h"
@@ -9,8 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace DataOps {
 
@@ -80,8 +86,16 @@ Result ReadRulesCopy(const QString &path, RulesCopy &out)
 // Makes the rules file at path what copy says: written, or removed.
 Result PutRulesCopy(const QString &path, const RulesCopy &copy)
 {
-    if (copy.exists)
-        return WriteWhole(path, copy.bytes);
+    if (copy.exists) {
+        // A rules file belongs to its roster's folder: never written through
+        // a link that leads out of it.
+        const OwnWrite written = WriteOwnFile(path, copy.bytes);
+        if (written.ok)
+            return {};
+        const QString why = written.refusal == OwnFileRefusal::None ? Reason(written.code, written.error)
+                                                                    : OwnWriteReason(written) + QStringLiteral("。");
+        return Fail(QStringLiteral("席替えルールのﾌｧｲﾙ「%1」: %2").arg(QFileInfo(path).fileName(), why));
+    }
     const QFileInfo fi(path);
     if (!fi.exists() && !fi.isSymLink())
         return {};
@@ -157,8 +171,23 @@ Result RenameDataFileWithRules(const QString &source, const QString &target)
     const bool hasRules = sr.exists() || sr.isSymLink();
     if (QFileInfo::exists(source) && (tr.exists() || tr.isSymLink()) && !SameFile(sourceRules, targetRules))
         return Fail(QStringLiteral("「%1」という名前のファイルが既にあります。").arg(tr.fileName()));
+    if (!hasRules || !QFileInfo::exists(source))
+        return RenameDataFile(source, target);
+    // The rules take the new name beside the old one first (a second name of
+    // the same file), then the roster moves, then the old name goes: at any
+    // moment the roster has its rules, and a program killed in between leaves
+    // a rules file with two names and no roster under one of them, which the
+    // next start removes (RepairRulesPairs).
+    const QByteArray from = QFile::encodeName(sourceRules), to = QFile::encodeName(targetRules);
+    if (::link(from.constData(), to.constData()) == 0) {
+        const Result renamed = RenameDataFile(source, target);
+        ::unlink((renamed.ok ? from : to).constData());
+        return renamed;
+    }
+    // A file system without second names (or another one): the roster first,
+    // then its rules, the roster put back when the rules cannot follow.
     const Result renamed = RenameDataFile(source, target);
-    if (!renamed.ok || !hasRules)
+    if (!renamed.ok)
         return renamed;
     QFile f(sourceRules);
     if (!f.rename(targetRules)) {
@@ -178,6 +207,23 @@ Result DeleteDataFileWithRules(const QString &path)
     RulesCopy rules;
     if (Result r = ReadRulesCopy(rulesPath, rules); !r.ok)
         return r;
+    if (rules.exists) {
+        // The rules get a second name of the program's own first, so that a
+        // program killed between the roster and its rules leaves a rules file
+        // with two names and no roster, which the next start removes with
+        // its temporary second name (RepairRulesPairs, RemoveStaleTemporaries).
+        const QFileInfo fi(rulesPath);
+        const QByteArray folder = QFile::encodeName(fi.absolutePath());
+        const QByteArray marker = folder + '/' + NewSaveTemporaryName();
+        if (::link(QFile::encodeName(rulesPath).constData(), marker.constData()) == 0) {
+            const Result deleted = DeleteDataFile(path);
+            if (deleted.ok)
+                ::unlink(QFile::encodeName(rulesPath).constData());
+            ::unlink(marker.constData());
+            return deleted;
+        }
+    }
+    // Without second names: the rules first, put back when the roster stays.
     if (Result r = PutRulesCopy(rulesPath, {}); !r.ok)
         return r;
     const Result deleted = DeleteDataFile(path);
@@ -186,22 +232,55 @@ Result DeleteDataFileWithRules(const QString &path)
     return deleted;
 }
 
+QStringList RepairRulesPairs(const QString &folder, qint64 before)
+{
+    QStringList removed;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return removed;
+    const int dfd = ::dirfd(dir);
+    const QByteArray suffix = QFile::encodeName(Rules::RulesFilePath(QStringLiteral("x"))).mid(1); // ".RUL"
+    QList<QByteArray> names;
+    while (const dirent *e = ::readdir(dir)) {
+        const QByteArray name(e->d_name);
+        if (name.size() > suffix.size() && name.endsWith(suffix))
+            names << name;
+    }
+    const auto ns = [](const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    for (const QByteArray &name : names) {
+        struct stat st {
+        }, roster{};
+        if (::fstatat(dfd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_nlink < 2
+            || ns(st.st_ctim) >= before)
+            continue;
+        const QByteArray rosterName = name.left(name.size() - suffix.size());
+        if (::fstatat(dfd, rosterName.constData(), &roster, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
+            continue;
+        if (::unlinkat(dfd, name.constData(), 0) == 0)
+            removed << Cp932::DecodeFileName(name);
+    }
+    ::closedir(dir);
+    return removed;
+}
+
 Result PruneResultLog(const QString &listFile, const QString &workDir)
 {
-    if (!QFileInfo::exists(listFile) && !QFileInfo(listFile).isSymLink())
-        return {};
-    // A list that cannot be read is left as it is, not emptied.
-    const LogRead log = ReadLogFile(listFile);
-    if (!log.ok)
-        return Fail(QStringLiteral("「%1」を読めません。").arg(ListFileName()));
     const QDir dir(workDir);
-    QStringList kept;
-    for (const QString &e : log.entries)
-        if (!e.isEmpty() && QFileInfo(dir.absoluteFilePath(e)).isFile())
-            kept << e;
-    if (!WriteLogEntries(listFile, kept))
-        return Fail(QStringLiteral("「%1」に書き込めません。").arg(ListFileName()));
-    return {};
+    const auto existing = [&dir](const QStringList &entries) {
+        QStringList kept;
+        for (const QString &e : entries)
+            if (!e.isEmpty() && QFileInfo(dir.absoluteFilePath(e)).isFile())
+                kept << e;
+        return kept;
+    };
+    switch (UpdateLogFile(listFile, existing, true)) {
+    case LogUpdate::Written:
+    case LogUpdate::LeftMissing: return {};
+    // A list that cannot be read is left as it is, not emptied.
+    case LogUpdate::CannotRead: return Fail(QStringLiteral("「%1」を読めません。").arg(ListFileName()));
+    case LogUpdate::CannotWrite: break;
+    }
+    return Fail(QStringLiteral("「%1」に書き込めません。").arg(ListFileName()));
 }
 
 QString BackupPattern(int kind)
@@ -210,12 +289,46 @@ QString BackupPattern(int kind)
     return kind >= 0 && kind < 4 ? QString::fromLatin1(patterns[kind]) : QString();
 }
 
+namespace {
+// Whether a name as the file system spells it matches "*.EXT", ignoring the
+// case of the extension (the only patterns the backup has).
+bool MatchesKind(const QByteArray &name, int kind)
+{
+    const QByteArray ext = BackupPattern(kind).mid(1).toLatin1(); // ".MEM"
+    return !ext.isEmpty() && name.size() > ext.size() && name.right(ext.size()).toUpper() == ext;
+}
+} // namespace
+
+QList<DataFileName> DataFilesOfKind(const QString &workDir, int kind)
+{
+    QList<DataFileName> files;
+    DIR *dir = ::opendir(QFile::encodeName(workDir).constData());
+    if (!dir)
+        return files;
+    const int dfd = ::dirfd(dir);
+    while (const dirent *e = ::readdir(dir)) {
+        const QByteArray name(e->d_name);
+        if (name.startsWith('.') || !MatchesKind(name, kind))
+            continue;
+        struct stat st {};
+        // Folders are left out; anything else is the backup's to try.
+        if (::fstatat(dfd, name.constData(), &st, 0) == 0 && S_ISDIR(st.st_mode))
+            continue;
+        files << DataFileName{name, Cp932::DecodeFileName(name)};
+    }
+    ::closedir(dir);
+    std::sort(files.begin(), files.end(), [](const DataFileName &a, const DataFileName &b) {
+        return a.shown != b.shown ? a.shown < b.shown : a.native < b.native;
+    });
+    return files;
+}
+
 QStringList FilesOfKind(const QString &workDir, int kind)
 {
-    QDir dir(workDir);
-    // Without QDir::CaseSensitive the name filter ignores case, so *.MEM
-    // also finds rosters saved as .mem.
-    return dir.entryList({BackupPattern(kind)}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList names;
+    for (const DataFileName &f : DataFilesOfKind(workDir, kind))
+        names << f.shown;
+    return names;
 }
 
 namespace {
@@ -237,21 +350,120 @@ Result MakeFolder(const QString &dir)
     default: return Fail(QStringLiteral("フォルダを作れません。"));
     }
 }
+
+QString ReadFailure(OutsideReadStatus status)
+{
+    switch (status) {
+    case OutsideReadStatus::Missing: return QStringLiteral("コピー元のファイルがありません。");
+    case OutsideReadStatus::NotPlainFile: return QStringLiteral("コピー元はﾌｧｲﾙではありません。");
+    case OutsideReadStatus::TooLarge: return QStringLiteral("コピー元のファイルが大きすぎます。");
+    case OutsideReadStatus::CannotRead:
+    case OutsideReadStatus::Ok: break;
+    }
+    return QStringLiteral("コピー元のファイルを読めません。");
+}
+
+// Copies one file by the bytes of its name; "" when done, else why not.
+QString CopyByName(const QByteArray &from, const QByteArray &toFolder, const QByteArray &name, const QString &shown)
+{
+    const OutsideRead in = ReadOutsideFileNative(from + '/' + name, OutsideLimit::DataFile);
+    if (!in.ok())
+        return ReadFailure(in.status);
+    struct stat st {};
+    if (::stat((toFolder + '/' + name).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        return QStringLiteral("「%1」はフォルダです。").arg(shown);
+    QString why;
+    QFileDevice::FileError code = QFileDevice::NoError;
+    if (!ReplaceFileIn(toFolder, name, in.bytes, &why, &code))
+        return Reason(code, why);
+    return QString();
+}
+
+// A roster's rules file: copied when there is one, else one of an earlier
+// backup removed. "" when done, else why not.
+QString CopyRulesByName(const QByteArray &from, const QByteArray &toFolder, const QByteArray &roster)
+{
+    const QByteArray rules = roster + ".RUL";
+    const QString shown = Cp932::DecodeFileName(rules);
+    const OutsideRead in = ReadOutsideFileNative(from + '/' + rules, Rules::MaxRulesFileBytes);
+    if (in.status == OutsideReadStatus::Missing) {
+        const QByteArray old = toFolder + '/' + rules;
+        struct stat st {};
+        if (::lstat(old.constData(), &st) == 0 && !S_ISDIR(st.st_mode) && ::unlink(old.constData()) != 0)
+            return QStringLiteral("席替えルールのﾌｧｲﾙ「%1」: %2")
+                .arg(shown, Reason(errno == EACCES || errno == EPERM ? QFileDevice::PermissionsError
+                                                                     : QFileDevice::RemoveError,
+                                   qt_error_string(errno)));
+        return QString();
+    }
+    if (!in.ok())
+        return QStringLiteral("席替えルールのﾌｧｲﾙ「%1」を読めません。").arg(shown);
+    QString why;
+    QFileDevice::FileError code = QFileDevice::NoError;
+    if (!ReplaceFileIn(toFolder, rules, in.bytes, &why, &code))
+        return QStringLiteral("席替えルールのﾌｧｲﾙ「%1」: %2").arg(shown, Reason(code, why));
+    return QString();
+}
 } // namespace
+
+BackupReport BackupFiles(const QString &workDir, int kind, const QString &destDir)
+{
+    BackupReport report;
+    const QList<DataFileName> files = DataFilesOfKind(workDir, kind);
+    report.folder = MakeFolder(destDir);
+    if (!report.folder.ok)
+        return report;
+    const QByteArray from = QFile::encodeName(QDir(workDir).absolutePath());
+    const QByteArray to = QFile::encodeName(QDir(destDir).absolutePath());
+    for (const DataFileName &f : files) {
+        // A roster whose rules cannot be copied is copied all the same, and
+        // the rules are listed as not copied.
+        const QString why = CopyByName(from, to, f.native, f.shown);
+        if (why.isEmpty())
+            ++report.copied;
+        else
+            report.failed << QStringLiteral("「%1」をコピーできません。%2").arg(f.shown, why);
+        const QString rulesWhy = kind == 0 ? CopyRulesByName(from, to, f.native) : QString();
+        if (!rulesWhy.isEmpty())
+            report.failed << QStringLiteral("「%1」の%2").arg(f.shown, rulesWhy);
+    }
+    return report;
+}
 
 Result BackupKind(const QString &workDir, int kind, const QString &destDir)
 {
-    const QStringList files = FilesOfKind(workDir, kind);
-    if (const Result made = MakeFolder(destDir); !made.ok)
-        return made;
-    const QDir src(workDir), dst(destDir);
-    for (const QString &name : files) {
-        const Result r = kind == 0 ? CopyDataFileWithRules(src.absoluteFilePath(name), dst.absoluteFilePath(name))
-                                   : CopyDataFile(src.absoluteFilePath(name), dst.absoluteFilePath(name));
-        if (!r.ok)
-            return Fail(QStringLiteral("「%1」をコピーできません。%2").arg(name, r.error));
-    }
+    const BackupReport report = BackupFiles(workDir, kind, destDir);
+    if (!report.folder.ok)
+        return report.folder;
+    if (!report.failed.isEmpty())
+        return Fail(report.failed.join(QLatin1Char('\r')));
     return {};
+}
+
+QString BackupProblemText(const QString &shownFolder, const QList<BackupReport> &reports)
+{
+    const QString head = QStringLiteral("バックアップ先のフォルダ「%1」にバックアップできません。　").arg(shownFolder);
+    const QString tail = QStringLiteral("\r\r処理を続ける場合は原因を取り除いて、OKﾎﾞﾀﾝを押して下さい。　");
+    for (const BackupReport &r : reports)
+        if (!r.folder.ok)
+            return head + r.folder.error + tail;
+    int copied = 0;
+    QStringList failed;
+    for (const BackupReport &r : reports) {
+        copied += r.copied;
+        failed += r.failed;
+    }
+    if (failed.isEmpty())
+        return QString();
+    constexpr int shownAtMost = 10;
+    QStringList lines = failed.mid(0, shownAtMost);
+    if (failed.size() > shownAtMost)
+        lines << QStringLiteral("ほか %1 件").arg(failed.size() - shownAtMost);
+    return head
+           + QStringLiteral("%1 個のﾌｧｲﾙをコピーしましたが、%2 件はコピーできませんでした。　")
+                 .arg(copied)
+                 .arg(failed.size())
+           + QStringLiteral("\r") + lines.join(QLatin1Char('\r')) + tail;
 }
 
 bool SameFolder(const QString &a, const QString &b)

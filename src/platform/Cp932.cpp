@@ -232,4 +232,13 @@ QString UnsupportedCharMessage(const QString &ch, const QString &where)
         .arg(where, ch, code);
 }
 
+QString DecodeFileName(const QByteArray &native)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(native);
+    if (!utf8.hasError())
+        return text;
+    return DecodeCp932(native);
+}
+
 } // namespace Cp932

@@ -136,12 +136,17 @@ RulesWriteResult WriteFailure(const QString &path, const QString &why)
 
 RulesWriteResult RewriteRulesFile(const QString &rosterPath, const SeatRules &rules)
 {
-    // Written by the program itself (after a run, after a roster edit), so
-    // never through a link that leads out of the roster's folder.
+    // A file of the roster's folder, never written through a link that leads
+    // out of it: the folder is opened once and the file written in it.
     const QString path = RulesFilePath(rosterPath);
-    if (!MayRewriteOwnFile(path, QFileInfo(rosterPath).absolutePath()))
-        return WriteFailure(path, QStringLiteral("ﾌｧｲﾙではないか、名簿のフォルダの外を指しています"));
-    return WriteRulesFile(path, rules);
+    QString problem;
+    const std::optional<QByteArray> bytes = RulesFileBytes(rules, &problem);
+    if (!bytes)
+        return {false, problem};
+    const OwnWrite written = WriteOwnFile(path, *bytes);
+    if (!written.ok)
+        return WriteFailure(path, OwnWriteReason(written));
+    return {true, QString()};
 }
 
 QString RulesFilePath(const QString &rosterPath)
@@ -299,7 +304,7 @@ RulesWriteResult SaveRules(const QString &rosterPath, SeatRules rules)
     const QString path = RulesFilePath(rosterPath);
     rules.dropped.clear();
     if (HasRules(rules))
-        return WriteRulesFile(path, rules);
+        return RewriteRulesFile(rosterPath, rules);
     const QFileInfo fi(path);
     if (!fi.exists() && !fi.isSymLink())
         return {true, QString()};

@@ -59,9 +59,10 @@ struct RulesWriteResult {
 };
 // Replaces the rules file whole; a failure leaves the old file as it was.
 RulesWriteResult WriteRulesFile(const QString &path, const SeatRules &rules);
-// The same for the rules the program updates by itself (partners after a run,
-// members dropped after a roster edit): refused when the rules file is no
-// plain file of the roster's folder (MayRewriteOwnFile).
+// The same for the rules file of a roster, as the program writes it (the rules
+// window's OK, partners after a run, members dropped after a roster edit):
+// refused when the rules file is no plain file of the roster's folder, the
+// message then saying why and where a link leads (WriteOwnFile).
 RulesWriteResult RewriteRulesFile(const QString &rosterPath, const SeatRules &rules);
 
 // The rules window's OK: the rules as set, with the notes of dropped members
