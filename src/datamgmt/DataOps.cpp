@@ -2,6 +2,7 @@
 
 #include "platform/OutsideFile.h"
 #include "platform/SafeWrite.h"
+#include "record/RecordFile.h"
 #include "rules/RulesFile.h"
 #include "state/ResultLog.h"
 
@@ -58,37 +59,76 @@ Result Deletable(const QString &path)
     return {};
 }
 
-// A rules file as it is on disk: none, or its bytes.
-struct RulesCopy {
+// The files that go with a roster, named after it: its seat rules and its
+// record of seatings.
+struct Companion {
+    QString path;
+    qint64 limit;
+    const char *what; // the kind of file, for the messages
+};
+
+QList<Companion> CompanionsOf(const QString &file)
+{
+    return {{Rules::RulesFilePath(file), Rules::MaxRulesFileBytes, "席替えルール"},
+            {Record::RecordFilePath(file), Record::MaxRecordFileBytes, "席替えの記録"}};
+}
+
+// A companion file as it is on disk: none, or its bytes.
+struct FileCopy {
     bool exists = false;
     QByteArray bytes;
 };
 
-Result ReadRulesCopy(const QString &path, RulesCopy &out)
+Result ReadCompanionCopy(const Companion &c, FileCopy &out)
 {
-    const OutsideRead read = ReadOutsideFile(path, Rules::MaxRulesFileBytes);
+    const OutsideRead read = ReadOutsideFile(c.path, c.limit);
     if (read.status == OutsideReadStatus::Missing) {
         out = {};
         return {};
     }
     if (!read.ok())
-        return Fail(QStringLiteral("席替えルールのﾌｧｲﾙ「%1」を読めません。").arg(QFileInfo(path).fileName()));
+        return Fail(QStringLiteral("%1のﾌｧｲﾙ「%2」を読めません。")
+                        .arg(QString::fromUtf8(c.what), QFileInfo(c.path).fileName()));
     out = {true, read.bytes};
     return {};
 }
 
-// Makes the rules file at path what copy says: written, or removed.
-Result PutRulesCopy(const QString &path, const RulesCopy &copy)
+// Makes the companion file what copy says: written, or removed.
+Result PutCompanionCopy(const Companion &c, const FileCopy &copy)
 {
     if (copy.exists)
-        return WriteWhole(path, copy.bytes);
-    const QFileInfo fi(path);
+        return WriteWhole(c.path, copy.bytes);
+    const QFileInfo fi(c.path);
     if (!fi.exists() && !fi.isSymLink())
         return {};
-    QFile f(path);
+    QFile f(c.path);
     if (!f.remove())
-        return Fail(
-            QStringLiteral("席替えルールのﾌｧｲﾙ「%1」: %2").arg(fi.fileName(), Reason(f.error(), f.errorString())));
+        return Fail(QStringLiteral("%1のﾌｧｲﾙ「%2」: %3")
+                        .arg(QString::fromUtf8(c.what), fi.fileName(), Reason(f.error(), f.errorString())));
+    return {};
+}
+
+// Reads every companion of file.
+Result ReadCompanions(const QList<Companion> &companions, QList<FileCopy> &out)
+{
+    out.resize(companions.size());
+    for (qsizetype i = 0; i < companions.size(); ++i)
+        if (Result r = ReadCompanionCopy(companions[i], out[i]); !r.ok)
+            return r;
+    return {};
+}
+
+// Puts every companion as copies say; should one fail, those before it are
+// put back as before says.
+Result PutCompanions(const QList<Companion> &companions, const QList<FileCopy> &copies, const QList<FileCopy> &before)
+{
+    for (qsizetype i = 0; i < companions.size(); ++i) {
+        if (Result r = PutCompanionCopy(companions[i], copies[i]); !r.ok) {
+            for (qsizetype j = 0; j < i; ++j)
+                PutCompanionCopy(companions[j], before[j]);
+            return r;
+        }
+    }
     return {};
 }
 
@@ -133,39 +173,51 @@ Result CopyDataFileWithRules(const QString &source, const QString &target)
 {
     if (SameFile(source, target))
         return Fail(QStringLiteral("コピー元と同じファイルです。"));
-    const QString sourceRules = Rules::RulesFilePath(source);
-    const QString targetRules = Rules::RulesFilePath(target);
-    RulesCopy rules, oldTargetRules;
-    if (Result r = ReadRulesCopy(sourceRules, rules); !r.ok)
+    const QList<Companion> sourceSide = CompanionsOf(source);
+    const QList<Companion> targetSide = CompanionsOf(target);
+    QList<FileCopy> copies, oldTarget;
+    if (Result r = ReadCompanions(sourceSide, copies); !r.ok)
         return r;
-    if (Result r = ReadRulesCopy(targetRules, oldTargetRules); !r.ok)
+    if (Result r = ReadCompanions(targetSide, oldTarget); !r.ok)
         return r;
-    // The rules first: should the copy itself then fail, they are put back.
-    if (Result r = PutRulesCopy(targetRules, rules); !r.ok)
+    // The rules and the record first: should the copy itself then fail, they are put back.
+    if (Result r = PutCompanions(targetSide, copies, oldTarget); !r.ok)
         return r;
     const Result copied = CopyDataFile(source, target);
     if (!copied.ok)
-        PutRulesCopy(targetRules, oldTargetRules);
+        PutCompanions(targetSide, oldTarget, oldTarget);
     return copied;
 }
 
 Result RenameDataFileWithRules(const QString &source, const QString &target)
 {
-    const QString sourceRules = Rules::RulesFilePath(source);
-    const QString targetRules = Rules::RulesFilePath(target);
-    const QFileInfo sr(sourceRules), tr(targetRules);
-    const bool hasRules = sr.exists() || sr.isSymLink();
-    if (QFileInfo::exists(source) && (tr.exists() || tr.isSymLink()) && !SameFile(sourceRules, targetRules))
-        return Fail(QStringLiteral("「%1」という名前のファイルが既にあります。").arg(tr.fileName()));
+    const QList<Companion> sourceSide = CompanionsOf(source);
+    const QList<Companion> targetSide = CompanionsOf(target);
+    QList<bool> present;
+    for (qsizetype i = 0; i < sourceSide.size(); ++i) {
+        const QFileInfo sr(sourceSide[i].path), tr(targetSide[i].path);
+        present << (sr.exists() || sr.isSymLink());
+        if (QFileInfo::exists(source) && (tr.exists() || tr.isSymLink()) && !SameFile(sr.filePath(), tr.filePath()))
+            return Fail(QStringLiteral("「%1」という名前のファイルが既にあります。").arg(tr.fileName()));
+    }
     const Result renamed = RenameDataFile(source, target);
-    if (!renamed.ok || !hasRules)
+    if (!renamed.ok)
         return renamed;
-    QFile f(sourceRules);
-    if (!f.rename(targetRules)) {
-        const Result failed = Fail(
-            QStringLiteral("席替えルールのﾌｧｲﾙ「%1」: %2").arg(sr.fileName(), Reason(f.error(), f.errorString())));
-        QFile::rename(target, source);
-        return failed;
+    for (qsizetype i = 0; i < sourceSide.size(); ++i) {
+        if (!present[i])
+            continue;
+        QFile f(sourceSide[i].path);
+        if (!f.rename(targetSide[i].path)) {
+            const Result failed = Fail(QStringLiteral("%1のﾌｧｲﾙ「%2」: %3")
+                                           .arg(QString::fromUtf8(sourceSide[i].what),
+                                                QFileInfo(sourceSide[i].path).fileName(),
+                                                Reason(f.error(), f.errorString())));
+            for (qsizetype j = 0; j < i; ++j)
+                if (present[j])
+                    QFile::rename(targetSide[j].path, sourceSide[j].path);
+            QFile::rename(target, source);
+            return failed;
+        }
     }
     return {};
 }
@@ -174,15 +226,16 @@ Result DeleteDataFileWithRules(const QString &path)
 {
     if (Result r = Deletable(path); !r.ok)
         return r;
-    const QString rulesPath = Rules::RulesFilePath(path);
-    RulesCopy rules;
-    if (Result r = ReadRulesCopy(rulesPath, rules); !r.ok)
+    const QList<Companion> companions = CompanionsOf(path);
+    QList<FileCopy> before;
+    if (Result r = ReadCompanions(companions, before); !r.ok)
         return r;
-    if (Result r = PutRulesCopy(rulesPath, {}); !r.ok)
+    const QList<FileCopy> none(companions.size());
+    if (Result r = PutCompanions(companions, none, before); !r.ok)
         return r;
     const Result deleted = DeleteDataFile(path);
     if (!deleted.ok)
-        PutRulesCopy(rulesPath, rules);
+        PutCompanions(companions, before, before);
     return deleted;
 }
 

@@ -20,16 +20,8 @@ constexpr int Version = 1;
 constexpr qsizetype MaxPairs = SeatPlan::SeatCount * (SeatPlan::SeatCount - 1) / 2;
 constexpr qsizetype MaxNotes = 2 * MaxPairs + SeatPlan::SeatCount;
 
-// One line of the file split into fields: commas separate them, a field in
-// double quotes may hold commas, line ends and doubled quotes.
-struct Record {
-    QStringList fields;
-    QList<bool> quoted;
-    int line = 0;
-};
+} // namespace
 
-// Splits the text into records; false when a quote is never closed or
-// something other than a comma or a line end follows a closing quote.
 bool SplitRecords(const QString &text, QList<Record> &records, int &badLine)
 {
     const qsizetype n = text.size();
@@ -92,6 +84,15 @@ bool SplitRecords(const QString &text, QList<Record> &records, int &badLine)
     return true;
 }
 
+QString QuotedField(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + out + QLatin1Char('"');
+}
+
+namespace {
+
 bool ReadNumber(const Record &r, int index, int low, int high, int &out)
 {
     if (index >= r.fields.size() || r.quoted[index])
@@ -112,13 +113,6 @@ bool ReadMember(const Record &r, int index, Member &out)
         return false;
     out = {r.fields[index], qint16(sex)};
     return true;
-}
-
-QString QuotedField(const QString &text)
-{
-    QString out = text;
-    out.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + out + QLatin1Char('"');
 }
 
 QString MemberFields(const Member &m) { return QuotedField(m.name) + QLatin1Char(',') + QString::number(m.sex); }
