@@ -35,6 +35,8 @@ ResultSaveOutcome WriteResult(AppContext &ctx, ResultSaveHost &host, const QStri
             MsgIcon::Error);
         return ResultSaveOutcome::WriteFailed;
     }
+    if (ctx.resultSaved)
+        ctx.resultSaved(host.dialogParent(), path, name);
     const QString list = QDir(ctx.programFolder).filePath(ListFileName());
     if (!AppendLogEntry(list, name)) {
         ctx.dialogs.message(host.dialogParent(),

@@ -136,6 +136,9 @@ QList<KeySpec> BuildTable()
     Add(t, cfg, Idx("OptSwap", 0), F::Count, R::StoredDefault, QStringLiteral("1"), QString(), {1, 56});
     Add(t, cfg, Idx("OptSwap", 1), F::Count, R::StoredDefault, QStringLiteral("2"), QString(), {1, 56});
 
+    // Written only once chosen in the record window.
+    Add(t, cfg, QStringLiteral("OptMado"), F::Switch, R::InMemoryDefault, QStringLiteral("0"));
+
     // Its default, DefaultBackupDir(), follows the home folder of the moment.
     Add(t, cfg, QStringLiteral("BackupDir"), F::File, R::NotLoaded);
     return t;

@@ -91,6 +91,9 @@ inline const SwitchKey OptKyo{QStringLiteral("OptKyo")};
 inline const NumberKey OptKyo2{QStringLiteral("OptKyo2")};
 inline const TwipsKey KyoPosX{QStringLiteral("KyoPosX")};
 inline const TextKey BackupDir{QStringLiteral("BackupDir")};
+// The record window: the windows are on the wall at position 8 of every row
+// ("1") rather than at position 1, seat 1's side ("0").
+inline const SwitchKey OptMado{QStringLiteral("OptMado")};
 
 // Indexed keys, written stem(index): Key::Koma(0) is "Koma(0)".
 TextKey Rireki(int index);

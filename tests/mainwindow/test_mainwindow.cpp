@@ -168,7 +168,7 @@ private slots:
                                                        "-", "ぽとらん君 の終了(&X)..."}));
         QCOMPARE(shown(menus[1]->menu()),
                  (QStringList{"ｺﾋﾟｰ(&C)...", "名前の変更(&R)...", "ﾊﾞｯｸｱｯﾌﾟ(&B)...", "-", "削除(&D)..."}));
-        QCOMPARE(shown(menus[2]->menu()), (QStringList{"先程の結果(&R)"}));
+        QCOMPARE(shown(menus[2]->menu()), (QStringList{"先程の結果(&R)", "-", "席替えの記録(&Y)..."}));
         QCOMPARE(shown(menus[3]->menu()),
                  (QStringList{"各種設定(&K)", "編集ソフトの起動(&E)", "-", "ぽとらん条件(&S)"}));
         QCOMPARE(shown(menus[4]->menu()), (QStringList{"ﾄﾋﾟｯｸの検索(&H)", "目次(&C)", "-", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."}));

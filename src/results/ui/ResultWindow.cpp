@@ -150,6 +150,10 @@ void ResultWindow::buildMenus()
     file->addAction(prnSet);
     file->addAction(preview);
     file->addAction(print);
+    // The record of seatings stands above this window: the shell hands its command over.
+    file->addAction(QStringLiteral("席替えの記録(&Y)..."), this,
+                    [this] { ctx_.showRecord ? ctx_.showRecord(this) : void(); })
+        ->setObjectName(QStringLiteral("mnuFileRecord"));
     file->addSeparator();
     file->addAction(ok);
 

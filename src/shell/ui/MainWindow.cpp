@@ -9,6 +9,7 @@
 #include "platform/ResourceIcons.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "record/ui/RecordCommands.h"
 #include "results/ui/ResultCommands.h"
 #include "rules/ui/RulesCommands.h"
 #include "seating/ui/ConditionsCommands.h"
@@ -148,6 +149,11 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
     // The conditions editor's seat rules: the editor stands below the rules
     // window, so the command reaches it through the context.
     ctx_.showRules = [&ctx = ctx_](QWidget *parent) { ShowRulesWindow(ctx, parent); };
+    // The record of seatings for the result window, which stands below it.
+    ctx_.showRecord = [&ctx = ctx_](QWidget *parent) { ShowRecordWindow(ctx, parent); };
+    ctx_.resultSaved = [&ctx = ctx_](QWidget *parent, const QString &path, const QString &name) {
+        RecordSavedResult(ctx, parent, path, name);
+    };
 
     background_ = new MainBackground(this);
     setCentralWidget(background_);
@@ -260,6 +266,14 @@ void MainWindow::buildMenus()
                                                       [this] { ShowLastResult(ctx_); });
     logSeparator_ = AddSeparator(logMenu_, QStringLiteral("mnuLogList(0)"));
     logSeparator_->setVisible(false);
+    // The record of seatings after the logged results, which go before logEnd_.
+    logEnd_ = AddSeparator(logMenu_, QStringLiteral("mnuLogSep"));
+    QAction *record = addItem(logMenu_, QStringLiteral("mnuLogRecord"), QStringLiteral("席替えの記録(&Y)..."), {},
+                              [this] { ShowRecordWindow(ctx_, this); });
+    // Enabled while a roster (a roster file) is open.
+    record->setEnabled(false);
+    connect(logMenu_, &QMenu::aboutToShow, record,
+            [this, record] { record->setEnabled(!ctx_.state.RosterInUse.isEmpty()); });
 
     optionMenu_ = bar->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"));
     optionMenu_->setObjectName(QStringLiteral("mnuOption"));
@@ -516,7 +530,7 @@ void MainWindow::UpdateMenu(const QString &entry)
     a->setObjectName(QStringLiteral("mnuLogList(%1)").arg(k));
     a->setData(entry);
     connect(a, &QAction::triggered, this, [this, k, entry] { OpenLoggedResult(ctx_, k, entry); });
-    logMenu_->addAction(a);
+    logMenu_->insertAction(logEnd_, a);
     logItems_.append(a);
 }
 

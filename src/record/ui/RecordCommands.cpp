@@ -1,0 +1,40 @@
+#include "record/ui/RecordCommands.h"
+
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "record/RecordFile.h"
+#include "record/ui/RecordWindow.h"
+#include "results/ResultFile.h"
+#include "rules/SeatRules.h"
+#include "state/AppContext.h"
+#include "state/ui/Modal.h"
+
+void ShowRecordWindow(AppContext &ctx, QWidget *parent)
+{
+    const QString roster = ctx.state.RosterInUse;
+    if (roster.isEmpty()) {
+        ctx.dialogs.message(parent, QStringLiteral("名簿を保存してから席替えの記録を開いて下さい。　"),
+                            Record::RecordTitle(), MsgIcon::Information);
+        return;
+    }
+    const QString path = Record::RecordFilePath(roster);
+    Record::RecordRead read = Record::ReadRecordFile(path);
+    if (!read.usable())
+        ctx.dialogs.message(parent, Record::UnreadableRecordText(path, read), Record::RecordTitle(), MsgIcon::Error);
+    RecordWindow window(ctx, roster, Rules::MembersOf(ctx.state), read.seatings, parent);
+    ShowModal(ctx, window);
+}
+
+void RecordSavedResult(AppContext &ctx, QWidget *parent, const QString &savedPath, const QString &name)
+{
+    if (ctx.state.RosterInUse.isEmpty())
+        return;
+    const ResultFile::Read saved = ResultFile::ReadFile(savedPath);
+    if (!saved.ok)
+        return;
+    const Record::WriteResult written = Record::NoteSavedResult(ctx.state.RosterInUse, Rules::MembersOf(ctx.state),
+                                                                name, ResultFile::FromInitial(ctx.state),
+                                                                ResultFile::SeatsOf(saved.records), ctx.clock.now());
+    if (!written.ok)
+        ctx.dialogs.message(parent, written.message, Record::RecordTitle(), MsgIcon::Error);
+}
