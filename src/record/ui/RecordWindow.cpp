@@ -150,7 +150,7 @@ void RecordWindow::buildControls()
     table_->verticalHeader()->setVisible(false);
     table_->verticalHeader()->setDefaultSectionSize(Twips::ToPx(300));
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    const double widths[Record::ColumnCount] = {1500, 480, 660, 780, 540, 660, 780, 1500, 780};
+    const double widths[Record::ColumnCount] = {1320, 480, 600, 720, 480, 600, 720, 1200, 720};
     for (int c = 0; c < Record::ColumnCount; ++c)
         table_->setColumnWidth(c, Twips::ToPx(widths[c]));
     table_->setSortingEnabled(true);
@@ -178,7 +178,12 @@ void RecordWindow::buildControls()
         cell->setFocusPolicy(Qt::TabFocus);
         cells_[i] = cell;
     }
+    QFont small = font();
+    small.setPointSizeF(7);
+    for (QLabel *cell : cells_)
+        cell->setFont(small);
     auto *desk = new QLabel(QStringLiteral("教卓"), this);
+    desk->setFont(small);
     desk->setObjectName(QStringLiteral("Label9"));
     desk->setGeometry(scale.map(SeatPlan::DeskLabelRect(deskAtBottom_)));
     desk->setAlignment(Qt::AlignCenter);
