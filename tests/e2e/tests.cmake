@@ -15,4 +15,8 @@ if(TARGET potoran)
   # rules file, and six runs at random that meet them.
   add_test(NAME e2e_seat_rules COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_rules.sh $<TARGET_FILE:potoran>)
   set_tests_properties(e2e_seat_rules PROPERTIES TIMEOUT 280 RUN_SERIAL TRUE)
+  # Three results saved into the record of their roster, the record window
+  # opened from the Log menu and its table saved as CSV.
+  add_test(NAME e2e_record COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_record.sh $<TARGET_FILE:potoran>)
+  set_tests_properties(e2e_record PROPERTIES TIMEOUT 280 RUN_SERIAL TRUE)
 endif()

@@ -5,6 +5,7 @@
 #include "record/RecordFile.h"
 #include "record/ui/RecordWindow.h"
 #include "results/ResultFile.h"
+#include "roster/RosterFile.h"
 #include "rules/SeatRules.h"
 #include "state/AppContext.h"
 #include "state/ui/Modal.h"
@@ -21,7 +22,12 @@ void ShowRecordWindow(AppContext &ctx, QWidget *parent)
     Record::RecordRead read = Record::ReadRecordFile(path);
     if (!read.usable())
         ctx.dialogs.message(parent, Record::UnreadableRecordText(path, read), Record::RecordTitle(), MsgIcon::Error);
-    RecordWindow window(ctx, roster, Rules::MembersOf(ctx.state), read.seatings, parent);
+    // The class in the order of its roster file: a random run reorders the
+    // roster in memory.
+    const RosterReadResult file = ReadRosterFile(roster);
+    const QList<Rules::Member> members = file.ok() ? Rules::MembersOf(file.count, file.names, file.sexes)
+                                                   : Rules::MembersOf(ctx.state);
+    RecordWindow window(ctx, roster, members, read.seatings, parent);
     ShowModal(ctx, window);
 }
 

@@ -10,7 +10,7 @@ struct AppContext;
 class QWidget;
 
 // Shows the record window "席替えの記録" for the roster in use (RosterInUse),
-// modally. A roster never saved is told to be saved first; a record that
+// modally, its members in the order of the roster file. A roster never saved is told to be saved first; a record that
 // cannot be read is named, and the window shows nothing recorded.
 void ShowRecordWindow(AppContext &ctx, QWidget *parent);
 
