@@ -2,6 +2,7 @@
 
 #include "plan/Sex.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace Record {
@@ -9,22 +10,38 @@ namespace Record {
 int WindowPosition(WindowSide side) { return side == WindowSide::PositionOne ? 1 : SeatPlan::SeatsPerRow; }
 int CorridorPosition(WindowSide side) { return side == WindowSide::PositionOne ? SeatPlan::SeatsPerRow : 1; }
 
-int MemberAt(const ResultSeat &seat, const QList<Rules::Member> &roster)
+namespace {
+
+// The members of each name, in roster order.
+using NameIndex = QHash<QString, QList<int>>;
+
+NameIndex IndexOf(const QList<Rules::Member> &roster)
+{
+    NameIndex index;
+    for (int i = 0; i < roster.size(); ++i)
+        index[roster[i].name].append(i);
+    return index;
+}
+
+int MemberAt(const ResultSeat &seat, const QList<Rules::Member> &roster, const NameIndex &index)
 {
     if (seat.name.isEmpty())
         return -1;
+    const auto found = index.constFind(seat.name);
+    if (found == index.constEnd())
+        return -1;
     const qint16 sex = ResultFile::CodeOf(seat);
-    int byName = -1;
-    int named = 0;
-    for (int i = 0; i < roster.size(); ++i) {
-        if (roster[i].name != seat.name)
-            continue;
+    for (int i : *found)
         if (roster[i].sex == sex)
             return i;
-        byName = i;
-        ++named;
-    }
-    return named == 1 ? byName : -1;
+    return found->size() == 1 ? found->first() : -1;
+}
+
+} // namespace
+
+int MemberAt(const ResultSeat &seat, const QList<Rules::Member> &roster)
+{
+    return MemberAt(seat, roster, IndexOf(roster));
 }
 
 int HeatLevel(int count, int most)
@@ -59,13 +76,14 @@ Figures FiguresOf(const QList<Seating> &seatings, const QList<Rules::Member> &ro
     }
     const int n = int(roster.size());
     QList<int> together(n * n, 0);
+    const NameIndex index = IndexOf(roster);
     const int windowPos = WindowPosition(side);
     const int corridorPos = CorridorPosition(side);
     for (const Seating &s : seatings) {
         SeatPlan::BySeat<int> who;
         who.fill(-1);
         for (int seat = 1; seat <= SeatPlan::SeatCount; ++seat)
-            who[seat] = MemberAt(s.seats[SeatPlan::ControlIndex(seat)], roster);
+            who[seat] = MemberAt(s.seats[SeatPlan::ControlIndex(seat)], roster, index);
         for (int seat = 1; seat <= SeatPlan::SeatCount; ++seat) {
             const int m = who[seat];
             if (m < 0)

@@ -22,7 +22,18 @@ constexpr qsizetype SeatingFields = 4 + 2 * SeatPlan::SeatCount;
 
 QString FileNameOf(const QString &path) { return QFileInfo(path).fileName(); }
 
-bool IsWhen(const QString &text) { return QDateTime::fromString(text, QStringLiteral("yyyy/MM/dd HH:mm")).isValid(); }
+// "yyyy/MM/dd HH:mm" of a real day and time.
+bool IsWhen(const QString &text)
+{
+    static const QString form = QStringLiteral("0000/00/00 00:00");
+    if (text.size() != form.size())
+        return false;
+    for (qsizetype i = 0; i < form.size(); ++i)
+        if (form[i] == QLatin1Char('0') ? !text[i].isDigit() || text[i].unicode() > '9' : text[i] != form[i])
+            return false;
+    const auto number = [&text](int from, int count) { return QStringView(text).mid(from, count).toInt(); };
+    return QDate::isValid(number(0, 4), number(5, 2), number(8, 2)) && QTime::isValid(number(11, 2), number(14, 2), 0);
+}
 
 bool IsMark(const QString &text)
 {

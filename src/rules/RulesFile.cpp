@@ -36,28 +36,30 @@ bool SplitRecords(const QString &text, QList<Record> &records, int &badLine)
             if (pos < n && text[pos] == QLatin1Char('"')) {
                 quoted = true;
                 ++pos;
+                // Up to each quote at once: a record of seatings is long.
                 while (true) {
-                    if (pos >= n) {
+                    const qsizetype close = text.indexOf(QLatin1Char('"'), pos);
+                    if (close < 0) {
                         badLine = rec.line;
                         return false;
                     }
-                    const QChar c = text[pos++];
-                    if (c == QLatin1Char('"')) {
-                        if (pos < n && text[pos] == QLatin1Char('"')) {
-                            field += c;
-                            ++pos;
-                            continue;
-                        }
-                        break;
+                    const QStringView part = QStringView(text).mid(pos, close - pos);
+                    line += int(part.count(QLatin1Char('\n')));
+                    field += part;
+                    pos = close + 1;
+                    if (pos < n && text[pos] == QLatin1Char('"')) {
+                        field += QLatin1Char('"');
+                        ++pos;
+                        continue;
                     }
-                    if (c == QLatin1Char('\n'))
-                        ++line;
-                    field += c;
+                    break;
                 }
             } else {
+                const qsizetype start = pos;
                 while (pos < n && text[pos] != QLatin1Char(',') && text[pos] != QLatin1Char('\r')
                        && text[pos] != QLatin1Char('\n'))
-                    field += text[pos++];
+                    ++pos;
+                field = text.mid(start, pos - start);
             }
             rec.fields << field;
             rec.quoted << quoted;

@@ -45,7 +45,10 @@ W *Place(W *w, const QString &name, double l, double t, double width, double h)
 
 QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, double l, double t, double w)
 {
-    return Place(new QLabel(text, parent), name, l, t, w, 300);
+    QLabel *label = Place(new QLabel(parent), name, l, t, w, 300);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
 }
 
 void Paint(QLabel *label, const QColor &back)
@@ -107,9 +110,9 @@ RecordWindow::RecordWindow(AppContext &ctx, const QString &rosterPath, const QLi
     buildControls();
     setFixedSize(Twips::Size(kWidth, kHeight));
     CentreOnScreen(*this);
+    // The first member is shown at once; the table's selection follows.
+    chosen_ = roster_.isEmpty() ? -1 : 0;
     refresh();
-    if (!roster_.isEmpty())
-        table_->selectRow(0);
 }
 
 void RecordWindow::buildControls()
@@ -172,9 +175,10 @@ void RecordWindow::buildControls()
         const int i = SeatPlan::ControlIndex(s);
         auto *cell = new QLabel(this);
         cell->setObjectName(QStringLiteral("Label6(%1)").arg(i));
-        cell->setGeometry(scale.map(SeatPlan::SeatBoxRect(s, deskAtBottom_)));
+        // A pixel short on each side: the window's grey between the desks is their outline.
+        cell->setGeometry(scale.map(SeatPlan::SeatBoxRect(s, deskAtBottom_)).adjusted(1, 1, -1, -1));
+        cell->setTextFormat(Qt::PlainText);
         cell->setAlignment(Qt::AlignCenter);
-        cell->setFrameShape(QFrame::Box);
         cell->setFocusPolicy(Qt::TabFocus);
         cells_[i] = cell;
     }
@@ -194,6 +198,7 @@ void RecordWindow::buildControls()
     for (int l = 0; l < Record::HeatLevels; ++l) {
         scale_[l] = Place(new QLabel(this), QStringLiteral("Label8(%1)").arg(l), PlanLeft + 1200 + l * 528, 4200, 528,
                           300);
+        scale_[l]->setTextFormat(Qt::PlainText);
         scale_[l]->setAlignment(Qt::AlignCenter);
         scale_[l]->setFrameShape(QFrame::Box);
         Paint(scale_[l], HeatColours[l]);
