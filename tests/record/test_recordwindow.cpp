@@ -133,9 +133,9 @@ private slots:
             // The first member is chosen: the plan shows where 山田 sat.
             QCOMPARE(w.chosenMember(), 0);
             QCOMPARE(w.memberLabel()->text(), QStringLiteral("「山田」の座った席"));
-            QCOMPARE(w.seatCell(1)->text(), QStringLiteral("1"));
+            QCOMPARE(w.seatText(1), QStringLiteral("1"));
             QCOMPARE(w.seatCell(1)->accessibleName(), QStringLiteral("座席 1：1 回"));
-            QCOMPARE(w.seatCell(2)->text(), QString());
+            QCOMPARE(w.seatText(2), QString());
             QCOMPARE(w.seatCell(2)->accessibleName(), QStringLiteral("座席 2：0 回"));
             QCOMPARE(w.scaleLabel(0)->text(), QStringLiteral("0 回"));
             QCOMPARE(w.scaleLabel(4)->text(), QStringLiteral("1 回"));

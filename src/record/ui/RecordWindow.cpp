@@ -11,6 +11,7 @@
 #include "state/AppContext.h"
 #include "state/ui/WindowFrame.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -94,6 +95,49 @@ QTableWidgetItem *Cell(const QString &text, bool numeric)
 
 } // namespace
 
+// The small plan, painted in one go: the desks in their colours with their
+// counts, the teacher's desk, and a frame round the desk that has the focus.
+// Each desk is also a child widget that paints nothing and carries its
+// figure, for the keyboard and a screen reader.
+class RecordHeatPlan : public QWidget {
+public:
+    explicit RecordHeatPlan(QWidget *parent) : QWidget(parent)
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this] { update(); });
+    }
+    struct Desk {
+        QWidget *widget = nullptr;
+        QColor colour;
+        QString text;
+    };
+    SeatPlan::ByIndex<Desk> desks;
+    QRect teacher;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setFont(font());
+        for (const Desk &d : desks) {
+            const QRect r = d.widget->geometry();
+            p.fillRect(r, d.colour);
+            p.setPen(d.colour.lightness() < 140 ? Qt::white : Qt::black);
+            p.drawText(r, Qt::AlignCenter, d.text);
+            if (d.widget->hasFocus()) {
+                p.setPen(QPen(Qt::black, 2));
+                p.drawRect(r.adjusted(1, 1, -1, -1));
+            }
+        }
+        p.fillRect(teacher, Colours::ToQColor(0x00E0E0E0));
+        p.setPen(Qt::black);
+        p.drawRect(teacher.adjusted(0, 0, -1, -1));
+        p.drawText(teacher, Qt::AlignCenter, QStringLiteral("教卓"));
+    }
+};
+
+QWidget *RecordWindow::seatCell(int seat) const { return plan_->desks[SeatPlan::ControlIndex(seat)].widget; }
+QString RecordWindow::seatText(int seat) const { return plan_->desks[SeatPlan::ControlIndex(seat)].text; }
+
 RecordWindow::RecordWindow(AppContext &ctx, const QString &rosterPath, const QList<Rules::Member> &roster,
                            const QList<Record::Seating> &seatings, QWidget *parent)
     : QDialog(parent), ctx_(ctx), rosterPath_(rosterPath), roster_(roster), seatings_(seatings)
@@ -171,28 +215,22 @@ void RecordWindow::buildControls()
 
     memberLabel_ = MakeLabel(this, QStringLiteral("Label5"), QString(), PlanLeft, 1260, PlanWidth);
     const PlanScale scale = ScaleOf(deskAtBottom_);
-    for (int s = 1; s <= SeatPlan::SeatCount; ++s) {
-        const int i = SeatPlan::ControlIndex(s);
-        auto *cell = new QLabel(this);
-        cell->setObjectName(QStringLiteral("Label6(%1)").arg(i));
-        // A pixel short on each side: the window's grey between the desks is their outline.
-        cell->setGeometry(scale.map(SeatPlan::SeatBoxRect(s, deskAtBottom_)).adjusted(1, 1, -1, -1));
-        cell->setTextFormat(Qt::PlainText);
-        cell->setAlignment(Qt::AlignCenter);
-        cell->setFocusPolicy(Qt::TabFocus);
-        cells_[i] = cell;
-    }
+    plan_ = Place(new RecordHeatPlan(this), QStringLiteral("Picture1"), PlanLeft, PlanTop, PlanWidth, PlanHeight);
     QFont small = font();
     small.setPointSizeF(7);
-    for (QLabel *cell : cells_)
-        cell->setFont(small);
-    auto *desk = new QLabel(QStringLiteral("教卓"), this);
-    desk->setFont(small);
-    desk->setObjectName(QStringLiteral("Label9"));
-    desk->setGeometry(scale.map(SeatPlan::DeskLabelRect(deskAtBottom_)));
-    desk->setAlignment(Qt::AlignCenter);
-    desk->setFrameShape(QFrame::Box);
-    Paint(desk, Colours::ToQColor(0x00E0E0E0));
+    plan_->setFont(small);
+    const QPoint origin = Twips::Point(PlanLeft, PlanTop);
+    for (int s = 1; s <= SeatPlan::SeatCount; ++s) {
+        const int i = SeatPlan::ControlIndex(s);
+        auto *desk = new QWidget(plan_);
+        desk->setObjectName(QStringLiteral("Label6(%1)").arg(i));
+        // A pixel short on each side: the window's grey between the desks is their outline.
+        desk->setGeometry(
+            scale.map(SeatPlan::SeatBoxRect(s, deskAtBottom_)).adjusted(1, 1, -1, -1).translated(-origin));
+        desk->setFocusPolicy(Qt::TabFocus);
+        plan_->desks[i].widget = desk;
+    }
+    plan_->teacher = scale.map(SeatPlan::DeskLabelRect(deskAtBottom_)).translated(-origin);
 
     MakeLabel(this, QStringLiteral("Label7"), QStringLiteral("座った回数"), PlanLeft, 4200, 1200);
     for (int l = 0; l < Record::HeatLevels; ++l) {
@@ -300,13 +338,14 @@ void RecordWindow::showMember()
             most = std::max(most, m->seatCounts[s]);
     for (int s = 1; s <= SeatPlan::SeatCount; ++s) {
         const int count = m ? m->seatCounts[s] : 0;
-        QLabel *cell = cells_[SeatPlan::ControlIndex(s)];
-        cell->setText(count > 0 ? QString::number(count) : QString());
+        RecordHeatPlan::Desk &desk = plan_->desks[SeatPlan::ControlIndex(s)];
+        desk.text = count > 0 ? QString::number(count) : QString();
+        desk.colour = HeatColours[Record::HeatLevel(count, most)];
         const QString spoken = QStringLiteral("座席 %1：%2 回").arg(s).arg(count);
-        cell->setAccessibleName(spoken);
-        cell->setToolTip(QLatin1Char(' ') + spoken + QLatin1Char(' '));
-        Paint(cell, HeatColours[Record::HeatLevel(count, most)]);
+        desk.widget->setAccessibleName(spoken);
+        desk.widget->setToolTip(QLatin1Char(' ') + spoken + QLatin1Char(' '));
     }
+    plan_->update();
     for (int l = 0; l < Record::HeatLevels; ++l) {
         const QString text = most > 0 ? Record::HeatLevelText(l, most) : (l == 0 ? QStringLiteral("0 回") : QString());
         scale_[l]->setText(text);

@@ -21,6 +21,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class RecordHeatPlan;
 
 class RecordWindow : public QDialog {
     Q_OBJECT
@@ -37,7 +38,9 @@ public:
     QComboBox *sortChooser() const { return sort_; }
     QCheckBox *descendingTick() const { return descending_; }
     QRadioButton *windowButton(int i) const { return sides_[i]; } // 0 right, 1 left on the plan shown
-    QLabel *seatCell(int seat) const { return cells_[SeatPlan::ControlIndex(seat)]; }
+    // The desk of a seat on the small plan (its figure in its accessible name) and the count painted on it.
+    QWidget *seatCell(int seat) const;
+    QString seatText(int seat) const;
     QLabel *scaleLabel(int level) const { return scale_[level]; }
     QLabel *memberLabel() const { return memberLabel_; }
     QListWidget *partnerList() const { return partners_; }
@@ -74,7 +77,7 @@ private:
     QComboBox *sort_ = nullptr;
     QCheckBox *descending_ = nullptr;
     std::array<QRadioButton *, 2> sides_{};
-    SeatPlan::ByIndex<QLabel *> cells_{};
+    RecordHeatPlan *plan_ = nullptr;
     std::array<QLabel *, Record::HeatLevels> scale_{};
     QLabel *memberLabel_ = nullptr;
     QListWidget *partners_ = nullptr;
