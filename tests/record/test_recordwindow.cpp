@@ -13,6 +13,7 @@
 #include "settings/KeyTable.h"
 #include "settings/SettingsStore.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -148,6 +149,19 @@ private slots:
                 QTest::keyClick(w.table(), Qt::Key_Down);
             QCOMPARE(w.chosenMember(), 3);
             QCOMPARE(w.seatCell(49)->accessibleName(), QStringLiteral("座席 49：1 回"));
+            // The plan: one stop of the Tab key, then the arrow keys from desk to
+            // desk as drawn (seat 1 bottom right: left of it is seat 2, above it seat 9).
+            w.show();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            w.seatCell(1)->parentWidget()->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), w.seatCell(1));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+            QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("座席 2：0 回"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            QCOMPARE(QApplication::focusWidget(), w.seatCell(10));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // the front row has nothing in front
+            QCOMPARE(QApplication::focusWidget(), w.seatCell(2));
             QCOMPARE(w.partnerList()->item(0)->text(), QStringLiteral("佐藤　1 回"));
             // Sorted by the back rows, most first; the member chosen stays chosen.
             w.descendingTick()->setChecked(true);

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -99,10 +100,13 @@ QTableWidgetItem *Cell(const QString &text, bool numeric)
 // counts, the teacher's desk, and a frame round the desk that has the focus.
 // Each desk is also a child widget that paints nothing and carries its
 // figure, for the keyboard and a screen reader.
+// The plan is one stop of the Tab key; the arrow keys go from desk to desk
+// as they lie on the screen.
 class RecordHeatPlan : public QWidget {
 public:
-    explicit RecordHeatPlan(QWidget *parent) : QWidget(parent)
+    explicit RecordHeatPlan(QWidget *parent, bool deskAtBottom) : QWidget(parent), deskAtBottom_(deskAtBottom)
     {
+        setFocusPolicy(Qt::TabFocus);
         connect(qApp, &QApplication::focusChanged, this, [this] { update(); });
     }
     struct Desk {
@@ -114,6 +118,28 @@ public:
     QRect teacher;
 
 protected:
+    void focusInEvent(QFocusEvent *) override { desks[current_].widget->setFocus(Qt::TabFocusReason); }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        for (int i = 0; i < SeatPlan::SeatCount; ++i)
+            if (desks[i].widget->hasFocus())
+                current_ = i;
+        const std::pair<int, SeatPlan::Side> keys[] = {{Qt::Key_Left, SeatPlan::Side::Left},
+                                                       {Qt::Key_Right, SeatPlan::Side::Right},
+                                                       {Qt::Key_Up, SeatPlan::Side::Up},
+                                                       {Qt::Key_Down, SeatPlan::Side::Down}};
+        for (const auto &[key, side] : keys) {
+            if (e->key() != key)
+                continue;
+            const int next = SeatPlan::ScreenNeighbour(SeatPlan::SeatOfIndex(current_), side, deskAtBottom_);
+            if (next != 0) {
+                current_ = SeatPlan::ControlIndex(next);
+                desks[current_].widget->setFocus(Qt::OtherFocusReason);
+            }
+            return;
+        }
+        QWidget::keyPressEvent(e);
+    }
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
@@ -133,6 +159,10 @@ protected:
         p.drawRect(teacher.adjusted(0, 0, -1, -1));
         p.drawText(teacher, Qt::AlignCenter, QStringLiteral("教卓"));
     }
+
+private:
+    bool deskAtBottom_ = true;
+    int current_ = 0; // the desk the arrow keys start from
 };
 
 QWidget *RecordWindow::seatCell(int seat) const { return plan_->desks[SeatPlan::ControlIndex(seat)].widget; }
@@ -215,7 +245,8 @@ void RecordWindow::buildControls()
 
     memberLabel_ = MakeLabel(this, QStringLiteral("Label5"), QString(), PlanLeft, 1260, PlanWidth);
     const PlanScale scale = ScaleOf(deskAtBottom_);
-    plan_ = Place(new RecordHeatPlan(this), QStringLiteral("Picture1"), PlanLeft, PlanTop, PlanWidth, PlanHeight);
+    plan_ = Place(new RecordHeatPlan(this, deskAtBottom_), QStringLiteral("Picture1"), PlanLeft, PlanTop, PlanWidth,
+                  PlanHeight);
     QFont small = font();
     small.setPointSizeF(7);
     plan_->setFont(small);
@@ -227,7 +258,7 @@ void RecordWindow::buildControls()
         // A pixel short on each side: the window's grey between the desks is their outline.
         desk->setGeometry(
             scale.map(SeatPlan::SeatBoxRect(s, deskAtBottom_)).adjusted(1, 1, -1, -1).translated(-origin));
-        desk->setFocusPolicy(Qt::TabFocus);
+        desk->setFocusPolicy(Qt::ClickFocus);
         plan_->desks[i].widget = desk;
     }
     plan_->teacher = scale.map(SeatPlan::DeskLabelRect(deskAtBottom_)).translated(-origin);
