@@ -261,7 +261,8 @@ void RecordWindow::buildControls()
         desk->setFocusPolicy(Qt::ClickFocus);
         plan_->desks[i].widget = desk;
     }
-    plan_->teacher = scale.map(SeatPlan::DeskLabelRect(deskAtBottom_)).translated(-origin);
+    // Tall enough for its caption at the plan's small size.
+    plan_->teacher = scale.map(SeatPlan::DeskLabelRect(deskAtBottom_)).translated(-origin).adjusted(0, -3, 0, 3);
 
     MakeLabel(this, QStringLiteral("Label7"), QStringLiteral("座った回数"), PlanLeft, 4200, 1200);
     for (int l = 0; l < Record::HeatLevels; ++l) {
