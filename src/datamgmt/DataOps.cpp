@@ -3,6 +3,7 @@
 #include "platform/Cp932.h"
 #include "platform/OutsideFile.h"
 #include "platform/SafeWrite.h"
+#include "record/RecordFile.h"
 #include "rules/RulesFile.h"
 #include "state/ResultLog.h"
 
@@ -64,45 +65,85 @@ Result Deletable(const QString &path)
     return {};
 }
 
-// A rules file as it is on disk: none, or its bytes.
-struct RulesCopy {
+// The files that go with a roster, named after it: its seat rules and its
+// record of seatings.
+struct Companion {
+    QString path;
+    qint64 limit;
+    const char *what; // the kind of file, for the messages
+};
+
+QList<Companion> CompanionsOf(const QString &file)
+{
+    return {{Rules::RulesFilePath(file), Rules::MaxRulesFileBytes, "席替えルール"},
+            {Record::RecordFilePath(file), Record::MaxRecordFileBytes, "席替えの記録"}};
+}
+
+// A companion file as it is on disk: none, or its bytes.
+struct FileCopy {
     bool exists = false;
     QByteArray bytes;
 };
 
-Result ReadRulesCopy(const QString &path, RulesCopy &out)
+Result ReadCompanionCopy(const Companion &c, FileCopy &out)
 {
-    const OutsideRead read = ReadOutsideFile(path, Rules::MaxRulesFileBytes);
+    const OutsideRead read = ReadOutsideFile(c.path, c.limit);
     if (read.status == OutsideReadStatus::Missing) {
         out = {};
         return {};
     }
     if (!read.ok())
-        return Fail(QStringLiteral("席替えルールのﾌｧｲﾙ「%1」を読めません。").arg(QFileInfo(path).fileName()));
+        return Fail(QStringLiteral("%1のﾌｧｲﾙ「%2」を読めません。")
+                        .arg(QString::fromUtf8(c.what), QFileInfo(c.path).fileName()));
     out = {true, read.bytes};
     return {};
 }
 
-// Makes the rules file at path what copy says: written, or removed.
-Result PutRulesCopy(const QString &path, const RulesCopy &copy)
+// Makes the companion file what copy says: written, or removed.
+Result PutCompanionCopy(const Companion &c, const FileCopy &copy)
 {
     if (copy.exists) {
-        // A rules file belongs to its roster's folder: never written through
-        // a link that leads out of it.
-        const OwnWrite written = WriteOwnFile(path, copy.bytes);
+        // A roster's companion belongs to its roster's folder: never written
+        // through a link that leads out of it.
+        const OwnWrite written = WriteOwnFile(c.path, copy.bytes);
         if (written.ok)
             return {};
         const QString why = written.refusal == OwnFileRefusal::None ? Reason(written.code, written.error)
                                                                     : OwnWriteReason(written) + QStringLiteral("。");
-        return Fail(QStringLiteral("席替えルールのﾌｧｲﾙ「%1」: %2").arg(QFileInfo(path).fileName(), why));
+        return Fail(
+            QStringLiteral("%1のﾌｧｲﾙ「%2」: %3").arg(QString::fromUtf8(c.what), QFileInfo(c.path).fileName(), why));
     }
-    const QFileInfo fi(path);
+    const QFileInfo fi(c.path);
     if (!fi.exists() && !fi.isSymLink())
         return {};
-    QFile f(path);
+    QFile f(c.path);
     if (!f.remove())
-        return Fail(
-            QStringLiteral("席替えルールのﾌｧｲﾙ「%1」: %2").arg(fi.fileName(), Reason(f.error(), f.errorString())));
+        return Fail(QStringLiteral("%1のﾌｧｲﾙ「%2」: %3")
+                        .arg(QString::fromUtf8(c.what), fi.fileName(), Reason(f.error(), f.errorString())));
+    return {};
+}
+
+// Reads every companion of file.
+Result ReadCompanions(const QList<Companion> &companions, QList<FileCopy> &out)
+{
+    out.resize(companions.size());
+    for (qsizetype i = 0; i < companions.size(); ++i)
+        if (Result r = ReadCompanionCopy(companions[i], out[i]); !r.ok)
+            return r;
+    return {};
+}
+
+// Puts every companion as copies say; should one fail, those before it are
+// put back as before says.
+Result PutCompanions(const QList<Companion> &companions, const QList<FileCopy> &copies, const QList<FileCopy> &before)
+{
+    for (qsizetype i = 0; i < companions.size(); ++i) {
+        if (Result r = PutCompanionCopy(companions[i], copies[i]); !r.ok) {
+            for (qsizetype j = 0; j < i; ++j)
+                PutCompanionCopy(companions[j], before[j]);
+            return r;
+        }
+    }
     return {};
 }
 
@@ -147,54 +188,80 @@ Result CopyDataFileWithRules(const QString &source, const QString &target)
 {
     if (SameFile(source, target))
         return Fail(QStringLiteral("コピー元と同じファイルです。"));
-    const QString sourceRules = Rules::RulesFilePath(source);
-    const QString targetRules = Rules::RulesFilePath(target);
-    RulesCopy rules, oldTargetRules;
-    if (Result r = ReadRulesCopy(sourceRules, rules); !r.ok)
+    const QList<Companion> sourceSide = CompanionsOf(source);
+    const QList<Companion> targetSide = CompanionsOf(target);
+    QList<FileCopy> copies, oldTarget;
+    if (Result r = ReadCompanions(sourceSide, copies); !r.ok)
         return r;
-    if (Result r = ReadRulesCopy(targetRules, oldTargetRules); !r.ok)
+    if (Result r = ReadCompanions(targetSide, oldTarget); !r.ok)
         return r;
-    // The rules first: should the copy itself then fail, they are put back.
-    if (Result r = PutRulesCopy(targetRules, rules); !r.ok)
+    // The rules and the record first: should the copy itself then fail, they are put back.
+    if (Result r = PutCompanions(targetSide, copies, oldTarget); !r.ok)
         return r;
     const Result copied = CopyDataFile(source, target);
     if (!copied.ok)
-        PutRulesCopy(targetRules, oldTargetRules);
+        PutCompanions(targetSide, oldTarget, oldTarget);
     return copied;
 }
 
 Result RenameDataFileWithRules(const QString &source, const QString &target)
 {
-    const QString sourceRules = Rules::RulesFilePath(source);
-    const QString targetRules = Rules::RulesFilePath(target);
-    const QFileInfo sr(sourceRules), tr(targetRules);
-    const bool hasRules = sr.exists() || sr.isSymLink();
-    if (QFileInfo::exists(source) && (tr.exists() || tr.isSymLink()) && !SameFile(sourceRules, targetRules))
-        return Fail(QStringLiteral("「%1」という名前のファイルが既にあります。").arg(tr.fileName()));
-    if (!hasRules || !QFileInfo::exists(source))
+    const QList<Companion> sourceSide = CompanionsOf(source);
+    const QList<Companion> targetSide = CompanionsOf(target);
+    QList<bool> present;
+    for (qsizetype i = 0; i < sourceSide.size(); ++i) {
+        const QFileInfo sr(sourceSide[i].path), tr(targetSide[i].path);
+        present << (sr.exists() || sr.isSymLink());
+        if (QFileInfo::exists(source) && (tr.exists() || tr.isSymLink()) && !SameFile(sr.filePath(), tr.filePath()))
+            return Fail(QStringLiteral("「%1」という名前のファイルが既にあります。").arg(tr.fileName()));
+    }
+    if (!present.contains(true) || !QFileInfo::exists(source))
         return RenameDataFile(source, target);
-    // The rules take the new name beside the old one first (a second name of
-    // the same file), then the roster moves, then the old name goes: at any
-    // moment the roster has its rules, and a program killed in between leaves
-    // a rules file with two names and no roster under one of them, which the
-    // next start removes (RepairRulesPairs).
-    const QByteArray from = QFile::encodeName(sourceRules), to = QFile::encodeName(targetRules);
-    if (::link(from.constData(), to.constData()) == 0) {
+    // The rules and the record take the new name beside the old one first (a
+    // second name of the same file), then the roster moves, then the old
+    // names go: at any moment the roster has its companions, and a program
+    // killed in between leaves a companion with two names and no roster
+    // under one of them, which the next start removes (RepairRulesPairs).
+    QList<bool> linked(sourceSide.size(), false);
+    bool allLinked = true;
+    for (qsizetype i = 0; i < sourceSide.size() && allLinked; ++i) {
+        if (!present[i])
+            continue;
+        linked[i] = ::link(QFile::encodeName(sourceSide[i].path).constData(),
+                           QFile::encodeName(targetSide[i].path).constData())
+                    == 0;
+        allLinked = linked[i];
+    }
+    if (allLinked) {
         const Result renamed = RenameDataFile(source, target);
-        ::unlink((renamed.ok ? from : to).constData());
+        for (qsizetype i = 0; i < sourceSide.size(); ++i)
+            if (present[i])
+                ::unlink(QFile::encodeName((renamed.ok ? sourceSide : targetSide)[i].path).constData());
         return renamed;
     }
+    for (qsizetype i = 0; i < sourceSide.size(); ++i)
+        if (linked[i])
+            ::unlink(QFile::encodeName(targetSide[i].path).constData());
     // A file system without second names (or another one): the roster first,
-    // then its rules, the roster put back when the rules cannot follow.
+    // then its companions, the roster put back when they cannot follow.
     const Result renamed = RenameDataFile(source, target);
     if (!renamed.ok)
         return renamed;
-    QFile f(sourceRules);
-    if (!f.rename(targetRules)) {
-        const Result failed = Fail(
-            QStringLiteral("席替えルールのﾌｧｲﾙ「%1」: %2").arg(sr.fileName(), Reason(f.error(), f.errorString())));
-        QFile::rename(target, source);
-        return failed;
+    for (qsizetype i = 0; i < sourceSide.size(); ++i) {
+        if (!present[i])
+            continue;
+        QFile f(sourceSide[i].path);
+        if (!f.rename(targetSide[i].path)) {
+            const Result failed = Fail(QStringLiteral("%1のﾌｧｲﾙ「%2」: %3")
+                                           .arg(QString::fromUtf8(sourceSide[i].what),
+                                                QFileInfo(sourceSide[i].path).fileName(),
+                                                Reason(f.error(), f.errorString())));
+            for (qsizetype j = 0; j < i; ++j)
+                if (present[j])
+                    QFile::rename(targetSide[j].path, sourceSide[j].path);
+            QFile::rename(target, source);
+            return failed;
+        }
     }
     return {};
 }
@@ -203,32 +270,46 @@ Result DeleteDataFileWithRules(const QString &path)
 {
     if (Result r = Deletable(path); !r.ok)
         return r;
-    const QString rulesPath = Rules::RulesFilePath(path);
-    RulesCopy rules;
-    if (Result r = ReadRulesCopy(rulesPath, rules); !r.ok)
+    const QList<Companion> companions = CompanionsOf(path);
+    QList<FileCopy> before;
+    if (Result r = ReadCompanions(companions, before); !r.ok)
         return r;
-    if (rules.exists) {
-        // The rules get a second name of the program's own first, so that a
-        // program killed between the roster and its rules leaves a rules file
-        // with two names and no roster, which the next start removes with
-        // its temporary second name (RepairRulesPairs, RemoveStaleTemporaries).
-        const QFileInfo fi(rulesPath);
-        const QByteArray folder = QFile::encodeName(fi.absolutePath());
-        const QByteArray marker = folder + '/' + NewSaveTemporaryName();
-        if (::link(QFile::encodeName(rulesPath).constData(), marker.constData()) == 0) {
+    {
+        // The companions get a second name of the program's own first, so
+        // that a program killed between the roster and them leaves files with
+        // two names and no roster, which the next start removes with their
+        // temporary second names (RepairRulesPairs, RemoveStaleTemporaries).
+        QList<QByteArray> markers;
+        bool allMarked = true;
+        for (qsizetype i = 0; i < companions.size() && allMarked; ++i) {
+            if (!before[i].exists)
+                continue;
+            const QByteArray folder = QFile::encodeName(QFileInfo(companions[i].path).absolutePath());
+            const QByteArray marker = folder + '/' + NewSaveTemporaryName();
+            allMarked = ::link(QFile::encodeName(companions[i].path).constData(), marker.constData()) == 0;
+            if (allMarked)
+                markers << marker;
+        }
+        if (allMarked && !markers.isEmpty()) {
             const Result deleted = DeleteDataFile(path);
             if (deleted.ok)
-                ::unlink(QFile::encodeName(rulesPath).constData());
-            ::unlink(marker.constData());
+                for (qsizetype i = 0; i < companions.size(); ++i)
+                    if (before[i].exists)
+                        ::unlink(QFile::encodeName(companions[i].path).constData());
+            for (const QByteArray &m : markers)
+                ::unlink(m.constData());
             return deleted;
         }
+        for (const QByteArray &m : markers)
+            ::unlink(m.constData());
     }
-    // Without second names: the rules first, put back when the roster stays.
-    if (Result r = PutRulesCopy(rulesPath, {}); !r.ok)
+    // Without second names: the companions first, put back when the roster stays.
+    const QList<FileCopy> none(companions.size());
+    if (Result r = PutCompanions(companions, none, before); !r.ok)
         return r;
     const Result deleted = DeleteDataFile(path);
     if (!deleted.ok)
-        PutRulesCopy(rulesPath, rules);
+        PutCompanions(companions, before, before);
     return deleted;
 }
 
@@ -239,21 +320,25 @@ QStringList RepairRulesPairs(const QString &folder, qint64 before)
     if (!dir)
         return removed;
     const int dfd = ::dirfd(dir);
-    const QByteArray suffix = QFile::encodeName(Rules::RulesFilePath(QStringLiteral("x"))).mid(1); // ".RUL"
-    QList<QByteArray> names;
+    // The companions' endings: ".RUL", ".REC".
+    QList<QByteArray> suffixes;
+    for (const Companion &c : CompanionsOf(QStringLiteral("x")))
+        suffixes << QFile::encodeName(c.path).mid(1);
+    QList<QPair<QByteArray, qsizetype>> names; // a name, the length of its ending
     while (const dirent *e = ::readdir(dir)) {
         const QByteArray name(e->d_name);
-        if (name.size() > suffix.size() && name.endsWith(suffix))
-            names << name;
+        for (const QByteArray &suffix : suffixes)
+            if (name.size() > suffix.size() && name.endsWith(suffix))
+                names.append({name, suffix.size()});
     }
     const auto ns = [](const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
-    for (const QByteArray &name : names) {
+    for (const auto &[name, suffixSize] : names) {
         struct stat st {
         }, roster{};
         if (::fstatat(dfd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_nlink < 2
             || ns(st.st_ctim) >= before)
             continue;
-        const QByteArray rosterName = name.left(name.size() - suffix.size());
+        const QByteArray rosterName = name.left(name.size() - suffixSize);
         if (::fstatat(dfd, rosterName.constData(), &roster, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
             continue;
         if (::unlinkat(dfd, name.constData(), 0) == 0)
@@ -381,27 +466,34 @@ QString CopyByName(const QByteArray &from, const QByteArray &toFolder, const QBy
 
 // A roster's rules file: copied when there is one, else one of an earlier
 // backup removed. "" when done, else why not.
-QString CopyRulesByName(const QByteArray &from, const QByteArray &toFolder, const QByteArray &roster)
+// Copies a roster's companion (suffix ".RUL" or ".REC") by the bytes of its
+// name, or removes one an earlier backup left when the roster has none now;
+// "" when done, else why not.
+QString CopyCompanionByName(const QByteArray &from, const QByteArray &toFolder, const QByteArray &roster,
+                            const Companion &kind)
 {
-    const QByteArray rules = roster + ".RUL";
+    const QByteArray suffix = QFile::encodeName(kind.path).mid(1);
+    const QByteArray rules = roster + suffix;
     const QString shown = Cp932::DecodeFileName(rules);
-    const OutsideRead in = ReadOutsideFileNative(from + '/' + rules, Rules::MaxRulesFileBytes);
+    const QString what = QString::fromUtf8(kind.what);
+    const OutsideRead in = ReadOutsideFileNative(from + '/' + rules, kind.limit);
     if (in.status == OutsideReadStatus::Missing) {
         const QByteArray old = toFolder + '/' + rules;
         struct stat st {};
         if (::lstat(old.constData(), &st) == 0 && !S_ISDIR(st.st_mode) && ::unlink(old.constData()) != 0)
-            return QStringLiteral("席替えルールのﾌｧｲﾙ「%1」: %2")
-                .arg(shown, Reason(errno == EACCES || errno == EPERM ? QFileDevice::PermissionsError
-                                                                     : QFileDevice::RemoveError,
-                                   qt_error_string(errno)));
+            return QStringLiteral("%1のﾌｧｲﾙ「%2」: %3")
+                .arg(what, shown,
+                     Reason(errno == EACCES || errno == EPERM ? QFileDevice::PermissionsError
+                                                              : QFileDevice::RemoveError,
+                            qt_error_string(errno)));
         return QString();
     }
     if (!in.ok())
-        return QStringLiteral("席替えルールのﾌｧｲﾙ「%1」を読めません。").arg(shown);
+        return QStringLiteral("%1のﾌｧｲﾙ「%2」を読めません。").arg(what, shown);
     QString why;
     QFileDevice::FileError code = QFileDevice::NoError;
     if (!ReplaceFileIn(toFolder, rules, in.bytes, &why, &code))
-        return QStringLiteral("席替えルールのﾌｧｲﾙ「%1」: %2").arg(shown, Reason(code, why));
+        return QStringLiteral("%1のﾌｧｲﾙ「%2」: %3").arg(what, shown, Reason(code, why));
     return QString();
 }
 } // namespace
@@ -416,16 +508,20 @@ BackupReport BackupFiles(const QString &workDir, int kind, const QString &destDi
     const QByteArray from = QFile::encodeName(QDir(workDir).absolutePath());
     const QByteArray to = QFile::encodeName(QDir(destDir).absolutePath());
     for (const DataFileName &f : files) {
-        // A roster whose rules cannot be copied is copied all the same, and
-        // the rules are listed as not copied.
+        // A roster whose rules or record cannot be copied is copied all the
+        // same, and those are listed as not copied.
         const QString why = CopyByName(from, to, f.native, f.shown);
         if (why.isEmpty())
             ++report.copied;
         else
             report.failed << QStringLiteral("「%1」をコピーできません。%2").arg(f.shown, why);
-        const QString rulesWhy = kind == 0 ? CopyRulesByName(from, to, f.native) : QString();
-        if (!rulesWhy.isEmpty())
-            report.failed << QStringLiteral("「%1」の%2").arg(f.shown, rulesWhy);
+        if (kind != 0)
+            continue;
+        for (const Companion &c : CompanionsOf(QStringLiteral("x"))) {
+            const QString companionWhy = CopyCompanionByName(from, to, f.native, c);
+            if (!companionWhy.isEmpty())
+                report.failed << QStringLiteral("「%1」の%2").arg(f.shown, companionWhy);
+        }
     }
     return report;
 }

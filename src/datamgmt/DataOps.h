@@ -24,12 +24,13 @@ Result RenameDataFile(const QString &source, const QString &target);
 
 Result DeleteDataFile(const QString &path);
 
-// The same three for a file together with the seat rules that go with it
-// (rules/RulesFile.h: the file's path with ".RUL" added), so that a roster
-// keeps its rules. The copy's rules are the source's: a target that had
-// rules of its own and the source none loses them with its old content. A
-// rename is refused when the new name's rules file exists already. Each
-// either does all of it or leaves both files as they were.
+// The same three for a file together with the seat rules and the record of
+// seatings that go with it (rules/RulesFile.h, record/RecordFile.h: the
+// file's path with ".RUL" and ".REC" added), so that a roster keeps them. The
+// copy's rules and record are the source's: a target that had its own and
+// the source none loses them with its old content. A rename is refused when
+// the new name's rules file or record exists already. Each either does all
+// of it or leaves every file as it was.
 Result CopyDataFileWithRules(const QString &source, const QString &target);
 Result RenameDataFileWithRules(const QString &source, const QString &target);
 Result DeleteDataFileWithRules(const QString &path);
@@ -72,8 +73,8 @@ struct BackupReport {
 };
 // Copies every file of the kind into destDir (made when missing), by the
 // bytes of its name, replacing files there; a roster takes its rules file
-// along (and one left in destDir by an earlier backup goes when the roster
-// has none now). A file that cannot be read or written is listed in the
+// and record along (and one left in destDir by an earlier backup goes when
+// the roster has none now). A file that cannot be read or written is listed in the
 // report, and the copying goes on with the next.
 BackupReport BackupFiles(const QString &workDir, int kind, const QString &destDir);
 // The same, told as one result: not ok when a file was not copied, the error

@@ -69,6 +69,8 @@ ResultSaveOutcome WriteResult(AppContext &ctx, ResultSaveHost &host, const QStri
         return ResultSaveOutcome::WriteFailed;
     }
     RememberTheClassPartners(ctx, host, host.workingCopy());
+    if (ctx.resultSaved)
+        ctx.resultSaved(host.dialogParent(), path, name);
     const QString list = QDir(ctx.programFolder).filePath(ListFileName());
     if (!AppendLogEntry(list, name)) {
         ctx.dialogs.message(host.dialogParent(),

@@ -599,6 +599,42 @@ private slots:
         QTest::newRow("backup takes the rules along")
             << "backup" << QStringList{"A.MEM=a", ruleA, "B.MEM=b", "bk/", "bk/B.MEM.RUL=old rules of B"} << QString()
             << QStringList{"A.MEM=a", ruleA, "B.MEM=b", "bk/", "bk/A.MEM=a", "bk/A.MEM.RUL=rules of A", "bk/B.MEM=b"};
+        // The record of seatings (".REC" added) goes the same way.
+        const QString recA = QStringLiteral("A.MEM.REC=record of A");
+        QTest::newRow("copy takes rules and record along")
+            << "copy A.MEM B.MEM" << QStringList{"A.MEM=a", ruleA, recA, "B.MEM=b", "B.MEM.REC=record of B"}
+            << QString()
+            << QStringList{"A.MEM=a", ruleA, recA, "B.MEM=a", "B.MEM.RUL=rules of A", "B.MEM.REC=record of A"};
+        QTest::newRow("copy of a roster without record: the target's old record goes")
+            << "copy A.MEM B.MEM" << QStringList{"A.MEM=a", "B.MEM=b", "B.MEM.REC=record of B"} << QString()
+            << QStringList{"A.MEM=a", "B.MEM=a"};
+        QTest::newRow("copy with a record that cannot be read")
+            << "copy A.MEM B.MEM" << QStringList{"A.MEM=a", ruleA, "A.MEM.REC/"}
+            << QStringLiteral("席替えの記録のﾌｧｲﾙ「A.MEM.REC」を読めません。")
+            << QStringList{"A.MEM=a", ruleA, "A.MEM.REC/"};
+        QTest::newRow("copy that fails puts the target's rules and record back")
+            << "copy A.MEM B.MEM" << QStringList{"A.MEM=a", ruleA, recA, "B.MEM/", "B.MEM.REC=record of B"}
+            << QStringLiteral("「B.MEM」はフォルダです。")
+            << QStringList{"A.MEM=a", ruleA, recA, "B.MEM/", "B.MEM.REC=record of B"};
+        QTest::newRow("rename takes rules and record along")
+            << "rename A.MEM C.MEM" << QStringList{"A.MEM=a", ruleA, recA} << QString()
+            << QStringList{"C.MEM=a", "C.MEM.RUL=rules of A", "C.MEM.REC=record of A"};
+        QTest::newRow("rename of a roster with a record only")
+            << "rename A.MEM C.MEM" << QStringList{"A.MEM=a", recA} << QString()
+            << QStringList{"C.MEM=a", "C.MEM.REC=record of A"};
+        QTest::newRow("rename onto a name whose record is there")
+            << "rename A.MEM C.MEM" << QStringList{"A.MEM=a", ruleA, "C.MEM.REC=left over"}
+            << QStringLiteral("「C.MEM.REC」という名前のファイルが既にあります。")
+            << QStringList{"A.MEM=a", ruleA, "C.MEM.REC=left over"};
+        QTest::newRow("delete takes rules and record along")
+            << "delete A.MEM" << QStringList{"A.MEM=a", ruleA, recA, "B.MEM=b"} << QString() << QStringList{"B.MEM=b"};
+        QTest::newRow("delete with a record that cannot be read leaves everything")
+            << "delete A.MEM" << QStringList{"A.MEM=a", ruleA, "A.MEM.REC/"}
+            << QStringLiteral("席替えの記録のﾌｧｲﾙ「A.MEM.REC」を読めません。")
+            << QStringList{"A.MEM=a", ruleA, "A.MEM.REC/"};
+        QTest::newRow("backup takes the record along")
+            << "backup" << QStringList{"A.MEM=a", recA, "B.MEM=b", "bk/", "bk/B.MEM.REC=old record of B"} << QString()
+            << QStringList{"A.MEM=a", recA, "B.MEM=b", "bk/", "bk/A.MEM=a", "bk/A.MEM.REC=record of A", "bk/B.MEM=b"};
     }
     void rulesFileFollowsTheRoster()
     {
