@@ -362,16 +362,30 @@ public:
     std::vector<std::vector<int>> linksOf; // per occupant
     std::vector<char> front;               // per occupant: must sit in front (in force)
     std::vector<char> linkOn;              // per link: in force
+    std::vector<char> notBack;             // per occupant: kept out of the back rows (in force)
+    std::vector<int> lastSeat;             // per occupant: the seat not to keep, 0 none
+    std::vector<char> lastSeatOn;          // per occupant: that rule in force
     std::vector<Group> groups;
     std::vector<int> movable;
     int rows = 1;
+    Mask back = 0; // the back rows
+
+    // The seats a member may take at all while the seating is made: the
+    // front rows, or outside the back rows, or any.
+    Mask zone(size_t id) const
+    {
+        if (front[id])
+            return Masks().front[rows];
+        return notBack[id] ? ~back : ~Mask(0);
+    }
+    bool onLastSeat(size_t id) const { return lastSeatOn[id] && seatOf[id] == lastSeat[id]; }
 
     std::vector<int> seatOf; // the seating being made, per occupant
 
     bool allHold() const
     {
         for (size_t id = 0; id < occ.size(); ++id)
-            if (front[id] && !InFrontRows(seatOf[id], rows))
+            if (!(zone(id) & Bit(seatOf[id])) || onLastSeat(id))
                 return false;
         for (size_t li = 0; li < links.size(); ++li)
             if (linkOn[li] && TooClose(links[li], seatOf[links[li].a], seatOf[links[li].b]))
@@ -394,9 +408,31 @@ public:
             }
             pool_.assign(seats_.begin() + f, seats_.end());
             pool_.insert(pool_.end(), g.backSeats.begin(), g.backSeats.end());
-            Shuffle(pool_, source);
-            for (size_t i = 0; i < g.otherMembers.size(); ++i)
-                seatOf[g.otherMembers[i]] = pool_[i];
+            kept_.clear();
+            others_.clear();
+            for (int id : g.otherMembers)
+                (notBack[size_t(id)] ? kept_ : others_).push_back(id);
+            if (kept_.empty()) {
+                Shuffle(pool_, source);
+                for (size_t i = 0; i < g.otherMembers.size(); ++i)
+                    seatOf[g.otherMembers[i]] = pool_[i];
+                continue;
+            }
+            // Those kept out of the back rows at random on the seats left
+            // outside them, then everybody else on the rest: every seating
+            // with both in place equally likely.
+            const auto outside = std::stable_partition(pool_.begin(), pool_.end(),
+                                                       [&](int seat) { return !(back & Bit(seat)); });
+            const int open = int(outside - pool_.begin());
+            const int k = int(kept_.size());
+            for (int i = 0; i < k; ++i) {
+                std::swap(pool_[size_t(i)], pool_[size_t(i + DrawBelow(source, open - i))]);
+                seatOf[size_t(kept_[size_t(i)])] = pool_[size_t(i)];
+            }
+            for (int i = int(pool_.size()) - 1; i > k; --i)
+                std::swap(pool_[size_t(i)], pool_[size_t(k + DrawBelow(source, i - k + 1))]);
+            for (size_t i = 0; i < others_.size(); ++i)
+                seatOf[size_t(others_[i])] = pool_[size_t(k) + i];
         }
     }
 
@@ -408,7 +444,7 @@ public:
         SearchProblem p;
         std::vector<int> ids;
         for (int id : movable) {
-            bool named = front[size_t(id)];
+            bool named = front[size_t(id)] || notBack[size_t(id)] || lastSeatOn[size_t(id)];
             for (int li : linksOf[size_t(id)])
                 named = named || linkOn[size_t(li)];
             if (named)
@@ -421,9 +457,9 @@ public:
         for (int id : ids) {
             Named nm;
             nm.occ = id;
-            nm.seats = groups[size_t(occ[id].group)].seats;
-            if (front[size_t(id)])
-                nm.seats &= Masks().front[rows];
+            nm.seats = groups[size_t(occ[id].group)].seats & zone(size_t(id));
+            if (lastSeatOn[size_t(id)])
+                nm.seats &= ~Bit(lastSeat[size_t(id)]);
             p.named.push_back(nm);
         }
         for (size_t li = 0; li < links.size(); ++li) {
@@ -509,7 +545,8 @@ public:
     // with another member y of its group (x drawn among the named members, y
     // among the others of the group, so each exchange is drawn as often as
     // the one that undoes it), unless a front-row member would leave the
-    // front rows; an exchange that breaks d more rules than it mends is kept
+    // front rows or a member kept out of the back rows would go there (a
+    // last seat kept counts as a rule broken); an exchange that breaks d more rules than it mends is kept
     // with probability lambda^d. Returns false when no valid seating was met.
     bool chain(const SearchProblem &p, const MeetLimits &limits, UniformSource &source, long &rounds)
     {
@@ -523,10 +560,8 @@ public:
         std::array<double, 64> weight{};
         for (size_t d = 0; d < weight.size(); ++d)
             weight[d] = std::pow(limits.lambda, double(d));
-        const Mask frontSeats = Masks().front[rows];
-
         auto broken = [&](int id, int skip) {
-            int b = 0;
+            int b = onLastSeat(size_t(id)) ? 1 : 0;
             for (int li : linksOf[size_t(id)]) {
                 const Link &l = links[size_t(li)];
                 if (!linkOn[size_t(li)] || l.a == skip || l.b == skip)
@@ -539,6 +574,8 @@ public:
         for (size_t li = 0; li < links.size(); ++li)
             if (linkOn[li] && TooClose(links[li], seatOf[size_t(links[li].a)], seatOf[size_t(links[li].b)]))
                 ++energy;
+        for (size_t id = 0; id < occ.size(); ++id)
+            energy += onLastSeat(id) ? 1 : 0;
 
         std::vector<int> lastValid;
         const long steps = long(std::max(limits.rounds, 1)) * n;
@@ -554,8 +591,7 @@ public:
                     y = group[size_t(size - 1)];
                 const int sx = seatOf[size_t(x)];
                 const int sy = seatOf[size_t(y)];
-                const bool stays = (!front[size_t(x)] || (frontSeats & Bit(sy)))
-                                   && (!front[size_t(y)] || (frontSeats & Bit(sx)));
+                const bool stays = (zone(size_t(x)) & Bit(sy)) && (zone(size_t(y)) & Bit(sx));
                 if (stays) {
                     const int before = broken(x, y) + broken(y, x);
                     std::swap(seatOf[size_t(x)], seatOf[size_t(y)]);
@@ -584,6 +620,8 @@ public:
 private:
     std::vector<int> seats_;
     std::vector<int> pool_;
+    std::vector<int> kept_;
+    std::vector<int> others_;
 };
 
 // Decides whether the rules in force can be met; the placement found, if any.
@@ -620,6 +658,12 @@ QList<RuleRef> RulesInForce(const Solver &solver)
     for (size_t id = 0; id < solver.occ.size(); ++id)
         if (solver.front[id])
             refs.append({RuleRef::FrontRule, solver.occ[id].member, {}, Apart::Desk});
+    for (size_t id = 0; id < solver.occ.size(); ++id)
+        if (solver.notBack[id])
+            refs.append({RuleRef::BackAgainRule, solver.occ[id].member, {}, Apart::Desk});
+    for (size_t id = 0; id < solver.occ.size(); ++id)
+        if (solver.lastSeatOn[id])
+            refs.append({RuleRef::SameSeatRule, solver.occ[id].member, {}, Apart::Desk, solver.lastSeat[id]});
     return refs;
 }
 
@@ -629,7 +673,7 @@ QList<Member> MembersOfRefs(const QList<RuleRef> &refs)
     for (const RuleRef &r : refs) {
         if (!members.contains(r.a))
             members.append(r.a);
-        if (r.kind != RuleRef::FrontRule && !members.contains(r.b))
+        if ((r.kind == RuleRef::ApartRule || r.kind == RuleRef::SamePartnerRule) && !members.contains(r.b))
             members.append(r.b);
     }
     return members;
@@ -660,6 +704,12 @@ QList<RuleRef> RulesInTheWay(Solver &solver, long nodeLimit)
     for (size_t id = 0; id < solver.occ.size(); ++id)
         if (solver.front[id])
             tryWithout(solver.front[id]);
+    for (size_t id = 0; id < solver.occ.size(); ++id)
+        if (solver.notBack[id])
+            tryWithout(solver.notBack[id]);
+    for (size_t id = 0; id < solver.occ.size(); ++id)
+        if (solver.lastSeatOn[id])
+            tryWithout(solver.lastSeatOn[id]);
     return RulesInForce(solver);
 }
 
@@ -687,6 +737,12 @@ MeetOutcome MeetRules(const SeatRules &rules, const RulePlan &plan, AppState::Te
     }
     const size_t n = solver.occ.size();
     solver.front.assign(n, 0);
+    solver.notBack.assign(n, 0);
+    solver.lastSeat.assign(n, 0);
+    solver.lastSeatOn.assign(n, 0);
+    for (int s = 1; s <= Seats; ++s)
+        if (InBackRows(s, std::clamp(rules.backRows, MinBackRows, MaxBackRows)))
+            solver.back |= Bit(s);
     solver.linksOf.assign(n, {});
     solver.seatOf.resize(n);
     for (size_t id = 0; id < n; ++id)
@@ -701,10 +757,17 @@ MeetOutcome MeetRules(const SeatRules &rules, const RulePlan &plan, AppState::Te
         }
         return true;
     };
-    auto addLink = [&](const Member &a, const Member &b, bool near, const RuleRef &ref) {
+    // Rules of the record name nobody by hand: a member the roster holds
+    // twice is passed over there.
+    auto resolveQuietly = [&](const Member &m) { return std::max(idOf.value(Key(m), -2), -2); };
+    auto addLink = [&](const Member &a, const Member &b, bool near, const RuleRef &ref, bool quiet = false) {
         int ia = 0, ib = 0;
-        if (!resolve(a, ia) || !resolve(b, ib))
+        if (quiet) {
+            ia = resolveQuietly(a);
+            ib = resolveQuietly(b);
+        } else if (!resolve(a, ia) || !resolve(b, ib)) {
             return false;
+        }
         if (ia < 0 || ib < 0 || ia == ib)
             return true; // somebody not seated: nothing to keep apart
         const Occupant &oa = solver.occ[ia];
@@ -731,10 +794,28 @@ MeetOutcome MeetRules(const SeatRules &rules, const RulePlan &plan, AppState::Te
     for (const ApartPair &p : rules.apart)
         if (!addLink(p.a, p.b, p.kind == Apart::Neighbours, {RuleRef::ApartRule, p.a, p.b, p.kind}))
             return out;
-    if (rules.newPartners)
+    if (rules.newPartners) {
         for (const Partners &p : rules.lastPartners)
             if (!addLink(p.first, p.second, false, {RuleRef::SamePartnerRule, p.first, p.second, Apart::Desk}))
                 return out;
+        // The partners of earlier seatings, from the record.
+        const QList<Partners> inForce = PartnersInForce(rules);
+        for (const Partners &p : inForce.mid(rules.lastPartners.size()))
+            addLink(p.first, p.second, false, {RuleRef::SamePartnerRule, p.first, p.second, Apart::Desk}, true);
+    }
+    // The record's last seating: a member on a seat fixed for them stays
+    // there, as the teacher chose.
+    for (const SeatBan &ban : SeatBansOf(rules)) {
+        const int id = resolveQuietly(ban.member);
+        if (id < 0 || solver.occ[size_t(id)].fixed)
+            continue;
+        if (ban.kind == SeatBan::BackAgain) {
+            solver.notBack[size_t(id)] = 1;
+        } else {
+            solver.lastSeatOn[size_t(id)] = 1;
+            solver.lastSeat[size_t(id)] = ban.seat;
+        }
+    }
     for (const Member &m : rules.front) {
         int id = 0;
         if (!resolve(m, id))
@@ -803,6 +884,8 @@ MeetOutcome MeetRules(const SeatRules &rules, const RulePlan &plan, AppState::Te
     if (verdict == SearchResult::None) {
         out.problem.kind = ProblemKind::NoSeating;
         out.problem.rows = solver.rows;
+        out.problem.backRows = std::clamp(rules.backRows, MinBackRows, MaxBackRows);
+        out.problem.partnerRuns = std::clamp(rules.partnerRuns, MinPartnerRuns, MaxPartnerRuns);
         out.problem.rules = RulesInTheWay(solver, limits.wayNodes);
         out.problem.members = MembersOfRefs(out.problem.rules);
         return out;
@@ -924,7 +1007,16 @@ QString RulesProblemMessage(const RulesProblem &p, const QList<Member> &roster)
                 text += QStringLiteral("%1：前から %2 列目までに座る").arg(q(r.a), num(p.rows));
                 break;
             case RuleRef::SamePartnerRule:
-                text += QStringLiteral("%1と%2：前回の隣の人とは別にする").arg(q(r.a), q(r.b));
+                text += p.partnerRuns > 1 ? QStringLiteral("%1と%2：過去 %3 回の隣の人とは別にする")
+                                                .arg(q(r.a), q(r.b), num(p.partnerRuns))
+                                          : QStringLiteral("%1と%2：前回の隣の人とは別にする").arg(q(r.a), q(r.b));
+                break;
+            case RuleRef::BackAgainRule:
+                text += QStringLiteral("%1：前回 後ろから %2 列目までにいたので、後ろにしない")
+                            .arg(q(r.a), num(p.backRows));
+                break;
+            case RuleRef::SameSeatRule:
+                text += QStringLiteral("%1：前回と同じ座席 %2 にしない").arg(q(r.a), num(r.seat));
                 break;
             }
         }

@@ -78,11 +78,12 @@ enum class ProblemKind {
 
 // One rule as the problem names it.
 struct RuleRef {
-    enum Kind { ApartRule, FrontRule, SamePartnerRule };
+    enum Kind { ApartRule, FrontRule, SamePartnerRule, BackAgainRule, SameSeatRule };
     Kind kind = ApartRule;
     Member a;
     Member b;                  // ApartRule and SamePartnerRule
     Apart apart = Apart::Desk; // ApartRule
+    int seat = 0;              // SameSeatRule: the seat of the last seating
     bool operator==(const RuleRef &) const = default;
 };
 
@@ -91,6 +92,8 @@ struct RulesProblem {
     QList<Member> members;     // who stands in the way
     QList<int> seats;          // their fixed seats (FrontFixedBehind, FixedTooClose)
     int rows = 0;              // the number of front rows
+    int backRows = 0;          // NoSeating: the number of back rows
+    int partnerRuns = 1;       // NoSeating: the seatings new partners reads
     int frontSeats = 0;        // TooManyFront: the front-row seats there are for them
     qint16 sex = Sex::None;    // TooManyFront with the pattern on: whose seats
     Apart apart = Apart::Desk; // FixedTooClose

@@ -169,6 +169,9 @@ RulesRead ParseRulesText(const QString &text)
     SeatRules &rules = r.rules;
     bool rowsSeen = false;
     bool tickSeen = false;
+    bool backSeen = false;
+    bool sameSeen = false;
+    bool runsSeen = false;
     for (qsizetype i = 1; i < records.size(); ++i) {
         const Record &rec = records[i];
         const QString &kind = rec.fields[0];
@@ -188,6 +191,24 @@ RulesRead ParseRulesText(const QString &text)
             ok = fields == 2 && ReadNumber(rec, 1, 0, 1, tick) && (!tickSeen || (tick == 1) == rules.newPartners);
             rules.newPartners = tick == 1;
             tickSeen = true;
+        } else if (kind == QLatin1String("NOT-BACK")) {
+            int rows = 0;
+            ok = fields == 2 && ReadNumber(rec, 1, MinBackRows, MaxBackRows, rows)
+                 && (!backSeen || rows == rules.backRows);
+            rules.notBackAgain = true;
+            rules.backRows = rows;
+            backSeen = true;
+        } else if (kind == QLatin1String("NOT-SAME-SEAT")) {
+            int tick = 0;
+            ok = fields == 2 && ReadNumber(rec, 1, 0, 1, tick) && (!sameSeen || (tick == 1) == rules.notSameSeat);
+            rules.notSameSeat = tick == 1;
+            sameSeen = true;
+        } else if (kind == QLatin1String("PARTNER-RUNS")) {
+            int runs = 0;
+            ok = fields == 2 && ReadNumber(rec, 1, MinPartnerRuns, MaxPartnerRuns, runs)
+                 && (!runsSeen || runs == rules.partnerRuns);
+            rules.partnerRuns = runs;
+            runsSeen = true;
         } else if (kind == QLatin1String("APART")) {
             ApartPair p;
             const bool desk = fields == 6 && !rec.quoted[1] && rec.fields[1] == QLatin1String("DESK");
@@ -258,6 +279,13 @@ std::optional<QByteArray> RulesFileBytes(const SeatRules &rules, QString *proble
     lines << Header + QLatin1Char(',') + QString::number(Version);
     lines << QStringLiteral("FRONT-ROWS,%1").arg(std::clamp(rules.frontRows, MinFrontRows, MaxFrontRows));
     lines << QStringLiteral("NEW-PARTNERS,%1").arg(rules.newPartners ? 1 : 0);
+    // The rules of the record, each a line only while it is on.
+    if (rules.newPartners && rules.partnerRuns > MinPartnerRuns)
+        lines << QStringLiteral("PARTNER-RUNS,%1").arg(std::min(rules.partnerRuns, MaxPartnerRuns));
+    if (rules.notBackAgain)
+        lines << QStringLiteral("NOT-BACK,%1").arg(std::clamp(rules.backRows, MinBackRows, MaxBackRows));
+    if (rules.notSameSeat)
+        lines << QStringLiteral("NOT-SAME-SEAT,1");
     for (const ApartPair &p : rules.apart)
         lines << QStringLiteral("APART,%1,%2,%3")
                      .arg(p.kind == Apart::Desk ? QStringLiteral("DESK") : QStringLiteral("NEAR"), MemberFields(p.a),

@@ -7,12 +7,16 @@
 //   POTORAN-RULES,1                      the first line
 //   FRONT-ROWS,2                         the number of front rows, 1 to 3
 //   NEW-PARTNERS,1                       the new-partners tick
+//   PARTNER-RUNS,3                       new partners over the last 3 seatings (2 to 5)
+//   NOT-BACK,2                           the last seating's back 2 rows (1 to 3) not again
+//   NOT-SAME-SEAT,1                      nobody keeps the last seating's seat
 //   APART,DESK,"山田太郎",1,"佐藤花子",2   not desk partners (NEAR: not neighbours)
 //   FRONT,"鈴木一郎",1                   a member for the front rows
 //   LAST,"田中健太",1,"伊藤陽子",2        desk partners of the previous run
 //   DROPPED,"…"                          what a roster change took out
 //
-// Names are always quoted, a quote inside doubled, so that any name a
+// The last three lines are there only while those rules are on (they read
+// the roster's record of seatings). Names are always quoted, a quote inside doubled, so that any name a
 // roster can hold reads back unchanged.
 
 #include "platform/OutsideFile.h"

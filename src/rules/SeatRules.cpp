@@ -4,6 +4,7 @@
 #include "plan/Sex.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace Rules {
 
@@ -54,7 +55,84 @@ QList<Member> MembersOf(const AppState &state)
     return MembersOf(state.MemberCount, state.MemberName, state.MemberSex);
 }
 
-bool HasRules(const SeatRules &rules) { return !rules.apart.isEmpty() || !rules.front.isEmpty() || rules.newPartners; }
+bool HasRules(const SeatRules &rules)
+{
+    return !rules.apart.isEmpty() || !rules.front.isEmpty() || rules.newPartners || rules.notBackAgain
+           || rules.notSameSeat;
+}
+
+bool InBackRows(int seat, int rows)
+{
+    return SeatPlan::IsSeat(seat) && SeatPlan::Row(seat) > SeatPlan::RowCount - rows;
+}
+
+bool UsesRecord(const SeatRules &rules) { return SeatingsUsed(rules) > 0; }
+
+int SeatingsUsed(const SeatRules &rules)
+{
+    int used = rules.notBackAgain || rules.notSameSeat ? 1 : 0;
+    if (rules.newPartners && rules.partnerRuns > MinPartnerRuns)
+        used = std::max(used, std::min(rules.partnerRuns, MaxPartnerRuns));
+    return used;
+}
+
+QList<Partners> PartnersInForce(const SeatRules &rules)
+{
+    if (!rules.newPartners)
+        return {};
+    QList<Partners> pairs;
+    auto add = [&](const Partners &p) {
+        if (!pairs.contains(p) && !pairs.contains(Partners{p.second, p.first}))
+            pairs.append(p);
+    };
+    for (const Partners &p : rules.lastPartners)
+        add(p);
+    const int runs = std::clamp(rules.partnerRuns, MinPartnerRuns, MaxPartnerRuns);
+    if (runs == MinPartnerRuns)
+        return pairs;
+    int seatings = rules.lastPartners.isEmpty() ? 0 : 1;
+    for (qsizetype i = 0; i < rules.past.size() && seatings < runs; ++i) {
+        const QList<Partners> of = DeskPartnersOf(rules.past[i].name, rules.past[i].sex);
+        if (i == 0 && seatings == 1) {
+            bool same = of.size() == rules.lastPartners.size();
+            for (const Partners &p : of)
+                same = same
+                       && (rules.lastPartners.contains(p) || rules.lastPartners.contains(Partners{p.second, p.first}));
+            if (same)
+                continue; // the remembered seating itself
+        }
+        for (const Partners &p : of)
+            add(p);
+        ++seatings;
+    }
+    return pairs;
+}
+
+QList<SeatBan> SeatBansOf(const SeatRules &rules)
+{
+    QList<SeatBan> bans;
+    if ((!rules.notBackAgain && !rules.notSameSeat) || rules.past.isEmpty())
+        return bans;
+    const PastSeating &last = rules.past.first();
+    const QHash<QString, int> seats = SeatsOfMembers(last.name, last.sex);
+    const int rows = std::clamp(rules.backRows, MinBackRows, MaxBackRows);
+    quint64 back = 0;
+    for (int s = 1; s <= SeatPlan::SeatCount; ++s)
+        if (InBackRows(s, rows))
+            back |= quint64(1) << s;
+    for (int s = 1; s <= SeatPlan::SeatCount; ++s) {
+        if (last.name[s].isEmpty())
+            continue;
+        const Member m{last.name[s], last.sex[s]};
+        if (SeatOf(seats, m) != s)
+            continue; // seated twice
+        if (rules.notBackAgain && InBackRows(s, rows))
+            bans.append({SeatBan::BackAgain, m, back, s});
+        if (rules.notSameSeat)
+            bans.append({SeatBan::SameSeat, m, quint64(1) << s, s});
+    }
+    return bans;
+}
 
 QString MemberLabel(const Member &member, const QList<Member> &roster)
 {
@@ -146,13 +224,20 @@ QList<BrokenRule> BrokenRules(const SeatRules &rules, const AppState::TextArray 
             broken.append({BrokenRule::Front, m, {}, s, 0});
     }
     if (rules.newPartners) {
-        for (const Partners &p : rules.lastPartners) {
+        for (const Partners &p : PartnersInForce(rules)) {
             const int a = SeatOf(seats, p.first);
             const int b = SeatOf(seats, p.second);
             const bool chosen = conditions && conditions->isFixed(a) && conditions->isFixed(b);
             if (a != 0 && b != 0 && SeatPlan::AreDeskPartners(a, b) && !chosen)
                 broken.append({BrokenRule::SamePartner, p.first, p.second, a, b});
         }
+    }
+    for (const SeatBan &ban : SeatBansOf(rules)) {
+        const int s = SeatOf(seats, ban.member);
+        const bool chosen = conditions && conditions->isFixed(s);
+        if (s != 0 && (ban.seats & (quint64(1) << s)) && !chosen)
+            broken.append(
+                {ban.kind == SeatBan::BackAgain ? BrokenRule::BackAgain : BrokenRule::SameSeat, ban.member, {}, s, 0});
     }
     return broken;
 }

@@ -61,15 +61,26 @@ QStringList SeatsOf(const AppState::TextArray &name, const AppState::IntArray &s
 
 QStringList Described(const QList<BrokenRule> &broken)
 {
-    static const char *kinds[] = {"apart", "front", "same partner"};
+    static const char *kinds[] = {"apart", "front", "same partner", "back again", "same seat"};
     QStringList out;
     for (const BrokenRule &b : broken) {
         QString line = QStringLiteral("%1 %2@%3").arg(QLatin1String(kinds[b.kind]), b.a.name).arg(b.seatA);
-        if (b.kind != BrokenRule::Front)
+        if (b.kind == BrokenRule::Apart || b.kind == BrokenRule::SamePartner)
             line += QStringLiteral(" %1@%2").arg(b.b.name).arg(b.seatB);
         out << line;
     }
     return out;
+}
+
+// Seatings of the record, newest first, each "seat:name/sex ..." with blanks between.
+QList<PastSeating> Pasts(const QStringList &seatings)
+{
+    QList<PastSeating> past;
+    for (const QString &text : seatings) {
+        const Plan p = Seated(text.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        past.append({p.name, p.sex});
+    }
+    return past;
 }
 
 // A source that fails the test when it is asked for a draw.
@@ -162,6 +173,93 @@ private slots:
         broken.removeIf([](const QString &l) { return l.startsWith(QLatin1String("same partner")); });
         QCOMPARE(Described(BrokenRules(rules, p.name, p.sex)), broken);
         QCOMPARE(RulesStatusText(SeatRules(), p.name, p.sex), QString());
+    }
+
+    // The rules of the record: who may not sit where now, given the last
+    // seating (and the earlier ones for new partners).
+    void recordRules_data()
+    {
+        QTest::addColumn<QString>("rules"); // the rules file's lines after the header
+        QTest::addColumn<QStringList>("past");
+        QTest::addColumn<QStringList>("seating");
+        QTest::addColumn<QStringList>("fixed");
+        QTest::addColumn<QStringList>("broken");
+        const QStringList none;
+        const QString last = QStringLiteral("1:a/1 2:b/2 41:c/1 49:d/2 56:e/1");
+        QTest::newRow("back row: from the back row into it again")
+            << "NOT-BACK,1" << QStringList{last} << QStringList{"1:a/1", "2:b/2", "41:c/1", "50:d/2", "9:e/1"} << none
+            << QStringList{"back again d@50"};
+        QTest::newRow("back row: row 6 is not the back row")
+            << "NOT-BACK,1" << QStringList{last} << QStringList{"49:a/1", "2:b/2", "41:c/1", "42:d/2", "9:e/1"} << none
+            << QStringList{};
+        QTest::newRow("two back rows: row 6 into row 7 and row 7 into row 6")
+            << "NOT-BACK,2" << QStringList{last} << QStringList{"1:a/1", "2:b/2", "55:c/1", "42:d/2", "9:e/1"} << none
+            << QStringList{"back again c@55", "back again d@42"};
+        QTest::newRow("three back rows: row 4 is not among them")
+            << "NOT-BACK,3" << QStringList{last} << QStringList{"1:a/1", "2:b/2", "25:c/1", "26:d/2", "32:e/1"} << none
+            << QStringList{};
+        QTest::newRow("back row: fixed there by the teacher")
+            << "NOT-BACK,1" << QStringList{last} << QStringList{"1:a/1", "2:b/2", "41:c/1", "49:d/2", "9:e/1"}
+            << QStringList{"49"} << QStringList{};
+        QTest::newRow("same seat: two keep theirs")
+            << "NOT-SAME-SEAT,1" << QStringList{last} << QStringList{"2:a/1", "1:b/2", "41:c/1", "50:d/2", "56:e/1"}
+            << none << QStringList{"same seat c@41", "same seat e@56"};
+        QTest::newRow("same seat: a fixed seat is kept")
+            << "NOT-SAME-SEAT,1" << QStringList{last} << QStringList{"2:a/1", "1:b/2", "41:c/1", "50:d/2", "55:e/1"}
+            << QStringList{"41"} << QStringList{};
+        QTest::newRow("same seat: the same name with another sex is somebody else")
+            << "NOT-SAME-SEAT,1" << QStringList{last} << QStringList{"1:a/2", "2:b/1", "41:x/1", "49:y/2", "56:z/1"}
+            << none << QStringList{};
+        QTest::newRow("no record: nothing to break")
+            << "NOT-SAME-SEAT,1\r\nNOT-BACK,3" << none << QStringList{"1:a/1", "2:b/2", "41:c/1", "49:d/2"} << none
+            << QStringList{};
+        QTest::newRow("both rules: who sat in the back and keeps the seat breaks both")
+            << "NOT-SAME-SEAT,1\r\nNOT-BACK,1" << QStringList{last}
+            << QStringList{"1:b/2", "2:a/1", "41:c/1", "49:d/2", "50:e/1"} << none
+            << QStringList{"same seat c@41", "back again d@49", "same seat d@49", "back again e@50"};
+        // New partners over the last seatings: the remembered partners are
+        // the newest; a newest record seating with the same pairs is that one.
+        const QStringList three{"1:a/1 2:b/2 3:c/1 4:d/2", "1:a/1 2:c/1 3:b/2 4:d/2", "1:a/1 2:d/2 3:b/2 4:c/1"};
+        const QString lastAB = QStringLiteral("NEW-PARTNERS,1\r\nLAST,\"a\",1,\"b\",2\r\nLAST,\"c\",1,\"d\",2");
+        QTest::newRow("partners: one seating is the remembered one")
+            << lastAB << three << QStringList{"1:a/1", "2:c/1", "3:b/2", "4:d/2"} << none << QStringList{};
+        QTest::newRow("partners: two seatings")
+            << lastAB + "\r\nPARTNER-RUNS,2" << three << QStringList{"1:a/1", "2:c/1", "3:b/2", "4:d/2"} << none
+            << QStringList{"same partner a@1 c@2", "same partner b@3 d@4"};
+        QTest::newRow("partners: two seatings, the third is not read")
+            << lastAB + "\r\nPARTNER-RUNS,2" << three << QStringList{"1:a/1", "2:d/2", "3:b/2", "4:c/1"} << none
+            << QStringList{};
+        QTest::newRow("partners: three seatings")
+            << lastAB + "\r\nPARTNER-RUNS,3" << three << QStringList{"1:a/1", "2:d/2", "3:b/2", "4:c/1"} << none
+            << QStringList{"same partner a@1 d@2", "same partner b@3 c@4"};
+        QTest::newRow("partners: a record newer than the remembered pairs counts after them")
+            << "NEW-PARTNERS,1\r\nLAST,\"a\",1,\"d\",2\r\nPARTNER-RUNS,2" << three
+            << QStringList{"1:a/1", "2:b/2", "3:c/1", "4:d/2"} << none
+            << QStringList{"same partner a@1 b@2", "same partner c@3 d@4"};
+        QTest::newRow("partners: nothing remembered, the record alone")
+            << "NEW-PARTNERS,1\r\nPARTNER-RUNS,5" << three << QStringList{"1:b/2", "2:c/1", "3:a/1", "4:d/2"} << none
+            << QStringList{"same partner a@3 d@4", "same partner b@1 c@2"};
+        QTest::newRow("partners: without the tick no rule")
+            << "PARTNER-RUNS,5" << three << QStringList{"1:a/1", "2:b/2", "3:c/1", "4:d/2"} << none << QStringList{};
+        QTest::newRow("partners: two members fixed at one desk")
+            << lastAB + "\r\nPARTNER-RUNS,2" << three << QStringList{"1:a/1", "2:c/1", "3:b/2", "4:d/2"}
+            << QStringList{"1", "2"} << QStringList{"same partner b@3 d@4"};
+    }
+    void recordRules()
+    {
+        QFETCH(QString, rules);
+        QFETCH(QStringList, past);
+        QFETCH(QStringList, seating);
+        QFETCH(QStringList, fixed);
+        QFETCH(QStringList, broken);
+        RulesRead read = ParseRulesText(QStringLiteral("POTORAN-RULES,1\r\n") + rules + QStringLiteral("\r\n"));
+        QVERIFY(read.ok());
+        read.rules.past = Pasts(past);
+        Plan p = Seated(seating);
+        for (const QString &s : fixed)
+            p.cond[s.toInt()] = p.name[s.toInt()];
+        const SeatConditions conditions(p.cond, {});
+        QCOMPARE(Described(BrokenRules(read.rules, p.name, p.sex, &conditions)), broken);
     }
 
     // A member renamed or removed (or whose sex changed) drops out of every
@@ -284,6 +382,17 @@ private slots:
         QTest::newRow("text after a quote") << head + "FRONT,\"a\"x,1\r\n" << NotRules << 2;
         QTest::newRow("a field too many") << head + "LAST,\"a\",1,\"b\",2,3\r\n" << NotRules << 2;
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1A\n\0\0", 10) << NotRules << 1;
+        QTest::newRow("rules of the record") << head + "PARTNER-RUNS,5\r\nNOT-BACK,3\r\nNOT-SAME-SEAT,0\r\n"
+                                             << Ok << 0;
+        QTest::newRow("no back rows") << head + "NOT-BACK,0\r\n" << NotRules << 2;
+        QTest::newRow("four back rows") << head + "NOT-BACK,4\r\n" << NotRules << 2;
+        QTest::newRow("back rows twice") << head + "NOT-BACK,1\r\nNOT-BACK,2\r\n" << NotRules << 3;
+        QTest::newRow("same seat 2") << head + "NOT-SAME-SEAT,2\r\n" << NotRules << 2;
+        QTest::newRow("same seat on and off") << head + "NOT-SAME-SEAT,1\r\nNOT-SAME-SEAT,0\r\n" << NotRules << 3;
+        QTest::newRow("six seatings of partners") << head + "PARTNER-RUNS,6\r\n" << NotRules << 2;
+        QTest::newRow("no seating of partners") << head + "PARTNER-RUNS,0\r\n" << NotRules << 2;
+        QTest::newRow("seatings of partners twice") << head + "PARTNER-RUNS,2\r\nPARTNER-RUNS,3\r\n" << NotRules << 3;
+        QTest::newRow("seatings of partners quoted") << head + "PARTNER-RUNS,\"2\"\r\n" << NotRules << 2;
     }
     void reading()
     {
@@ -326,6 +435,52 @@ private slots:
                  QByteArray(
                      "POTORAN-RULES,1\r\nFRONT-ROWS,2\r\nNEW-PARTNERS,1\r\nAPART,DESK,\"a\",1,\"b\",2\r\n"
                      "APART,NEAR,\"a\",1,\"b\",2\r\nFRONT,\"c\",1\r\nLAST,\"a\",1,\"c\",1\r\nDROPPED,\"x\"\r\n"));
+    }
+
+    // The rules of the record add their lines only while they are on, and
+    // read back as set; repeated, they read as one.
+    void recordRuleLines()
+    {
+        SeatRules rules;
+        rules.front = {Boy("a")};
+        rules.partnerRuns = 4; // without the new-partners tick no rule, and not kept
+        Folder f;
+        QVERIFY(WriteRulesFile(f.rules(), rules).ok);
+        QCOMPARE(FileBytes(f.rules()),
+                 QByteArray("POTORAN-RULES,1\r\nFRONT-ROWS,1\r\nNEW-PARTNERS,0\r\nFRONT,\"a\",1\r\n"));
+        QCOMPARE(ReadRulesFile(f.rules()).rules.partnerRuns, MinPartnerRuns);
+
+        rules.newPartners = true;
+        rules.notBackAgain = true;
+        rules.backRows = 2;
+        rules.notSameSeat = true;
+        const QByteArray expected = "POTORAN-RULES,1\r\nFRONT-ROWS,1\r\nNEW-PARTNERS,1\r\nPARTNER-RUNS,4\r\n"
+                                    "NOT-BACK,2\r\nNOT-SAME-SEAT,1\r\nFRONT,\"a\",1\r\n";
+        QVERIFY(WriteRulesFile(f.rules(), rules).ok);
+        QCOMPARE(FileBytes(f.rules()), expected);
+        QCOMPARE(ReadRulesFile(f.rules()).rules, rules);
+
+        // A rule of the record alone is a rule: the rules window keeps the file.
+        SeatRules sameSeat;
+        sameSeat.notSameSeat = true;
+        QVERIFY(HasRules(sameSeat));
+        QVERIFY(SaveRules(f.roster(), sameSeat).ok);
+        QCOMPARE(FileBytes(f.rules()),
+                 QByteArray("POTORAN-RULES,1\r\nFRONT-ROWS,1\r\nNEW-PARTNERS,0\r\nNOT-SAME-SEAT,1\r\n"));
+        SeatRules back;
+        back.notBackAgain = true;
+        QVERIFY(HasRules(back));
+        SeatRules runs;
+        runs.partnerRuns = 5;
+        QVERIFY(!HasRules(runs));
+
+        QVERIFY(WriteBytes(f.rules(), "POTORAN-RULES,1\r\nNOT-BACK,3\r\nPARTNER-RUNS,2\r\nNOT-SAME-SEAT,1\r\n"
+                                      "NEW-PARTNERS,1\r\nNOT-BACK,3\r\nPARTNER-RUNS,2\r\nNOT-SAME-SEAT,1\r\n"));
+        const RulesRead read = ReadRulesFile(f.rules());
+        QVERIFY(read.ok());
+        QVERIFY(WriteRulesFile(f.rules(), read.rules).ok);
+        QCOMPARE(FileBytes(f.rules()), QByteArray("POTORAN-RULES,1\r\nFRONT-ROWS,1\r\nNEW-PARTNERS,1\r\n"
+                                                  "PARTNER-RUNS,2\r\nNOT-BACK,3\r\nNOT-SAME-SEAT,1\r\n"));
     }
 
     void unreadableFiles()
@@ -464,7 +619,9 @@ private slots:
         QTest::addColumn<QStringList>("seating");
         QTest::addColumn<QStringList>("fixed"); // seats of fixed members
         QTest::addColumn<bool>("bySex");
-        QTest::addColumn<QString>("rules"); // the rules file's lines after the header
+        // The rules file's lines after the header; a line "PAST seat:name/sex ..."
+        // is a seating of the record instead, the newest first.
+        QTest::addColumn<QString>("rules");
         QTest::addColumn<QString>("message");
         const QString review = QStringLiteral("座席の指定か席替えルールを見直して下さい。　");
         QTest::newRow("a front member fixed in row 2")
@@ -519,6 +676,47 @@ private slots:
                    "席替えルールをすべて満たす座席の組み合わせがありません。　次のルールは同時には満たせません。　"
                    "\n・「a」と「b」：前回の隣の人とは別にする\n・「b」：前から 1 列目までに座る\n")
                    + review;
+        // c is fixed on seat 41: a and b, both in the back row last time,
+        // have only the back row's seats 49 and 50. Either rule alone stands
+        // in the way, so only the last one tried is named.
+        QTest::newRow("the back row again")
+            << QStringList{"49:a/1", "50:b/1", "41:c/1"} << QStringList{"41"} << false
+            << "NOT-BACK,1\r\nPAST 49:a/1 50:b/1 41:c/1"
+            << QStringLiteral(
+                   "席替えルールをすべて満たす座席の組み合わせがありません。　次のルールは同時には満たせません。　"
+                   "\n・「b」：前回 後ろから 1 列目までにいたので、後ろにしない\n")
+                   + review;
+        // The only seat a can have is the one it had.
+        QTest::newRow("the same seat, the others fixed")
+            << QStringList{"1:a/1", "2:b/1", "3:c/2"} << QStringList{"2", "3"} << false
+            << "NOT-SAME-SEAT,1\r\nPAST 1:a/1 2:b/1 3:c/2"
+            << QStringLiteral(
+                   "席替えルールをすべて満たす座席の組み合わせがありません。　次のルールは同時には満たせません。　"
+                   "\n・「a」：前回と同じ座席 1 にしない\n")
+                   + review;
+        // Four members on two desks have had every pairing in the last
+        // three seatings.
+        QTest::newRow("partners of the last three seatings")
+            << QStringList{"1:a/1", "2:b/1", "3:c/1", "4:d/1"} << QStringList{} << false
+            << "NEW-PARTNERS,1\r\nPARTNER-RUNS,3\r\nPAST 1:a/1 2:b/1 3:c/1 4:d/1\r\n"
+               "PAST 1:a/1 2:c/1 3:b/1 4:d/1\r\nPAST 1:a/1 2:d/1 3:b/1 4:c/1"
+            << QStringLiteral(
+                   "席替えルールをすべて満たす座席の組み合わせがありません。　次のルールは同時には満たせません。　"
+                   "\n・「c」と「d」：過去 3 回の隣の人とは別にする\n・「b」と「d」：過去 3 回の隣の人とは別にする"
+                   "\n・「b」と「c」：過去 3 回の隣の人とは別にする\n")
+                   + review;
+        // Three in the back row last time, the back two rows kept from them,
+        // and rows 1 to 5 hold two seats only; a and b keeping theirs is no
+        // part of it.
+        QTest::newRow("three from the back, two seats in front")
+            << QStringList{"1:a/1", "2:b/1", "49:c/1", "50:d/1", "51:e/1"} << QStringList{} << false
+            << "NOT-BACK,2\r\nNOT-SAME-SEAT,1\r\nPAST 1:a/1 2:b/1 49:c/1 50:d/1 51:e/1"
+            << QStringLiteral(
+                   "席替えルールをすべて満たす座席の組み合わせがありません。　次のルールは同時には満たせません。　"
+                   "\n・「c」：前回 後ろから 2 列目までにいたので、後ろにしない"
+                   "\n・「d」：前回 後ろから 2 列目までにいたので、後ろにしない"
+                   "\n・「e」：前回 後ろから 2 列目までにいたので、後ろにしない\n")
+                   + review;
     }
     void impossibleRules()
     {
@@ -530,8 +728,16 @@ private slots:
         Plan p = Seated(seating);
         for (const QString &s : fixed)
             p.cond[s.toInt()] = p.name[s.toInt()];
-        const RulesRead read = ParseRulesText(QStringLiteral("POTORAN-RULES,1\r\n") + rules + QStringLiteral("\r\n"));
+        QStringList lines = rules.split(QStringLiteral("\r\n"));
+        QStringList past;
+        for (const QString &line : lines)
+            if (line.startsWith(QLatin1String("PAST ")))
+                past << line.mid(5);
+        lines.removeIf([](const QString &line) { return line.startsWith(QLatin1String("PAST ")); });
+        RulesRead read = ParseRulesText(QStringLiteral("POTORAN-RULES,1\r\n") + lines.join(QStringLiteral("\r\n"))
+                                        + QStringLiteral("\r\n"));
         QVERIFY(read.ok());
+        read.rules.past = Pasts(past);
         const QStringList before = SeatsOf(p.name, p.sex);
         SeededSource source;
         source.seed(8);
