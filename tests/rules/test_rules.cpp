@@ -981,6 +981,120 @@ private slots:
         QVERIFY(methods.contains(int(MeetMethod::Drawn)));
     }
 
+    // The rules of the record over many seeded draws of random classes, with
+    // a record of earlier seatings of the same class: either the rules are
+    // refused (never for want of search) and the seating stays as drawn, or,
+    // checked here seat by seat, nobody who sat in the back rows last time
+    // sits there now, nobody keeps the last seat, no desk partners of the last
+    // seatings sit together again, except members on seats fixed for them.
+    void recordRulesKeptOverManyRuns()
+    {
+        QRandomGenerator gen(2701);
+        SeededSource source;
+        source.seed(2701);
+        int met = 0, refused = 0;
+        QSet<int> methods;
+        for (int iter = 0; iter < 1200; ++iter) {
+            const int n = 2 + int(gen.bounded(55));
+            Roster roster;
+            roster.count = qint16(n);
+            for (int i = 1; i <= n; ++i) {
+                roster.name[i] = QStringLiteral("m%1").arg(i);
+                roster.sex[i] = qint16(1 + gen.bounded(2));
+            }
+            AssignOptions options;
+            options.clm1 = gen.bounded(3) == 0 ? "1" : "0";
+            options.clm2 = gen.bounded(2) ? "1" : "0";
+            options.clm22 = gen.bounded(2) ? "1" : "0";
+            Conditions c;
+            for (int k = int(gen.bounded(56 - n + 1)); k > 0; --k)
+                c.name[1 + gen.bounded(56)] = QStringLiteral("-");
+            for (int k = int(gen.bounded(3)); k > 0; --k) {
+                const int m = 1 + int(gen.bounded(n));
+                const int s = 1 + int(gen.bounded(56));
+                bool already = false;
+                for (int t = 1; t <= 56; ++t)
+                    already = already || c.name[t] == roster.name[m];
+                if (!already && c.name[s].isEmpty() && options.clm1 != "1") {
+                    c.name[s] = roster.name[m];
+                    c.sex[s] = roster.sex[m];
+                }
+            }
+            if (CheckConditionsAgainstRoster(roster, c))
+                continue;
+            SeatRules rules;
+            rules.notBackAgain = gen.bounded(2);
+            rules.backRows = 1 + int(gen.bounded(3));
+            rules.notSameSeat = gen.bounded(2);
+            rules.newPartners = gen.bounded(2);
+            rules.partnerRuns = 1 + int(gen.bounded(5));
+            if (gen.bounded(3) == 0)
+                rules.front.append({roster.name[1], roster.sex[1]});
+            // The record: the class drawn as it is, a few times over.
+            for (int k = 1 + int(gen.bounded(5)); k > 0; --k) {
+                const AssignResult earlier = AssignSeats(roster, c, options, source);
+                QVERIFY(earlier.ok);
+                rules.past.append({earlier.seating.name, earlier.seating.sex});
+            }
+            if (gen.bounded(2))
+                rules.lastPartners = DeskPartnersOf(rules.past[0].name, rules.past[0].sex);
+
+            const AssignResult plain = AssignSeats(roster, c, options, source);
+            QVERIFY(plain.ok);
+            Seating s = plain.seating;
+            const SeatConditions conditions(c);
+            const MeetOutcome out = MeetRules(rules, {conditions, options.patternRuns()}, s.name, s.sex, source);
+            if (out.problem) {
+                ++refused;
+                QVERIFY(out.problem.kind != ProblemKind::NotFound);
+                QCOMPARE(SeatsOf(s.name, s.sex), SeatsOf(plain.seating.name, plain.seating.sex));
+                continue;
+            }
+            ++met;
+            methods.insert(int(out.method));
+            QHash<QString, int> seatNow;
+            for (int seat = 1; seat <= 56; ++seat)
+                if (!s.name[seat].isEmpty())
+                    seatNow.insert(s.name[seat], seat);
+            const PastSeating &last = rules.past[0];
+            for (int seat = 1; seat <= 56; ++seat) {
+                if (last.name[seat].isEmpty())
+                    continue;
+                const int now = seatNow.value(last.name[seat]);
+                if (conditions.isFixed(now))
+                    continue;
+                const QString where =
+                    QStringLiteral("%1: %2 from %3 to %4").arg(iter).arg(last.name[seat]).arg(seat).arg(now);
+                if (rules.notSameSeat)
+                    QVERIFY2(now != seat, qPrintable(where));
+                if (rules.notBackAgain && SeatPlan::Row(seat) > 7 - rules.backRows)
+                    QVERIFY2(SeatPlan::Row(now) <= 7 - rules.backRows, qPrintable(where));
+            }
+            if (rules.newPartners) {
+                // The remembered partners are those of the record's last
+                // seating or none: the last partnerRuns seatings of the record.
+                QList<Partners> pairs = rules.lastPartners;
+                for (int k = 0; rules.partnerRuns > 1 && k < rules.partnerRuns && k < rules.past.size(); ++k)
+                    pairs += DeskPartnersOf(rules.past[k].name, rules.past[k].sex);
+                for (int seat = 1; seat < 56; seat += 2) {
+                    if (s.name[seat].isEmpty() || s.name[seat + 1].isEmpty()
+                        || (conditions.isFixed(seat) && conditions.isFixed(seat + 1)))
+                        continue;
+                    const Member a{s.name[seat], s.sex[seat]};
+                    const Member b{s.name[seat + 1], s.sex[seat + 1]};
+                    QVERIFY2(!pairs.contains(Partners{a, b}) && !pairs.contains(Partners{b, a}),
+                             qPrintable(QStringLiteral("%1: %2 and %3").arg(iter).arg(a.name, b.name)));
+                }
+            }
+            QVERIFY2(BrokenRules(rules, s.name, s.sex, &conditions).isEmpty(), qPrintable(QString::number(iter)));
+        }
+        qInfo("%d met, %d refused", met, refused);
+        QVERIFY(met > 500);
+        QVERIFY(refused > 0);
+        QVERIFY(methods.contains(int(MeetMethod::Kept)));
+        QVERIFY(methods.contains(int(MeetMethod::Drawn)));
+    }
+
     // Every seating that meets the rules is equally likely, also where single
     // exchanges of two members do not lead from one such seating to every
     // other (rings of members kept from being neighbours split them into
@@ -997,6 +1111,7 @@ private slots:
         QTest::addColumn<int>("valid");  // seatings that meet the rules
         QTest::addColumn<int>("groups"); // of them, joined by single exchanges
         QTest::addColumn<int>("method");
+        QTest::addColumn<QList<int>>("last"); // a, b, c, ... on these seats in the record's last seating
         const QString pairs = QStringLiteral("APART,NEAR,\"a\",1,\"b\",1\r\nAPART,DESK,\"c\",1,\"d\",1\r\n"
                                              "APART,DESK,\"a\",1,\"e\",1");
         const QString ring6 = QStringLiteral(
@@ -1014,12 +1129,29 @@ private slots:
             QString rules;
             int valid;
             int groups;
+            QList<int> last = {};
         } cases[] = {
             {"three pairs", row1, pairs, 320, 1},
             {"a ring of six", row1, ring6, 60, 6},
             {"a ring of four and the front row", twoRows, ring4, 112, 5},
             {"a ring of four, the front row and a desk", twoRowsWide,
              ring4 + QStringLiteral("\r\nAPART,DESK,\"e\",1,\"f\",1"), 272, 3},
+            // The rules of the record: a and b sat in the back row, everybody
+            // keeps off the seat of the last seating.
+            {"the back row and the same seat",
+             {41, 42, 43, 44, 49, 50},
+             QStringLiteral("NOT-BACK,1\r\nNOT-SAME-SEAT,1\r\nAPART,NEAR,\"a\",1,\"b\",1"),
+             84,
+             1,
+             {49, 50, 41, 42, 43, 44}},
+            {"a ring of six, nobody on the same seat", row1, ring6 + QStringLiteral("\r\nNOT-SAME-SEAT,1"), 18, 9,
+             row1},
+            {"three pairs and the partners of the record",
+             row1,
+             pairs + QStringLiteral("\r\nNEW-PARTNERS,1\r\nPARTNER-RUNS,2"),
+             160,
+             1,
+             {1, 3, 2, 5, 4, 6}},
         };
         const struct {
             const char *name;
@@ -1030,7 +1162,7 @@ private slots:
         for (const auto &c : cases)
             for (const auto &m : methods)
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(c.name), QLatin1String(m.name))))
-                    << c.seats << c.rules << c.valid << c.groups << int(m.method);
+                    << c.seats << c.rules << c.valid << c.groups << int(m.method) << c.last;
     }
     void everySeatingThatMeetsTheRulesEquallyLikely()
     {
@@ -1039,12 +1171,21 @@ private slots:
         QFETCH(int, valid);
         QFETCH(int, groups);
         QFETCH(int, method);
-        const RulesRead read = ParseRulesText(QStringLiteral("POTORAN-RULES,1\r\n") + rules + QStringLiteral("\r\n"));
+        QFETCH(QList<int>, last);
+        RulesRead read = ParseRulesText(QStringLiteral("POTORAN-RULES,1\r\n") + rules + QStringLiteral("\r\n"));
         QVERIFY(read.ok());
         const int n = int(seats.size());
         QStringList names;
         for (int i = 0; i < n; ++i)
             names << QString(QChar(u'a' + i));
+        if (!last.isEmpty()) {
+            PastSeating past;
+            for (int i = 0; i < n; ++i) {
+                past.name[last[i]] = names[i];
+                past.sex[last[i]] = 1;
+            }
+            read.rules.past = {past};
+        }
         Plan start;
         for (int i = 0; i < n; ++i) {
             start.name[seats[i]] = names[i];
