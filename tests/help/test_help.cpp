@@ -215,6 +215,22 @@ private slots:
                                              "このルールから外します")));
         QVERIFY(page.contains(QStringLiteral("保存した席の隣どうしを覚え直します")));
     }
+
+    // The rules window's page tells what the rules of the record read and
+    // whom they leave out.
+    void rulesPageOnTheRecord()
+    {
+        QByteArray html;
+        QVERIFY(ReadBytes(QStringLiteral(":/help/rules.html"), html));
+        const QString page = QString::fromUtf8(html);
+        QVERIFY(page.contains(
+            QStringLiteral("名簿の「席替えの記録」（保存した席替えの結果）の最後の席替えを「前回」として使います。")));
+        QVERIFY(page.contains(QStringLiteral("<b>前回 後ろの席の人は後ろにしない</b>")));
+        QVERIFY(page.contains(QStringLiteral("<b>同じ席にしない</b>…前回と同じ座席には、誰も座りません。")));
+        QVERIFY(page.contains(QStringLiteral(
+            "座席指定でその席に決めた人は、先生がその席を選んだものとして、これらのルールから外します。")));
+        QVERIFY(page.contains(QStringLiteral("「さかのぼる回数」で 2〜5 を選ぶと")));
+    }
 };
 
 QTEST_MAIN(TestHelp)

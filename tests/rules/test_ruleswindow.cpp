@@ -33,6 +33,14 @@ QStringList Items(const QListWidget *list)
     return out;
 }
 
+QStringList Items(const QComboBox *chooser)
+{
+    QStringList out;
+    for (int i = 0; i < chooser->count(); ++i)
+        out << chooser->itemText(i);
+    return out;
+}
+
 QStringList Ticked(const QListWidget *list)
 {
     QStringList out;
@@ -80,7 +88,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.objectName(), QStringLiteral("RULES"));
         QCOMPARE(w.windowTitle(), QStringLiteral("席替えルール"));
-        QCOMPARE(w.size(), QSize(680, 480));
+        QCOMPARE(w.size(), QSize(680, 528));
         QCOMPARE(Items(w.pairList()), QStringList{QStringLiteral("「山田」と「佐藤」：隣の席にしない")});
         QCOMPARE(Items(w.frontList()), (QStringList{"山田", "佐藤", "鈴木", "高橋", "田中"}));
         QCOMPARE(Ticked(w.frontList()), QStringList{QStringLiteral("高橋")});
@@ -96,8 +104,9 @@ private slots:
              std::initializer_list<QWidget *>{w.memberChooser(0), w.memberChooser(1), w.kindButton(Rules::Apart::Desk),
                                               w.kindButton(Rules::Apart::Neighbours), w.addButton(), w.removeButton(),
                                               w.pairList(), w.rowsChooser(), w.findBox(), w.frontList(),
-                                              w.newPartnersTick(), w.notesBox(), w.okButton(), w.cancelButton(),
-                                              w.helpButton()}) {
+                                              w.newPartnersTick(), w.partnerRunsChooser(), w.notBackTick(),
+                                              w.backRowsChooser(), w.notSameSeatTick(), w.notesBox(), w.okButton(),
+                                              w.cancelButton(), w.helpButton()}) {
             QVERIFY2(!c->objectName().isEmpty(), c->metaObject()->className());
             QVERIFY2(!c->accessibleName().isEmpty(), qPrintable(c->objectName()));
         }
@@ -108,7 +117,7 @@ private slots:
         RulesWindow plain(t.ctx, t.path(QStringLiteral("1NEN.MEM")), Class, Rules::SeatRules());
         plain.show();
         QVERIFY(!plain.notesBox()->isVisible());
-        QCOMPARE(plain.size(), QSize(680, 402));
+        QCOMPARE(plain.size(), QSize(680, 450));
         QVERIFY(!plain.removeButton()->isEnabled());
     }
 
@@ -134,6 +143,10 @@ private slots:
                     {'F', w.rowsChooser()},
                     {'S', w.findBox()},
                     {'N', w.newPartnersTick()},
+                    {'K', w.partnerRunsChooser()},
+                    {'B', w.notBackTick()},
+                    {'U', w.backRowsChooser()},
+                    {'O', w.notSameSeatTick()},
                     {'L', w.notesBox()},
                     {'P', w.pairList()},
                     {'Z', w.frontList()}};
@@ -144,6 +157,8 @@ private slots:
         // A button's key presses it as a click would (shown pressed for a moment).
         QTRY_VERIFY(w.kindButton(Rules::Apart::Desk)->isChecked());
         QTRY_VERIFY(w.newPartnersTick()->isChecked());
+        QTRY_VERIFY(w.notBackTick()->isChecked());
+        QTRY_VERIFY(w.notSameSeatTick()->isChecked());
         QTest::keyClick(&w, Qt::Key_A, Qt::AltModifier);
         QTRY_COMPARE(Items(w.pairList()), QStringList{QStringLiteral("「山田」と「佐藤」：隣の席にしない")});
         QTest::keyClick(&w, Qt::Key_R, Qt::AltModifier);
@@ -156,6 +171,56 @@ private slots:
         QVERIFY(add->actionInterface());
         QCOMPARE(add->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
                  QStringList{QStringLiteral("Alt+A")});
+    }
+
+    // The rules of the record: each off as the window opens on rules
+    // without them, the counts at 1; set, they open as set, the Tab key
+    // walks them after new partners, the reader names each with its key,
+    // and OK writes their lines.
+    void recordRules()
+    {
+        TestContext t;
+        RulesWindow plain(t.ctx, t.path(QStringLiteral("1NEN.MEM")), Class, Rules::SeatRules());
+        QVERIFY(!plain.notBackTick()->isChecked());
+        QVERIFY(!plain.notSameSeatTick()->isChecked());
+        QCOMPARE(plain.partnerRunsChooser()->currentText(), QStringLiteral("1"));
+        QCOMPARE(plain.backRowsChooser()->currentText(), QStringLiteral("1"));
+        QCOMPARE(Items(plain.partnerRunsChooser()), (QStringList{"1", "2", "3", "4", "5"}));
+        QCOMPARE(Items(plain.backRowsChooser()), (QStringList{"1", "2", "3"}));
+        QCOMPARE(plain.rules(), Rules::SeatRules());
+
+        Rules::SeatRules rules;
+        rules.newPartners = true;
+        rules.partnerRuns = 3;
+        rules.notBackAgain = true;
+        rules.backRows = 2;
+        rules.notSameSeat = true;
+        RulesWindow w(t.ctx, t.path(QStringLiteral("1NEN.MEM")), Class, rules);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(w.rules(), rules);
+        QCOMPARE(w.notBackTick()->text(), QStringLiteral("前回 後ろの席の人は後ろにしない(&B)"));
+        QCOMPARE(w.notSameSeatTick()->text(), QStringLiteral("同じ席にしない(&O)"));
+        QCOMPARE(w.partnerRunsChooser()->accessibleName(), QStringLiteral("隣の人をさかのぼる席替えの回数(K)"));
+        QCOMPARE(w.backRowsChooser()->accessibleName(), QStringLiteral("後ろの席の列の数(U)"));
+        QCOMPARE(w.notBackTick()->accessibleName(), QStringLiteral("前回 後ろの席の人は後ろにしない(B)"));
+        QCOMPARE(w.notSameSeatTick()->accessibleName(), QStringLiteral("同じ席にしない(O)"));
+        w.newPartnersTick()->setFocus(Qt::TabFocusReason);
+        for (QWidget *next : std::initializer_list<QWidget *>{w.partnerRunsChooser(), w.notBackTick(),
+                                                              w.backRowsChooser(), w.notSameSeatTick()}) {
+            QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+            QVERIFY2(w.focusWidget() == next, qPrintable(next->objectName()));
+        }
+        // Chosen from the keyboard.
+        w.backRowsChooser()->setFocus();
+        QTest::keyClick(w.backRowsChooser(), Qt::Key_Down);
+        QCOMPARE(w.rules().backRows, 3);
+        t.dialogs.answerOk();
+        w.okButton()->click();
+        QCOMPARE(FileBytes(t.path(QStringLiteral("1NEN.MEM.RUL"))),
+                 QByteArray("POTORAN-RULES,1\r\nFRONT-ROWS,1\r\nNEW-PARTNERS,1\r\nPARTNER-RUNS,3\r\n"
+                            "NOT-BACK,3\r\nNOT-SAME-SEAT,1\r\n"));
     }
 
     // The front list as a screen reader walks it: each member a checkable

@@ -135,15 +135,48 @@ RulesWindow::RulesWindow(AppContext &ctx, const QString &rosterPath, const QList
     }
 
     newPartners_ = Place(new QCheckBox(QStringLiteral("前回の隣の人とは別にする(&N)"), this), QStringLiteral("Check1"),
-                         240, 5010, 6120, 300);
+                         240, 5010, 3600, 300);
     newPartners_->setChecked(rules.newPartners);
     newPartners_->setAccessibleName(QStringLiteral("前回の隣の人とは別にする(N)"));
+    // How many seatings back new partners reaches: 1 is the last one only.
+    QLabel *runsLabel = MakeLabel(this, QStringLiteral("Label6(0)"), QStringLiteral("さかのぼる回数(&K)"), 3960, 5040,
+                                  1560);
+    partnerRuns_ = Place(new QComboBox(this), QStringLiteral("Combo3"), 5520, 5010, 720, 330);
+    runsLabel->setBuddy(partnerRuns_);
+    for (int n = Rules::MinPartnerRuns; n <= Rules::MaxPartnerRuns; ++n)
+        partnerRuns_->addItem(QString::number(n), n);
+    partnerRuns_->setCurrentIndex(std::clamp(rules.partnerRuns, Rules::MinPartnerRuns, Rules::MaxPartnerRuns)
+                                  - Rules::MinPartnerRuns);
+    partnerRuns_->setAccessibleName(QStringLiteral("隣の人をさかのぼる席替えの回数(K)"));
+    partnerRuns_->setToolTip(QStringLiteral(" さかのぼる回数 "));
+    MakeLabel(this, QStringLiteral("Label6(1)"), QStringLiteral("回"), 6330, 5040, 480);
+
+    // The rules that read the record of seatings.
+    notBack_ = Place(new QCheckBox(QStringLiteral("前回 後ろの席の人は後ろにしない(&B)"), this),
+                     QStringLiteral("Check2"), 240, 5370, 3600, 300);
+    notBack_->setChecked(rules.notBackAgain);
+    notBack_->setAccessibleName(QStringLiteral("前回 後ろの席の人は後ろにしない(B)"));
+    QLabel *backLabel = MakeLabel(this, QStringLiteral("Label7(0)"), QStringLiteral("後ろから(&U)"), 3960, 5400, 1560);
+    backRows_ = Place(new QComboBox(this), QStringLiteral("Combo4"), 5520, 5370, 720, 330);
+    backLabel->setBuddy(backRows_);
+    for (int r = Rules::MinBackRows; r <= Rules::MaxBackRows; ++r)
+        backRows_->addItem(QString::number(r), r);
+    backRows_->setCurrentIndex(std::clamp(rules.backRows, Rules::MinBackRows, Rules::MaxBackRows)
+                               - Rules::MinBackRows);
+    backRows_->setAccessibleName(QStringLiteral("後ろの席の列の数(U)"));
+    backRows_->setToolTip(QStringLiteral(" 列の数 "));
+    MakeLabel(this, QStringLiteral("Label7(1)"), QStringLiteral("列目まで"), 6330, 5400, 1200);
+    notSameSeat_ = Place(new QCheckBox(QStringLiteral("同じ席にしない(&O)"), this), QStringLiteral("Check3"), 240,
+                         5730, 3600, 300);
+    notSameSeat_->setChecked(rules.notSameSeat);
+    notSameSeat_->setAccessibleName(QStringLiteral("同じ席にしない(O)"));
+    MakeLabel(this, QStringLiteral("Label8"), QStringLiteral("前回：席替えの記録の最後の席替え"), 3960, 5760, 6000);
 
     // What a change of the roster took out, until the teacher confirms with OK.
     const bool notes = !rules_.dropped.isEmpty();
-    notesLabel_ = MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("名簿の変更で外したルール(&L)"), 240, 5400,
+    notesLabel_ = MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("名簿の変更で外したルール(&L)"), 240, 6120,
                             9720);
-    notes_ = Place(new QPlainTextEdit(this), QStringLiteral("Text2"), 240, 5700, 9720, 720);
+    notes_ = Place(new QPlainTextEdit(this), QStringLiteral("Text2"), 240, 6420, 9720, 720);
     notesLabel_->setBuddy(notes_);
     notes_->setReadOnly(true);
     notes_->setPlainText(rules_.dropped.join(QLatin1Char('\n')));
@@ -151,7 +184,7 @@ RulesWindow::RulesWindow(AppContext &ctx, const QString &rosterPath, const QList
     notesLabel_->setVisible(notes);
     notes_->setVisible(notes);
 
-    const double buttonTop = notes ? 6600 : 5430;
+    const double buttonTop = notes ? 7320 : 6150;
     const QString captions[3] = {QStringLiteral("OK"), QStringLiteral("キャンセル"), QStringLiteral("ヘルプ")};
     // OK is the default button (Enter) and キャンセル answers Esc; the help has its letter.
     const QString shown[3] = {captions[0], captions[1], captions[2] + QStringLiteral("(&H)")};
@@ -190,6 +223,10 @@ Rules::SeatRules RulesWindow::rules() const
     r.front = Rules::FrontInRosterOrder(ticked, roster_);
     r.frontRows = rows_->currentData().toInt();
     r.newPartners = newPartners_->isChecked();
+    r.partnerRuns = partnerRuns_->currentData().toInt();
+    r.notBackAgain = notBack_->isChecked();
+    r.backRows = backRows_->currentData().toInt();
+    r.notSameSeat = notSameSeat_->isChecked();
     return r;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The rules window RULES ("席替えルール"): pairs to keep apart, the members
-// for the front rows and their number of rows, and new desk partners at
-// every seat change. OK saves the rules beside the roster file.
+// for the front rows and their number of rows, new desk partners at every
+// seat change (over how many seatings), and the rules that read the record
+// of seatings: the back rows not again (how many rows) and not the same
+// seat. OK saves the rules beside the roster file.
 
 #include "rules/SeatRules.h"
 
@@ -39,6 +41,10 @@ public:
     QLineEdit *findBox() const { return find_; }
     QListWidget *frontList() const { return front_; }
     QCheckBox *newPartnersTick() const { return newPartners_; }
+    QComboBox *partnerRunsChooser() const { return partnerRuns_; }
+    QCheckBox *notBackTick() const { return notBack_; }
+    QComboBox *backRowsChooser() const { return backRows_; }
+    QCheckBox *notSameSeatTick() const { return notSameSeat_; }
     QPlainTextEdit *notesBox() const { return notes_; }
     QPushButton *okButton() const { return buttons_[0]; }
     QPushButton *cancelButton() const { return buttons_[1]; }
@@ -71,6 +77,10 @@ private:
     QLineEdit *find_ = nullptr;
     QListWidget *front_ = nullptr;
     QCheckBox *newPartners_ = nullptr;
+    QComboBox *partnerRuns_ = nullptr;
+    QCheckBox *notBack_ = nullptr;
+    QComboBox *backRows_ = nullptr;
+    QCheckBox *notSameSeat_ = nullptr;
     QLabel *notesLabel_ = nullptr;
     QPlainTextEdit *notes_ = nullptr;
     std::array<QPushButton *, 3> buttons_{};
