@@ -256,6 +256,43 @@ WriteResult NoteSavedResult(const QString &rosterPath, const QList<Rules::Member
     return WriteRecord(rosterPath, *changed);
 }
 
+QList<Rules::PastSeating> LastSeatings(const QList<Seating> &seatings, int count)
+{
+    QList<Rules::PastSeating> past;
+    for (qsizetype i = seatings.size() - 1; i >= 0 && past.size() < count; --i) {
+        Rules::PastSeating p;
+        for (int s = 1; s <= SeatPlan::SeatCount; ++s) {
+            const ResultSeat &seat = seatings[i].seats[size_t(SeatPlan::ControlIndex(s))];
+            p.name[s] = seat.name;
+            p.sex[s] = ResultFile::CodeOf(seat);
+        }
+        past.append(p);
+    }
+    return past;
+}
+
+bool ReadSeatingsForRules(const QString &rosterPath, Rules::SeatRules &rules, QString *problem)
+{
+    rules.past.clear();
+    const int count = Rules::SeatingsUsed(rules);
+    if (count == 0 || rosterPath.isEmpty())
+        return true;
+    const QString path = RecordFilePath(rosterPath);
+    const RecordRead read = ReadRecordFile(path);
+    if (!read.usable()) {
+        if (problem)
+            *problem = UnreadableRecordText(path, read);
+        return false;
+    }
+    rules.past = LastSeatings(read.seatings, count);
+    return true;
+}
+
+QString UnreadableRecordQuestion(const QString &problem)
+{
+    return problem + QStringLiteral("席替えの記録を使うルールなしで席替えを続けますか？　");
+}
+
 QString UnreadableRecordText(const QString &path, const RecordRead &read)
 {
     QString why;

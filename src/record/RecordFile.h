@@ -111,6 +111,16 @@ std::optional<QList<Seating>> WithSavedResult(QList<Seating> seatings, const QLi
 WriteResult NoteSavedResult(const QString &rosterPath, const QList<Rules::Member> &roster, const QString &file,
                             const ResultSeats &origin, const ResultSeats &saved, const QDateTime &now);
 
+// The last `count` seatings of a record as the rules read them, newest first.
+QList<Rules::PastSeating> LastSeatings(const QList<Seating> &seatings, int count);
+
+// For a run whose rules read the record: the seatings they read, from the
+// roster's record (none when nothing is recorded yet). False when the record
+// cannot be read; *problem then names it.
+bool ReadSeatingsForRules(const QString &rosterPath, Rules::SeatRules &rules, QString *problem);
+// The question a run asks then.
+QString UnreadableRecordQuestion(const QString &problem);
+
 // Why the record cannot be read, naming it; the title of the record's messages.
 QString UnreadableRecordText(const QString &path, const RecordRead &read);
 QString RecordTitle();

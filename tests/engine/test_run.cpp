@@ -3,6 +3,7 @@
 #include "TestContext.h"
 #include "engine/ui/CountdownWindow.h"
 #include "engine/ui/RunCommand.h"
+#include "record/RecordFile.h"
 #include "seating/ui/ConditionsCommands.h"
 #include "seating/ui/ConditionsEditor.h"
 #include "seating/ui/RegistrantList.h"
@@ -431,6 +432,79 @@ private slots:
         }
         QCOMPARE(FileBytes(rulesFile), QByteArray("POTORAN-RULES,1\r\nFRONT-ROWS,1\r\nNEW-PARTNERS,1\r\n"
                                                   "LAST,\"B\",2,\"A\",1\r\n"));
+    }
+
+    // The rules of the record read the roster's record: the check before the
+    // countdown and the run see its last seating. Nobody keeps a seat of it
+    // (B, fixed on seat 3, excepted); with the only other seatings taken
+    // away the rule is refused with the member named; a record that cannot
+    // be read is named and the rule then does nothing when the teacher
+    // answers OK.
+    void runKeepsTheRulesOfTheRecord()
+    {
+        TestContext t;
+        Prepare(t);
+        t.state.RosterInUse = t.path(QStringLiteral("1NEN.MEM"));
+        const QString rulesFile = t.path(QStringLiteral("1NEN.MEM.RUL"));
+        QVERIFY(WriteBytes(rulesFile, "POTORAN-RULES,1\r\nNOT-SAME-SEAT,1\r\n"));
+        Record::Seating last;
+        last.when = QStringLiteral("2027/01/01 08:00");
+        last.file = QStringLiteral("a.RLT");
+        const QStringList names{"A", "", "B", "C", "D"};
+        for (int s = 1; s <= 5; ++s) {
+            last.seats[size_t(s - 1)].name = names[s - 1];
+            last.seats[size_t(s - 1)].flag = names[s - 1] == "B" || names[s - 1] == "D" ? 1 : 0;
+        }
+        last.origin = Record::Mark(last.seats);
+        QVERIFY(Record::WriteRecord(t.state.RosterInUse, {last}).ok);
+        t.ctx.modalHook = [](QWidget &w) { w.close(); };
+        SeededSource src;
+        for (int run = 0; run < 5; ++run) {
+            t.main.enabled.insert(MainCommand::Run);
+            SeatChangeRun(t.ctx, src);
+            QVERIFY(t.dialogs.messages.isEmpty());
+            QCOMPARE(t.state.SeatName[3], QStringLiteral("B"));
+            QVERIFY(t.state.SeatName[1] != QLatin1String("A"));
+            QVERIFY(t.state.SeatName[4] != QLatin1String("C"));
+            QVERIFY(t.state.SeatName[5] != QLatin1String("D"));
+            QCOMPARE(t.state.RulesStatus, QStringLiteral("ルール：すべて満たしています"));
+        }
+
+        // A and C fixed where they sat: D keeps seat 5.
+        t.state.CondName[1] = QStringLiteral("A");
+        t.state.CondSex[1] = 1;
+        t.state.CondName[4] = QStringLiteral("C");
+        t.state.CondSex[4] = 1;
+        const QStringList before = Seats(t.state);
+        t.main.enabled.insert(MainCommand::Run);
+        t.dialogs.answerOk();
+        SeatChangeRun(t.ctx, src);
+        QCOMPARE(t.dialogs.messages.size(), 1);
+        QCOMPARE(t.dialogs.messages[0].text,
+                 QStringLiteral(
+                     "席替えルールをすべて満たす座席の組み合わせがありません。　次のルールは同時には満たせません。　"
+                     "\n・「D」：前回と同じ座席 5 にしない\n座席の指定か席替えルールを見直して下さい。　"));
+        QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("席替えルールの確認"));
+        QCOMPARE(Seats(t.state), before);
+
+        // A record that cannot be read.
+        QVERIFY(WriteBytes(t.path(QStringLiteral("1NEN.MEM.REC")), "POTORAN-RECORD,1\r\nSEATING,x\r\n"));
+        t.dialogs.messages.clear();
+        t.dialogs.answerCancel();
+        SeatChangeRun(t.ctx, src);
+        QCOMPARE(t.dialogs.messages.size(), 1);
+        QCOMPARE(t.dialogs.messages[0].text,
+                 QStringLiteral(
+                     "席替えの記録のﾌｧｲﾙ「1NEN.MEM.REC」を読み込めません（2 行目が席替えの記録として読み取れ"
+                     "ません）。　席替えの記録を使うルールなしで席替えを続けますか？　"));
+        QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("席替えルールの確認"));
+        QCOMPARE(t.dialogs.messages[0].buttons, MsgButtons::OkCancel);
+        QCOMPARE(Seats(t.state), before);
+        t.dialogs.answerOk();
+        SeatChangeRun(t.ctx, src);
+        QCOMPARE(t.dialogs.messages.size(), 2);
+        QCOMPARE(t.state.SeatName[5], QStringLiteral("D"));
+        QCOMPARE(t.state.RulesStatus, QStringLiteral("ルール：すべて満たしています"));
     }
 
     void rulesThatCannotBeMet()

@@ -3,6 +3,7 @@
 #include "engine/SeatAssignment.h"
 #include "engine/ui/CountdownWindow.h"
 #include "platform/Clock.h"
+#include "record/RecordFile.h"
 #include "results/ResultFile.h"
 #include "results/ui/PresentCommands.h"
 #include "results/ui/ResultCommands.h"
@@ -31,16 +32,24 @@ void Refuse(AppContext &ctx, const Rules::RulesProblem &problem)
                         Rules::RulesTitle(), MsgIcon::Error, MsgButtons::Ok);
 }
 
-// The seat rules of the roster in use. A missing rules file means no rules;
-// one that cannot be read is named, and the run goes on without rules only
-// when the teacher answers OK. false: the teacher chose not to go on.
+// The seat rules of the roster in use, with the seatings of its record that
+// they read. A missing rules file means no rules; one that cannot be read
+// is named, and the run goes on without rules only when the teacher answers
+// OK (and so for the record). false: the teacher chose not to go on.
 bool ReadRulesForRun(AppContext &ctx, Rules::RulesRead &read)
 {
     const QString path = Rules::RulesFilePath(ctx.state.RosterInUse);
     read = path.isEmpty() ? Rules::RulesRead() : Rules::ReadRulesFile(path);
-    if (!read.unreadable())
+    if (read.unreadable())
+        return ctx.dialogs.message(ParentOf(ctx), Rules::UnreadableRulesQuestion(path, read), Rules::RulesTitle(),
+                                   MsgIcon::Question, MsgButtons::OkCancel)
+               == MsgResult::Ok;
+    // The rules that read the record get its last seatings; with a record
+    // that cannot be read they do nothing, when the teacher answers OK.
+    QString problem;
+    if (Record::ReadSeatingsForRules(ctx.state.RosterInUse, read.rules, &problem))
         return true;
-    return ctx.dialogs.message(ParentOf(ctx), Rules::UnreadableRulesQuestion(path, read), Rules::RulesTitle(),
+    return ctx.dialogs.message(ParentOf(ctx), Record::UnreadableRecordQuestion(problem), Rules::RulesTitle(),
                                MsgIcon::Question, MsgButtons::OkCancel)
            == MsgResult::Ok;
 }
