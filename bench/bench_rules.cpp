@@ -4,6 +4,9 @@
 // draw as the run makes it, the check the run makes before its countdown,
 // and the same draw forced onto the chain that tight rules fall back on.
 //
+// The same with the rules of the record on: the back two rows not again,
+// not the same seat, and new partners over the last five seatings.
+//
 // Then the hardest rules: a whole run as the program makes it (the check
 // before the countdown, then the draw), for rules fresh draws hardly ever
 // meet, and for rules that cannot be met (the check alone refuses them).
@@ -55,6 +58,60 @@ Rules::SeatRules ClassRules(const Roster &r)
     const AssignResult last = AssignSeats(r, Conditions(), PatternOn(), previous);
     rules.lastPartners = Rules::DeskPartnersOf(last.seating.name, last.seating.sex);
     return rules;
+}
+
+// The record of the last five seatings, newest first, drawn as runs are;
+// the remembered partners those of the newest.
+void AddRecord(Rules::SeatRules &rules, const Roster &r, const AssignOptions &options, int backRows)
+{
+    SeededSource previous;
+    previous.seed(5);
+    rules.past.clear();
+    for (int k = 0; k < Rules::MaxPartnerRuns; ++k) {
+        const AssignResult seating = AssignSeats(r, Conditions(), options, previous);
+        rules.past.append({seating.seating.name, seating.seating.sex});
+    }
+    rules.lastPartners = Rules::DeskPartnersOf(rules.past[0].name, rules.past[0].sex);
+    rules.newPartners = true;
+    rules.partnerRuns = Rules::MaxPartnerRuns;
+    rules.notBackAgain = true;
+    rules.backRows = backRows;
+    rules.notSameSeat = true;
+}
+
+Rules::SeatRules RecordRules(const Roster &r)
+{
+    Rules::SeatRules rules = ClassRules(r);
+    AddRecord(rules, r, PatternOn(), 2);
+    return rules;
+}
+
+void BM_AssignWithRules56_Record(benchmark::State &state)
+{
+    const Roster roster = FullClass();
+    const Rules::SeatRules rules = RecordRules(roster);
+    SeededSource source;
+    source.seed(20070105);
+    double drawn = 0, runs = 0;
+    for (auto _ : state) {
+        AssignResult r = AssignSeats(roster, Conditions(), PatternOn(), source, rules);
+        benchmark::DoNotOptimize(r);
+        if (!r.ok)
+            state.SkipWithError("rules not met");
+        drawn += r.rulesOutcome.method == Rules::MeetMethod::Drawn ? 1 : 0;
+        ++runs;
+    }
+    state.counters["drawn"] = runs > 0 ? drawn / runs : 0;
+}
+
+void BM_CheckRulesForRun56_Record(benchmark::State &state)
+{
+    const Roster roster = FullClass();
+    const Rules::SeatRules rules = RecordRules(roster);
+    for (auto _ : state) {
+        Rules::RulesProblem p = CheckRulesForRun(roster, Conditions(), PatternOn(), rules);
+        benchmark::DoNotOptimize(p);
+    }
 }
 
 void BM_AssignWithRules56(benchmark::State &state)
@@ -243,12 +300,38 @@ void BM_Run56_DensePairs40(benchmark::State &state)
     Run(state, FullClass(), AssignOptions(), DensePairs(FullClass(), 40), true);
 }
 void BM_Run16_Ring(benchmark::State &state) { Run(state, Class(16), AssignOptions(), Ring16(Class(16)), true); }
+// The rules of the record on hard rules: the back two rows (16 members
+// kept from them) with 12 front-row boys, the pattern on (the 8 boys from
+// the back have just the 8 boys' seats of rows 4 and 5); 28 members kept
+// from being neighbours, pairwise, none on the same seat again.
+void BM_Run56_RecordBackRows2FrontBoys(benchmark::State &state)
+{
+    Rules::SeatRules rules = FrontBoys(FullClass(), 12, false);
+    AddRecord(rules, FullClass(), PatternOn(), 2);
+    Run(state, FullClass(), PatternOn(), rules, true);
+}
+void BM_Run56_Record28NotNeighbours(benchmark::State &state)
+{
+    Rules::SeatRules rules = NotNeighbours(FullClass(), 28);
+    AddRecord(rules, FullClass(), AssignOptions(), 1);
+    Run(state, FullClass(), AssignOptions(), rules, true);
+}
+// 24 front-row boys with the pattern on cannot be seated: refused whatever
+// the record adds.
+void BM_Run56_Record24FrontBoysPattern(benchmark::State &state)
+{
+    Rules::SeatRules rules = FrontBoys(FullClass(), 24, false);
+    AddRecord(rules, FullClass(), PatternOn(), 3);
+    Run(state, FullClass(), PatternOn(), rules, false);
+}
 
 } // namespace
 
 BENCHMARK(BM_AssignWithRules56)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CheckRulesForRun56)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AssignWithRules56_Chain)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AssignWithRules56_Record)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckRulesForRun56_Record)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Run56_28NotNeighbours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run56_29NotNeighbours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run56_28BoysNotNeighboursNewPartners)->Unit(benchmark::kMillisecond);
@@ -257,4 +340,7 @@ BENCHMARK(BM_Run56_12FrontBoysPattern)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run56_12FrontBoysNotNeighboursPattern)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run56_DensePairs40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run16_Ring)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run56_RecordBackRows2FrontBoys)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run56_Record28NotNeighbours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run56_Record24FrontBoysPattern)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

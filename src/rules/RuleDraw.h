@@ -20,14 +20,17 @@
 //      those seatings, each equally likely, so keeping it favours nobody,
 //      and a run whose rules happen to hold changes nothing.)
 //   2. Otherwise fresh seatings are drawn, each with the front-row members
-//      put on front-row seats at random and everybody else at random on the
-//      seats left, until one meets every rule: an exact uniform choice.
+//      put on front-row seats at random, then those kept out of the back
+//      rows (by the record's last seating) at random on the seats left
+//      outside them, and everybody else at random on the seats left, until
+//      one meets every rule: an exact uniform choice.
 //   3. When `tries` fresh draws find none, the search lists every placement
 //      of the members the rules name; when there are at most `listed`, one
 //      of them is chosen at random (the others fill the seats left at
 //      random): exact again.
 //   4. Only when there are more: a chain of random exchanges over all
-//      seatings with the front-row members in front, valid or not, each
+//      seatings with the front-row members in front and those kept from
+//      the back rows outside them, valid or not, each
 //      exchange kept by the Metropolis rule with weight `lambda` to the power
 //      of the rules broken. Its long-run law depends only on the number of
 //      rules broken, so among the seatings that break none it is uniform,
