@@ -316,6 +316,25 @@ void BM_Run56_Record28NotNeighbours(benchmark::State &state)
     AddRecord(rules, FullClass(), AssignOptions(), 1);
     Run(state, FullClass(), AssignOptions(), rules, true);
 }
+// The 28 kept from being neighbours, member i on seat i last time and the
+// back three rows kept from those who sat there: one colour of the
+// checkerboard for the 28 leaves 16 seats in rows 1 to 4 for the 24 from
+// the back rows. Refused, the rules in the way named.
+void BM_Run56_Record28NotNeighboursFromTheBack(benchmark::State &state)
+{
+    const Roster r = FullClass();
+    Rules::SeatRules rules = NotNeighbours(r, 28);
+    Rules::PastSeating last;
+    for (int i = 1; i <= 56; ++i) {
+        last.name[i] = r.name[i];
+        last.sex[i] = r.sex[i];
+    }
+    rules.past = {last};
+    rules.notSameSeat = true;
+    rules.notBackAgain = true;
+    rules.backRows = 3;
+    Run(state, r, AssignOptions(), rules, false);
+}
 // 24 front-row boys with the pattern on cannot be seated: refused whatever
 // the record adds.
 void BM_Run56_Record24FrontBoysPattern(benchmark::State &state)
@@ -342,5 +361,6 @@ BENCHMARK(BM_Run56_DensePairs40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run16_Ring)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run56_RecordBackRows2FrontBoys)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run56_Record28NotNeighbours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run56_Record28NotNeighboursFromTheBack)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run56_Record24FrontBoysPattern)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -794,12 +794,23 @@ private slots:
         QTest::addColumn<int>("front"); // the first members for the front row
         QTest::addColumn<bool>("ring"); // the members after them kept from their neighbours in a ring
         QTest::addColumn<bool>("meetable");
-        QTest::newRow("28 not neighbours") << 56 << false << 28 << 0 << false << true;
-        QTest::newRow("29 not neighbours") << 56 << false << 29 << 0 << false << false;
-        QTest::newRow("28 boys not neighbours, the pattern on") << 56 << true << 28 << 0 << false << false;
-        QTest::newRow("8 boys not neighbours, the pattern on") << 56 << true << 8 << 0 << false << true;
-        QTest::newRow("a front row of eight and a ring behind") << 16 << false << 0 << 8 << true << true;
-        QTest::newRow("one kept from three in a row of four") << 4 << false << 0 << 0 << true << false;
+        // The rules of the record besides: member i sat on seat i last time;
+        // not the same seat, not the back three rows again, new partners
+        // over two seatings.
+        QTest::addColumn<bool>("record");
+        QTest::newRow("28 not neighbours") << 56 << false << 28 << 0 << false << true << false;
+        QTest::newRow("29 not neighbours") << 56 << false << 29 << 0 << false << false << false;
+        QTest::newRow("28 boys not neighbours, the pattern on") << 56 << true << 28 << 0 << false << false << false;
+        QTest::newRow("8 boys not neighbours, the pattern on") << 56 << true << 8 << 0 << false << true << false;
+        QTest::newRow("a front row of eight and a ring behind") << 16 << false << 0 << 8 << true << true << false;
+        QTest::newRow("one kept from three in a row of four") << 4 << false << 0 << 0 << true << false << false;
+        // One colour of the checkerboard for the 28 leaves 16 seats in rows
+        // 1 to 4 for the 24 from the back rows.
+        QTest::newRow("28 not neighbours and the record") << 56 << false << 28 << 0 << false << false << true;
+        QTest::newRow("8 boys not neighbours, the pattern on, and the record")
+            << 56 << true << 8 << 0 << false << true << true;
+        QTest::newRow("a front row of eight, a ring behind, and the record")
+            << 16 << false << 0 << 8 << true << true << true;
     }
     void oneVerdict()
     {
@@ -809,9 +820,23 @@ private slots:
         QFETCH(int, front);
         QFETCH(bool, ring);
         QFETCH(bool, meetable);
+        QFETCH(bool, record);
         const Roster roster = Numbered(members);
         auto m = [&](int i) { return Rules::Member{roster.name[i], roster.sex[i]}; };
         Rules::SeatRules rules;
+        if (record) {
+            Rules::PastSeating last;
+            for (int i = 1; i <= members; ++i) {
+                last.name[i] = roster.name[i];
+                last.sex[i] = roster.sex[i];
+            }
+            rules.past = {last};
+            rules.notSameSeat = true;
+            rules.notBackAgain = true;
+            rules.backRows = 3;
+            rules.newPartners = true;
+            rules.partnerRuns = 2;
+        }
         const int step = pattern ? 2 : 1;
         for (int i = 0; i < apart; ++i)
             for (int j = i + 1; j < apart; ++j)
