@@ -112,7 +112,10 @@ private slots:
         QCOMPARE(Initial(t.state), Padded(DrawnInitial, "/0"));
         QCOMPARE(RosterOf(t.state), (QStringList{"D/2", "C/1", "B/2", "A/1"}));
         QVERIFY(src.seeded);
-        QCOMPARE(src.seedValue, quint64(t.clock.now().toMSecsSinceEpoch()));
+        // Seeded with the run's draw number, six digits, which the result
+        // window shows.
+        QCOMPARE(t.state.DrawNumber.size(), 6);
+        QCOMPARE(src.seedValue, t.state.DrawNumber.toULongLong());
         QCOMPARE(src.used, 4);
         QCOMPARE(t.main.statusHistory.value(0), QStringLiteral("ぽとらん実行中！"));
         QVERIFY(!t.main.commandEnabled(MainCommand::Run));
