@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <array>
 
 class UniformSource {
 public:
@@ -71,6 +72,10 @@ public:
         return result;
     }
 
+    // Sets the four words of state as they are (for the published test
+    // vectors); seed() is how a run starts it.
+    void setState(const std::array<quint64, 4> &state) { s_ = state; }
+
     // One step of SplitMix64 (Steele, Lea and Flood) on state z.
     static quint64 SplitMix64(quint64 &z)
     {
@@ -82,7 +87,7 @@ public:
 
 private:
     static quint64 Rotl(quint64 x, int k) { return (x << k) | (x >> (64 - k)); }
-    quint64 s_[4] = {};
+    std::array<quint64, 4> s_{};
 };
 
 // One draw as a whole number 0..n-1, each equally likely.
