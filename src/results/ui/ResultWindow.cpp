@@ -378,7 +378,11 @@ void ResultWindow::sizePanel1()
     if (numberPanel_ && numberPanel_->isVisibleTo(status_.bar))
         px -= numberPanel_->width();
     const ResultLayout::HeadingBox &last = ResultLayout::HeadingBoxes()[3];
-    status_.panel(1)->setFixedWidth(std::max(px, Twips::ToPx(last.left + last.width)));
+    const int headingEnd = Twips::ToPx(last.left + last.width);
+    status_.panel(1)->setFixedWidth(std::max(px, headingEnd));
+    // At the standard size the heading leaves room for the rules or the
+    // number, not both: with both, the date gives way (the time stays).
+    status_.panel(2)->setVisible(px >= headingEnd);
 }
 
 ResultSeats ResultWindow::workingCopy() const
