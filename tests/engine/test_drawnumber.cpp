@@ -234,76 +234,84 @@ private slots:
     // here changes what every number the classes called out stands for.
     void goldenTable_data()
     {
+        QTest::addColumn<bool>("plain"); // no conditions, no pattern: the whole-program test's case
         QTest::addColumn<QString>("rules");
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("seating");
         QTest::newRow("none 000000")
-            << "none" << 0 << "none"
+            << false << "none" << 0 << "none"
             << "土屋 ・ 小林 江藤 清水 加藤 佐藤 千葉 高橋 工藤 大野 伊藤 上田 鈴木 青木 寺田 木村";
         QTest::newRow("none 000001")
-            << "none" << 1 << "none"
+            << false << "none" << 1 << "none"
             << "大野 ・ 土屋 寺田 清水 伊藤 佐藤 工藤 木村 鈴木 高橋 加藤 小林 千葉 青木 江藤 上田";
         QTest::newRow("none 424242")
-            << "none" << 424242 << "none"
+            << false << "none" << 424242 << "none"
             << "清水 ・ 上田 伊藤 土屋 工藤 佐藤 加藤 木村 鈴木 大野 千葉 高橋 江藤 小林 寺田 青木";
         QTest::newRow("none 999999")
-            << "none" << 999999 << "none"
+            << false << "none" << 999999 << "none"
             << "大野 ・ 木村 鈴木 土屋 江藤 佐藤 伊藤 高橋 千葉 青木 工藤 清水 加藤 上田 寺田 小林";
         QTest::newRow("pair and front 000000")
-            << "pair and front" << 0 << "kept"
+            << false << "pair and front" << 0 << "kept"
             << "土屋 ・ 小林 江藤 清水 加藤 佐藤 千葉 高橋 工藤 大野 伊藤 上田 鈴木 青木 寺田 木村";
         QTest::newRow("pair and front 000001")
-            << "pair and front" << 1 << "drawn"
+            << false << "pair and front" << 1 << "drawn"
             << "上田 ・ 高橋 寺田 小林 鈴木 佐藤 江藤 土屋 千葉 大野 工藤 木村 伊藤 青木 加藤 清水";
         QTest::newRow("pair and front 424242")
-            << "pair and front" << 424242 << "drawn"
+            << false << "pair and front" << 424242 << "drawn"
             << "青木 ・ 清水 江藤 大野 鈴木 佐藤 加藤 小林 工藤 高橋 寺田 上田 伊藤 土屋 千葉 木村";
         QTest::newRow("pair and front 999999")
-            << "pair and front" << 999999 << "kept"
+            << false << "pair and front" << 999999 << "kept"
             << "大野 ・ 木村 鈴木 土屋 江藤 佐藤 伊藤 高橋 千葉 青木 工藤 清水 加藤 上田 寺田 小林";
         QTest::newRow("dense, listed 000000")
-            << "dense, listed" << 0 << "drawn"
+            << false << "dense, listed" << 0 << "drawn"
             << "高橋 ・ 青木 寺田 木村 鈴木 佐藤 工藤 大野 千葉 土屋 伊藤 上田 江藤 清水 加藤 小林";
         QTest::newRow("dense, listed 000001")
-            << "dense, listed" << 1 << "drawn"
+            << false << "dense, listed" << 1 << "drawn"
             << "高橋 ・ 木村 伊藤 青木 鈴木 佐藤 工藤 上田 江藤 小林 寺田 大野 千葉 土屋 加藤 清水";
         QTest::newRow("dense, listed 424242")
-            << "dense, listed" << 424242 << "listed"
+            << false << "dense, listed" << 424242 << "listed"
             << "高橋 ・ 青木 寺田 木村 鈴木 佐藤 工藤 上田 伊藤 土屋 加藤 小林 江藤 大野 千葉 清水";
         QTest::newRow("dense, listed 999999")
-            << "dense, listed" << 999999 << "drawn"
+            << false << "dense, listed" << 999999 << "drawn"
             << "高橋 ・ 青木 伊藤 木村 工藤 佐藤 鈴木 大野 江藤 土屋 寺田 小林 加藤 清水 千葉 上田";
         QTest::newRow("dense, chain 000000")
-            << "dense, chain" << 0 << "drawn"
+            << false << "dense, chain" << 0 << "drawn"
             << "青木 ・ 大野 鈴木 高橋 工藤 佐藤 伊藤 木村 江藤 清水 寺田 小林 加藤 土屋 千葉 上田";
         QTest::newRow("dense, chain 000001")
-            << "dense, chain" << 1 << "drawn"
+            << false << "dense, chain" << 1 << "drawn"
             << "青木 ・ 高橋 工藤 大野 鈴木 佐藤 千葉 上田 江藤 清水 寺田 小林 伊藤 土屋 加藤 木村";
         QTest::newRow("dense, chain 424242")
-            << "dense, chain" << 424242 << "drawn"
+            << false << "dense, chain" << 424242 << "drawn"
             << "高橋 ・ 清水 加藤 小林 千葉 佐藤 伊藤 大野 江藤 上田 工藤 木村 鈴木 青木 寺田 土屋";
         QTest::newRow("dense, chain 999999")
-            << "dense, chain" << 999999 << "chained"
+            << false << "dense, chain" << 999999 << "chained"
             << "青木 ・ 木村 工藤 高橋 鈴木 佐藤 伊藤 清水 江藤 上田 加藤 土屋 千葉 小林 寺田 大野";
+        // tests/e2e/e2e_number.sh types this number in the real program.
+        QTest::newRow("plain, pair and front 002027")
+            << true << "pair and front" << 2027 << "drawn"
+            << "伊藤 加藤 佐藤 江藤 木村 上田 工藤 青木 高橋 清水 土屋 小林 大野 鈴木 寺田 千葉";
     }
     void goldenTable()
     {
+        QFETCH(bool, plain);
         QFETCH(QString, rules);
         QFETCH(int, number);
         QFETCH(QString, method);
         QFETCH(QString, seating);
         const Roster roster = GoldenClass();
-        const SeatConditions conditions(GoldenConditions());
+        const SeatConditions conditions = plain ? SeatConditions() : SeatConditions(GoldenConditions());
+        const AssignOptions options = plain ? AssignOptions() : PatternOn();
         const Rules::SeatRules set = GoldenRules(rules, roster);
         for (const Roster &order : {roster, Reversed(roster)}) {
             SeededSource source;
-            const AssignResult r = AssignSeatsNumbered(order, conditions, PatternOn(), set, number, source);
+            const AssignResult r = AssignSeatsNumbered(order, conditions, options, set, number, source);
             QVERIFY(r.ok);
             if (qEnvironmentVariableIsSet("POTORAN_PRINT_GOLDEN"))
-                std::printf("        QTest::newRow(\"%s %06d\") << \"%s\" << %d << \"%s\"\n            << \"%s\";\n",
-                            qPrintable(rules), number, qPrintable(rules), number, MethodName(r),
-                            qPrintable(Described(r)));
+                std::printf(
+                    "        QTest::newRow(\"%s%s %06d\") << %s << \"%s\" << %d << \"%s\"\n            << \"%s\";\n",
+                    plain ? "plain, " : "", qPrintable(rules), number, plain ? "true" : "false", qPrintable(rules),
+                    number, MethodName(r), qPrintable(Described(r)));
             if (qEnvironmentVariableIsSet("POTORAN_PRINT_GOLDEN"))
                 continue;
             QCOMPARE(QString::fromLatin1(MethodName(r)), method);
