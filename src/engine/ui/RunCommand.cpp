@@ -3,7 +3,6 @@
 #include "engine/SeatAssignment.h"
 #include "engine/ui/CountdownWindow.h"
 #include "engine/ui/NumberDialog.h"
-#include "platform/Clock.h"
 #include "results/ResultFile.h"
 #include "results/ui/PresentCommands.h"
 #include "results/ui/ResultCommands.h"
