@@ -4,6 +4,8 @@
 # and file names stay as they are (no -ffile-prefix-map). Builds with the
 # sanitizers or libFuzzer go without: _FORTIFY_SOURCE gets in their way.
 option(POTORAN_HARDENING "Build with the hardening flags of dpkg-buildflags" ON)
+# Whether the flags were added, for the test that looks at the program.
+set(POTORAN_HARDENED OFF)
 
 if(POTORAN_HARDENING AND NOT POTORAN_SANITIZE AND NOT POTORAN_FUZZ)
   find_program(POTORAN_DPKG_BUILDFLAGS dpkg-buildflags)
@@ -34,6 +36,7 @@ if(POTORAN_HARDENING AND NOT POTORAN_SANITIZE AND NOT POTORAN_FUZZ)
     endforeach()
     add_compile_options(${hardening_compile})
     add_link_options(${hardening_link})
+    set(POTORAN_HARDENED ON)
     message(STATUS "Hardening flags: ${hardening_compile} ${hardening_link}")
   else()
     message(STATUS "Hardening flags: dpkg-buildflags not found, none added")

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,20 +35,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // In memory where there is such a folder: every start writes the file.
     static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/potoran-fuzz-XXXXXX")
                                                                        : QString());
-    const QString path = dir.filePath(QStringLiteral("POTORAN.ini"));
+    static const QString path = dir.filePath(QStringLiteral("POTORAN.ini"));
+    static const QByteArray native = QFile::encodeName(path);
     {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        // Straight into the file, the cheapest way there: QSettings reads
+        // only files, so this is the one round trip an input needs.
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0)
             return 0;
-        f.write(reinterpret_cast<const char *>(data), qint64(size));
+        const bool whole = ::write(fd, data, size) == ssize_t(size);
+        // QSettings keeps the files it has read and takes one for unchanged
+        // when its size and time are: each run's file gets a time of its own.
+        static qint64 run = 0;
+        const timespec stamp{1000000000 + ++run, 0};
+        const timespec times[2] = {stamp, stamp};
+        const bool stamped = ::futimens(fd, times) == 0;
+        ::close(fd);
+        if (!whole || !stamped)
+            return 0;
     }
-    // QSettings keeps the files it has read and takes one for unchanged when
-    // its size and time are: each run's file gets a time of its own.
-    static qint64 run = 0;
-    const timespec stamp{1000000000 + ++run, 0};
-    const timespec times[2] = {stamp, stamp};
-    if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0)
-        return 0;
     const FixedClock clock(QDateTime(QDate(2007, 1, 5), QTime(9, 5)));
     const QSizeF screen(1280 * 15, 1024 * 15);
     AppState first;
@@ -56,13 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         RunStartupSteps(first, store, dir.path(), screen, clock, {});
         for (const KeySpec &entry : SettingKeys()) {
             const QString stored = store.ReadSetting(entry.section, entry.key);
+            const QString v = first.options.text(SettingKey(entry.key));
             CheckNumber(stored);
-            CheckNumber(first.options.text(SettingKey(entry.key)));
-            if (entry.rule == StartRule::StoredDefault) {
-                const QString v = first.options.text(SettingKey(entry.key));
-                if (v.isEmpty() || (!entry.replaceFrom.isEmpty() && v == entry.replaceFrom) || stored != v)
-                    std::abort();
-            }
+            if (v != stored)
+                CheckNumber(v);
+            if (entry.rule == StartRule::StoredDefault
+                && (v.isEmpty() || (!entry.replaceFrom.isEmpty() && v == entry.replaceFrom) || stored != v))
+                std::abort();
         }
     }
     {

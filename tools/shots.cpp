@@ -30,6 +30,7 @@
 #include "results/ui/ResultWindow.h"
 #include "results/ui/SwapSeatDialog.h"
 #include "roster/ui/RosterEditor.h"
+#include "record/ui/RecordWindow.h"
 #include "rules/ui/RulesWindow.h"
 #include "seating/ui/ConditionsEditor.h"
 #include "seating/ui/RegistrantList.h"
@@ -276,6 +277,26 @@ QList<Shot> Shots()
         // The presentation view with every name, and halfway through a reveal.
         {"HAPPYOU", [](TestContext &t) { return PresentShot(t, -1); }},
         {"HAPPYOU-reveal", [](TestContext &t) { return PresentShot(t, 13); }},
+        // The record of a class of thirty after twelve seatings, the first
+        // member chosen.
+        {"RECORD",
+         [](TestContext &t) {
+             QList<Rules::Member> roster;
+             const char *names[] = {"山田太郎", "佐藤花子", "鈴木一郎", "高橋美咲", "田中健太", "伊藤陽子"};
+             for (int i = 0; i < 30; ++i)
+                 roster.append({i < 6 ? QString::fromUtf8(names[i]) : QStringLiteral("生徒%1").arg(i + 1),
+                                qint16(i % 2 ? 2 : 1)});
+             QList<Record::Seating> seatings;
+             for (int k = 0; k < 12; ++k) {
+                 ResultSeats seats;
+                 for (int i = 0; i < 30; ++i)
+                     seats[(i * 5 + k * 7) % 56] = {roster[i].name, qint16(i % 2)};
+                 seatings.append({Record::WhenText(QDateTime(QDate(2027, 4, 10), QTime(9, 0)).addDays(k * 14)),
+                                  QStringLiteral("%1.RLT").arg(k + 1), Record::Mark(seats), seats});
+             }
+             return std::unique_ptr<QWidget>(
+                 std::make_unique<RecordWindow>(t.ctx, t.path(QStringLiteral("1NEN.MEM")), roster, seatings));
+         }},
         // Append further windows here.
     };
 }

@@ -1,7 +1,9 @@
 #include "datamgmt/DataOps.h"
 
+#include "platform/Cp932.h"
 #include "platform/OutsideFile.h"
 #include "platform/SafeWrite.h"
+#include "record/RecordFile.h"
 #include "rules/RulesFile.h"
 #include "state/ResultLog.h"
 
@@ -9,8 +11,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace DataOps {
 
@@ -58,37 +65,85 @@ Result Deletable(const QString &path)
     return {};
 }
 
-// A rules file as it is on disk: none, or its bytes.
-struct RulesCopy {
+// The files that go with a roster, named after it: its seat rules and its
+// record of seatings.
+struct Companion {
+    QString path;
+    qint64 limit;
+    const char *what; // the kind of file, for the messages
+};
+
+QList<Companion> CompanionsOf(const QString &file)
+{
+    return {{Rules::RulesFilePath(file), Rules::MaxRulesFileBytes, "席替えルール"},
+            {Record::RecordFilePath(file), Record::MaxRecordFileBytes, "席替えの記録"}};
+}
+
+// A companion file as it is on disk: none, or its bytes.
+struct FileCopy {
     bool exists = false;
     QByteArray bytes;
 };
 
-Result ReadRulesCopy(const QString &path, RulesCopy &out)
+Result ReadCompanionCopy(const Companion &c, FileCopy &out)
 {
-    const OutsideRead read = ReadOutsideFile(path, Rules::MaxRulesFileBytes);
+    const OutsideRead read = ReadOutsideFile(c.path, c.limit);
     if (read.status == OutsideReadStatus::Missing) {
         out = {};
         return {};
     }
     if (!read.ok())
-        return Fail(QStringLiteral("席替えルールのﾌｧｲﾙ「%1」を読めません。").arg(QFileInfo(path).fileName()));
+        return Fail(QStringLiteral("%1のﾌｧｲﾙ「%2」を読めません。")
+                        .arg(QString::fromUtf8(c.what), QFileInfo(c.path).fileName()));
     out = {true, read.bytes};
     return {};
 }
 
-// Makes the rules file at path what copy says: written, or removed.
-Result PutRulesCopy(const QString &path, const RulesCopy &copy)
+// Makes the companion file what copy says: written, or removed.
+Result PutCompanionCopy(const Companion &c, const FileCopy &copy)
 {
-    if (copy.exists)
-        return WriteWhole(path, copy.bytes);
-    const QFileInfo fi(path);
+    if (copy.exists) {
+        // A roster's companion belongs to its roster's folder: never written
+        // through a link that leads out of it.
+        const OwnWrite written = WriteOwnFile(c.path, copy.bytes);
+        if (written.ok)
+            return {};
+        const QString why = written.refusal == OwnFileRefusal::None ? Reason(written.code, written.error)
+                                                                    : OwnWriteReason(written) + QStringLiteral("。");
+        return Fail(
+            QStringLiteral("%1のﾌｧｲﾙ「%2」: %3").arg(QString::fromUtf8(c.what), QFileInfo(c.path).fileName(), why));
+    }
+    const QFileInfo fi(c.path);
     if (!fi.exists() && !fi.isSymLink())
         return {};
-    QFile f(path);
+    QFile f(c.path);
     if (!f.remove())
-        return Fail(
-            QStringLiteral("席替えルールのﾌｧｲﾙ「%1」: %2").arg(fi.fileName(), Reason(f.error(), f.errorString())));
+        return Fail(QStringLiteral("%1のﾌｧｲﾙ「%2」: %3")
+                        .arg(QString::fromUtf8(c.what), fi.fileName(), Reason(f.error(), f.errorString())));
+    return {};
+}
+
+// Reads every companion of file.
+Result ReadCompanions(const QList<Companion> &companions, QList<FileCopy> &out)
+{
+    out.resize(companions.size());
+    for (qsizetype i = 0; i < companions.size(); ++i)
+        if (Result r = ReadCompanionCopy(companions[i], out[i]); !r.ok)
+            return r;
+    return {};
+}
+
+// Puts every companion as copies say; should one fail, those before it are
+// put back as before says.
+Result PutCompanions(const QList<Companion> &companions, const QList<FileCopy> &copies, const QList<FileCopy> &before)
+{
+    for (qsizetype i = 0; i < companions.size(); ++i) {
+        if (Result r = PutCompanionCopy(companions[i], copies[i]); !r.ok) {
+            for (qsizetype j = 0; j < i; ++j)
+                PutCompanionCopy(companions[j], before[j]);
+            return r;
+        }
+    }
     return {};
 }
 
@@ -133,39 +188,80 @@ Result CopyDataFileWithRules(const QString &source, const QString &target)
 {
     if (SameFile(source, target))
         return Fail(QStringLiteral("コピー元と同じファイルです。"));
-    const QString sourceRules = Rules::RulesFilePath(source);
-    const QString targetRules = Rules::RulesFilePath(target);
-    RulesCopy rules, oldTargetRules;
-    if (Result r = ReadRulesCopy(sourceRules, rules); !r.ok)
+    const QList<Companion> sourceSide = CompanionsOf(source);
+    const QList<Companion> targetSide = CompanionsOf(target);
+    QList<FileCopy> copies, oldTarget;
+    if (Result r = ReadCompanions(sourceSide, copies); !r.ok)
         return r;
-    if (Result r = ReadRulesCopy(targetRules, oldTargetRules); !r.ok)
+    if (Result r = ReadCompanions(targetSide, oldTarget); !r.ok)
         return r;
-    // The rules first: should the copy itself then fail, they are put back.
-    if (Result r = PutRulesCopy(targetRules, rules); !r.ok)
+    // The rules and the record first: should the copy itself then fail, they are put back.
+    if (Result r = PutCompanions(targetSide, copies, oldTarget); !r.ok)
         return r;
     const Result copied = CopyDataFile(source, target);
     if (!copied.ok)
-        PutRulesCopy(targetRules, oldTargetRules);
+        PutCompanions(targetSide, oldTarget, oldTarget);
     return copied;
 }
 
 Result RenameDataFileWithRules(const QString &source, const QString &target)
 {
-    const QString sourceRules = Rules::RulesFilePath(source);
-    const QString targetRules = Rules::RulesFilePath(target);
-    const QFileInfo sr(sourceRules), tr(targetRules);
-    const bool hasRules = sr.exists() || sr.isSymLink();
-    if (QFileInfo::exists(source) && (tr.exists() || tr.isSymLink()) && !SameFile(sourceRules, targetRules))
-        return Fail(QStringLiteral("「%1」という名前のファイルが既にあります。").arg(tr.fileName()));
-    const Result renamed = RenameDataFile(source, target);
-    if (!renamed.ok || !hasRules)
+    const QList<Companion> sourceSide = CompanionsOf(source);
+    const QList<Companion> targetSide = CompanionsOf(target);
+    QList<bool> present;
+    for (qsizetype i = 0; i < sourceSide.size(); ++i) {
+        const QFileInfo sr(sourceSide[i].path), tr(targetSide[i].path);
+        present << (sr.exists() || sr.isSymLink());
+        if (QFileInfo::exists(source) && (tr.exists() || tr.isSymLink()) && !SameFile(sr.filePath(), tr.filePath()))
+            return Fail(QStringLiteral("「%1」という名前のファイルが既にあります。").arg(tr.fileName()));
+    }
+    if (!present.contains(true) || !QFileInfo::exists(source))
+        return RenameDataFile(source, target);
+    // The rules and the record take the new name beside the old one first (a
+    // second name of the same file), then the roster moves, then the old
+    // names go: at any moment the roster has its companions, and a program
+    // killed in between leaves a companion with two names and no roster
+    // under one of them, which the next start removes (RepairRulesPairs).
+    QList<bool> linked(sourceSide.size(), false);
+    bool allLinked = true;
+    for (qsizetype i = 0; i < sourceSide.size() && allLinked; ++i) {
+        if (!present[i])
+            continue;
+        linked[i] = ::link(QFile::encodeName(sourceSide[i].path).constData(),
+                           QFile::encodeName(targetSide[i].path).constData())
+                    == 0;
+        allLinked = linked[i];
+    }
+    if (allLinked) {
+        const Result renamed = RenameDataFile(source, target);
+        for (qsizetype i = 0; i < sourceSide.size(); ++i)
+            if (present[i])
+                ::unlink(QFile::encodeName((renamed.ok ? sourceSide : targetSide)[i].path).constData());
         return renamed;
-    QFile f(sourceRules);
-    if (!f.rename(targetRules)) {
-        const Result failed = Fail(
-            QStringLiteral("席替えルールのﾌｧｲﾙ「%1」: %2").arg(sr.fileName(), Reason(f.error(), f.errorString())));
-        QFile::rename(target, source);
-        return failed;
+    }
+    for (qsizetype i = 0; i < sourceSide.size(); ++i)
+        if (linked[i])
+            ::unlink(QFile::encodeName(targetSide[i].path).constData());
+    // A file system without second names (or another one): the roster first,
+    // then its companions, the roster put back when they cannot follow.
+    const Result renamed = RenameDataFile(source, target);
+    if (!renamed.ok)
+        return renamed;
+    for (qsizetype i = 0; i < sourceSide.size(); ++i) {
+        if (!present[i])
+            continue;
+        QFile f(sourceSide[i].path);
+        if (!f.rename(targetSide[i].path)) {
+            const Result failed = Fail(QStringLiteral("%1のﾌｧｲﾙ「%2」: %3")
+                                           .arg(QString::fromUtf8(sourceSide[i].what),
+                                                QFileInfo(sourceSide[i].path).fileName(),
+                                                Reason(f.error(), f.errorString())));
+            for (qsizetype j = 0; j < i; ++j)
+                if (present[j])
+                    QFile::rename(targetSide[j].path, sourceSide[j].path);
+            QFile::rename(target, source);
+            return failed;
+        }
     }
     return {};
 }
@@ -174,34 +270,102 @@ Result DeleteDataFileWithRules(const QString &path)
 {
     if (Result r = Deletable(path); !r.ok)
         return r;
-    const QString rulesPath = Rules::RulesFilePath(path);
-    RulesCopy rules;
-    if (Result r = ReadRulesCopy(rulesPath, rules); !r.ok)
+    const QList<Companion> companions = CompanionsOf(path);
+    QList<FileCopy> before;
+    if (Result r = ReadCompanions(companions, before); !r.ok)
         return r;
-    if (Result r = PutRulesCopy(rulesPath, {}); !r.ok)
+    {
+        // The companions get a second name of the program's own first, so
+        // that a program killed between the roster and them leaves files with
+        // two names and no roster, which the next start removes with their
+        // temporary second names (RepairRulesPairs, RemoveStaleTemporaries).
+        QList<QByteArray> markers;
+        bool allMarked = true;
+        for (qsizetype i = 0; i < companions.size() && allMarked; ++i) {
+            if (!before[i].exists)
+                continue;
+            const QByteArray folder = QFile::encodeName(QFileInfo(companions[i].path).absolutePath());
+            const QByteArray marker = folder + '/' + NewSaveTemporaryName();
+            allMarked = ::link(QFile::encodeName(companions[i].path).constData(), marker.constData()) == 0;
+            if (allMarked)
+                markers << marker;
+        }
+        if (allMarked && !markers.isEmpty()) {
+            const Result deleted = DeleteDataFile(path);
+            if (deleted.ok)
+                for (qsizetype i = 0; i < companions.size(); ++i)
+                    if (before[i].exists)
+                        ::unlink(QFile::encodeName(companions[i].path).constData());
+            for (const QByteArray &m : markers)
+                ::unlink(m.constData());
+            return deleted;
+        }
+        for (const QByteArray &m : markers)
+            ::unlink(m.constData());
+    }
+    // Without second names: the companions first, put back when the roster stays.
+    const QList<FileCopy> none(companions.size());
+    if (Result r = PutCompanions(companions, none, before); !r.ok)
         return r;
     const Result deleted = DeleteDataFile(path);
     if (!deleted.ok)
-        PutRulesCopy(rulesPath, rules);
+        PutCompanions(companions, before, before);
     return deleted;
+}
+
+QStringList RepairRulesPairs(const QString &folder, qint64 before)
+{
+    QStringList removed;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return removed;
+    const int dfd = ::dirfd(dir);
+    // The companions' endings: ".RUL", ".REC".
+    QList<QByteArray> suffixes;
+    for (const Companion &c : CompanionsOf(QStringLiteral("x")))
+        suffixes << QFile::encodeName(c.path).mid(1);
+    QList<QPair<QByteArray, qsizetype>> names; // a name, the length of its ending
+    while (const dirent *e = ::readdir(dir)) {
+        const QByteArray name(e->d_name);
+        for (const QByteArray &suffix : suffixes)
+            if (name.size() > suffix.size() && name.endsWith(suffix))
+                names.append({name, suffix.size()});
+    }
+    const auto ns = [](const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    for (const auto &[name, suffixSize] : names) {
+        struct stat st {
+        }, roster{};
+        if (::fstatat(dfd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_nlink < 2
+            || ns(st.st_ctim) >= before)
+            continue;
+        const QByteArray rosterName = name.left(name.size() - suffixSize);
+        if (::fstatat(dfd, rosterName.constData(), &roster, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
+            continue;
+        if (::unlinkat(dfd, name.constData(), 0) == 0)
+            removed << Cp932::DecodeFileName(name);
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 Result PruneResultLog(const QString &listFile, const QString &workDir)
 {
-    if (!QFileInfo::exists(listFile) && !QFileInfo(listFile).isSymLink())
-        return {};
-    // A list that cannot be read is left as it is, not emptied.
-    const LogRead log = ReadLogFile(listFile);
-    if (!log.ok)
-        return Fail(QStringLiteral("「%1」を読めません。").arg(ListFileName()));
     const QDir dir(workDir);
-    QStringList kept;
-    for (const QString &e : log.entries)
-        if (!e.isEmpty() && QFileInfo(dir.absoluteFilePath(e)).isFile())
-            kept << e;
-    if (!WriteLogEntries(listFile, kept))
-        return Fail(QStringLiteral("「%1」に書き込めません。").arg(ListFileName()));
-    return {};
+    const auto existing = [&dir](const QStringList &entries) {
+        QStringList kept;
+        for (const QString &e : entries)
+            if (!e.isEmpty() && QFileInfo(dir.absoluteFilePath(e)).isFile())
+                kept << e;
+        return kept;
+    };
+    switch (UpdateLogFile(listFile, existing, true)) {
+    case LogUpdate::Written:
+    case LogUpdate::LeftMissing: return {};
+    // A list that cannot be read is left as it is, not emptied.
+    case LogUpdate::CannotRead: return Fail(QStringLiteral("「%1」を読めません。").arg(ListFileName()));
+    case LogUpdate::CannotWrite: break;
+    }
+    return Fail(QStringLiteral("「%1」に書き込めません。").arg(ListFileName()));
 }
 
 QString BackupPattern(int kind)
@@ -210,12 +374,46 @@ QString BackupPattern(int kind)
     return kind >= 0 && kind < 4 ? QString::fromLatin1(patterns[kind]) : QString();
 }
 
+namespace {
+// Whether a name as the file system spells it matches "*.EXT", ignoring the
+// case of the extension (the only patterns the backup has).
+bool MatchesKind(const QByteArray &name, int kind)
+{
+    const QByteArray ext = BackupPattern(kind).mid(1).toLatin1(); // ".MEM"
+    return !ext.isEmpty() && name.size() > ext.size() && name.right(ext.size()).toUpper() == ext;
+}
+} // namespace
+
+QList<DataFileName> DataFilesOfKind(const QString &workDir, int kind)
+{
+    QList<DataFileName> files;
+    DIR *dir = ::opendir(QFile::encodeName(workDir).constData());
+    if (!dir)
+        return files;
+    const int dfd = ::dirfd(dir);
+    while (const dirent *e = ::readdir(dir)) {
+        const QByteArray name(e->d_name);
+        if (name.startsWith('.') || !MatchesKind(name, kind))
+            continue;
+        struct stat st {};
+        // Folders are left out; anything else is the backup's to try.
+        if (::fstatat(dfd, name.constData(), &st, 0) == 0 && S_ISDIR(st.st_mode))
+            continue;
+        files << DataFileName{name, Cp932::DecodeFileName(name)};
+    }
+    ::closedir(dir);
+    std::sort(files.begin(), files.end(), [](const DataFileName &a, const DataFileName &b) {
+        return a.shown != b.shown ? a.shown < b.shown : a.native < b.native;
+    });
+    return files;
+}
+
 QStringList FilesOfKind(const QString &workDir, int kind)
 {
-    QDir dir(workDir);
-    // Without QDir::CaseSensitive the name filter ignores case, so *.MEM
-    // also finds rosters saved as .mem.
-    return dir.entryList({BackupPattern(kind)}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList names;
+    for (const DataFileName &f : DataFilesOfKind(workDir, kind))
+        names << f.shown;
+    return names;
 }
 
 namespace {
@@ -237,21 +435,131 @@ Result MakeFolder(const QString &dir)
     default: return Fail(QStringLiteral("フォルダを作れません。"));
     }
 }
+
+QString ReadFailure(OutsideReadStatus status)
+{
+    switch (status) {
+    case OutsideReadStatus::Missing: return QStringLiteral("コピー元のファイルがありません。");
+    case OutsideReadStatus::NotPlainFile: return QStringLiteral("コピー元はﾌｧｲﾙではありません。");
+    case OutsideReadStatus::TooLarge: return QStringLiteral("コピー元のファイルが大きすぎます。");
+    case OutsideReadStatus::CannotRead:
+    case OutsideReadStatus::Ok: break;
+    }
+    return QStringLiteral("コピー元のファイルを読めません。");
+}
+
+// Copies one file by the bytes of its name; "" when done, else why not.
+QString CopyByName(const QByteArray &from, const QByteArray &toFolder, const QByteArray &name, const QString &shown)
+{
+    const OutsideRead in = ReadOutsideFileNative(from + '/' + name, OutsideLimit::DataFile);
+    if (!in.ok())
+        return ReadFailure(in.status);
+    struct stat st {};
+    if (::stat((toFolder + '/' + name).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        return QStringLiteral("「%1」はフォルダです。").arg(shown);
+    QString why;
+    QFileDevice::FileError code = QFileDevice::NoError;
+    if (!ReplaceFileIn(toFolder, name, in.bytes, &why, &code))
+        return Reason(code, why);
+    return QString();
+}
+
+// A roster's rules file: copied when there is one, else one of an earlier
+// backup removed. "" when done, else why not.
+// Copies a roster's companion (suffix ".RUL" or ".REC") by the bytes of its
+// name, or removes one an earlier backup left when the roster has none now;
+// "" when done, else why not.
+QString CopyCompanionByName(const QByteArray &from, const QByteArray &toFolder, const QByteArray &roster,
+                            const Companion &kind)
+{
+    const QByteArray suffix = QFile::encodeName(kind.path).mid(1);
+    const QByteArray rules = roster + suffix;
+    const QString shown = Cp932::DecodeFileName(rules);
+    const QString what = QString::fromUtf8(kind.what);
+    const OutsideRead in = ReadOutsideFileNative(from + '/' + rules, kind.limit);
+    if (in.status == OutsideReadStatus::Missing) {
+        const QByteArray old = toFolder + '/' + rules;
+        struct stat st {};
+        if (::lstat(old.constData(), &st) == 0 && !S_ISDIR(st.st_mode) && ::unlink(old.constData()) != 0)
+            return QStringLiteral("%1のﾌｧｲﾙ「%2」: %3")
+                .arg(what, shown,
+                     Reason(errno == EACCES || errno == EPERM ? QFileDevice::PermissionsError
+                                                              : QFileDevice::RemoveError,
+                            qt_error_string(errno)));
+        return QString();
+    }
+    if (!in.ok())
+        return QStringLiteral("%1のﾌｧｲﾙ「%2」を読めません。").arg(what, shown);
+    QString why;
+    QFileDevice::FileError code = QFileDevice::NoError;
+    if (!ReplaceFileIn(toFolder, rules, in.bytes, &why, &code))
+        return QStringLiteral("%1のﾌｧｲﾙ「%2」: %3").arg(what, shown, Reason(code, why));
+    return QString();
+}
 } // namespace
+
+BackupReport BackupFiles(const QString &workDir, int kind, const QString &destDir)
+{
+    BackupReport report;
+    const QList<DataFileName> files = DataFilesOfKind(workDir, kind);
+    report.folder = MakeFolder(destDir);
+    if (!report.folder.ok)
+        return report;
+    const QByteArray from = QFile::encodeName(QDir(workDir).absolutePath());
+    const QByteArray to = QFile::encodeName(QDir(destDir).absolutePath());
+    for (const DataFileName &f : files) {
+        // A roster whose rules or record cannot be copied is copied all the
+        // same, and those are listed as not copied.
+        const QString why = CopyByName(from, to, f.native, f.shown);
+        if (why.isEmpty())
+            ++report.copied;
+        else
+            report.failed << QStringLiteral("「%1」をコピーできません。%2").arg(f.shown, why);
+        if (kind != 0)
+            continue;
+        for (const Companion &c : CompanionsOf(QStringLiteral("x"))) {
+            const QString companionWhy = CopyCompanionByName(from, to, f.native, c);
+            if (!companionWhy.isEmpty())
+                report.failed << QStringLiteral("「%1」の%2").arg(f.shown, companionWhy);
+        }
+    }
+    return report;
+}
 
 Result BackupKind(const QString &workDir, int kind, const QString &destDir)
 {
-    const QStringList files = FilesOfKind(workDir, kind);
-    if (const Result made = MakeFolder(destDir); !made.ok)
-        return made;
-    const QDir src(workDir), dst(destDir);
-    for (const QString &name : files) {
-        const Result r = kind == 0 ? CopyDataFileWithRules(src.absoluteFilePath(name), dst.absoluteFilePath(name))
-                                   : CopyDataFile(src.absoluteFilePath(name), dst.absoluteFilePath(name));
-        if (!r.ok)
-            return Fail(QStringLiteral("「%1」をコピーできません。%2").arg(name, r.error));
-    }
+    const BackupReport report = BackupFiles(workDir, kind, destDir);
+    if (!report.folder.ok)
+        return report.folder;
+    if (!report.failed.isEmpty())
+        return Fail(report.failed.join(QLatin1Char('\r')));
     return {};
+}
+
+QString BackupProblemText(const QString &shownFolder, const QList<BackupReport> &reports)
+{
+    const QString head = QStringLiteral("バックアップ先のフォルダ「%1」にバックアップできません。　").arg(shownFolder);
+    const QString tail = QStringLiteral("\r\r処理を続ける場合は原因を取り除いて、OKﾎﾞﾀﾝを押して下さい。　");
+    for (const BackupReport &r : reports)
+        if (!r.folder.ok)
+            return head + r.folder.error + tail;
+    int copied = 0;
+    QStringList failed;
+    for (const BackupReport &r : reports) {
+        copied += r.copied;
+        failed += r.failed;
+    }
+    if (failed.isEmpty())
+        return QString();
+    constexpr int shownAtMost = 10;
+    QStringList lines = failed.mid(0, shownAtMost);
+    if (failed.size() > shownAtMost)
+        lines << QStringLiteral("ほか %1 件").arg(failed.size() - shownAtMost);
+    return head
+           + QStringLiteral("%1 個のﾌｧｲﾙをコピーしましたが、%2 件はコピーできませんでした。　")
+                 .arg(copied)
+                 .arg(failed.size())
+           + QStringLiteral("\r") + lines.join(QLatin1Char('\r')) + tail;
 }
 
 bool SameFolder(const QString &a, const QString &b)

@@ -74,9 +74,8 @@ namespace {
 // bytes never go through ICU: its converter for this code page swaps the
 // control codes 0x1A, 0x1C and 0x7F the way IBM's code page does, which
 // Windows does not.
-QString DecodePairs(const QByteArray &pairs)
+QString DecodePairs(QStringDecoder &dec, const QByteArray &pairs)
 {
-    QStringDecoder dec(kCodec, QStringConverter::Flag::Stateless);
     QString text = dec.decode(pairs);
     // A pair ICU does not know comes out as its substitution control code;
     // no pair stands for that code.
@@ -181,16 +180,19 @@ QString DecodeCp932(const QByteArray &bytes)
     out.reserve(bytes.size());
     const int n = bytes.size();
     QByteArray pairs;
+    // One converter for the whole text: opening one costs more than decoding
+    // a line of names.
+    QStringDecoder dec(kCodec, QStringConverter::Flag::Stateless);
     auto flush = [&] {
         if (!pairs.isEmpty()) {
-            out += DecodePairs(pairs);
-            pairs.clear();
+            out += DecodePairs(dec, pairs);
+            pairs.resize(0); // keeps its room for the next run
         }
     };
     for (int i = 0; i < n; ++i) {
         const unsigned char b = static_cast<unsigned char>(bytes[i]);
         if (IsLeadByte(b) && i + 1 < n && IsTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
-            pairs.append(bytes.mid(i, 2));
+            pairs.append(bytes.constData() + i, 2);
             ++i;
             continue;
         }
@@ -230,6 +232,15 @@ QString UnsupportedCharMessage(const QString &ch, const QString &where)
             QString::number(quint32(cp), 16).toUpper().rightJustified(4, QLatin1Char('0')));
     return QStringLiteral("%1 の「%2」（%3）は保存できない文字です。　別の文字に直して下さい。　")
         .arg(where, ch, code);
+}
+
+QString DecodeFileName(const QByteArray &native)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(native);
+    if (!utf8.hasError())
+        return text;
+    return DecodeCp932(native);
 }
 
 } // namespace Cp932

@@ -34,6 +34,11 @@ QByteArray WithoutEndOfFileMark(const QByteArray &bytes);
 // Decodes CP932 only.
 QString DecodeCp932(const QByteArray &bytes);
 
+// A file name as the file system spells it, as text to show: UTF-8 when it
+// is valid UTF-8, else code page 932 (names of files brought from Windows),
+// a replacement mark for each byte that is neither.
+QString DecodeFileName(const QByteArray &native);
+
 // The message for a character that cannot be saved, naming it and where it is.
 QString UnsupportedCharMessage(const QString &ch, const QString &where);
 

@@ -24,10 +24,10 @@ bool WriteImage(const QString &path, const QImage &image, const char *format)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
-    return writer.write(image) && WriteWholeFile(path, bytes);
+    return writer.write(image) && WriteOwnFile(path, bytes).ok;
 }
 
-bool WriteEmpty(const QString &path) { return WriteWholeFile(path, QByteArray()); }
+bool WriteEmpty(const QString &path) { return WriteOwnFile(path, QByteArray()).ok; }
 
 // A small name card, the thing being dragged.
 void DrawCard(QPainter &p, const QColor &face)

@@ -9,10 +9,14 @@
 
 OutsideRead ReadOutsideFile(const QString &path, qint64 maxBytes)
 {
+    return ReadOutsideFileNative(QFile::encodeName(path), maxBytes);
+}
+
+OutsideRead ReadOutsideFileNative(const QByteArray &native, qint64 maxBytes)
+{
     OutsideRead r;
-    if (path.isEmpty())
+    if (native.isEmpty())
         return r;
-    const QByteArray native = QFile::encodeName(path);
     struct stat st {};
     if (::stat(native.constData(), &st) != 0) {
         // lstat tells a dangling link (or a loop) from a missing file.

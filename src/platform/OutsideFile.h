@@ -25,6 +25,8 @@ struct OutsideRead {
 
 // Reads the whole file, at most maxBytes of it.
 OutsideRead ReadOutsideFile(const QString &path, qint64 maxBytes);
+// The same for a path as the file system spells it (a name that is no UTF-8).
+OutsideRead ReadOutsideFileNative(const QByteArray &nativePath, qint64 maxBytes);
 
 // The size limits of the files the program reads. Each is far above any real
 // file of its kind.

@@ -44,6 +44,18 @@ ResultSaveOutcome WriteResult(AppContext &ctx, ResultSaveHost &host, const QStri
                             SaveTitle, MsgIcon::Error);
         return ResultSaveOutcome::NameRefused;
     }
+    // Refused before anything is written: the file could be saved, but
+    // never replaced again (nor a file of a name this long made).
+    if (const long limit = NameLimitExceeded(path)) {
+        ctx.dialogs.message(host.dialogParent(),
+                            QStringLiteral(
+                                "ﾌｧｲﾙ名「%1」は長すぎるため保存できません（このフォルダでは %2 バイトまで）。　"
+                                "別の名前を付けて下さい。　")
+                                .arg(name)
+                                .arg(limit),
+                            SaveTitle, MsgIcon::Error);
+        return ResultSaveOutcome::NameRefused;
+    }
     const ResultFile::Encoded encoded = ResultFile::Encode(host.workingCopy());
     if (!encoded.ok) {
         ctx.dialogs.message(host.dialogParent(), encoded.message, SaveTitle, MsgIcon::Error);
@@ -57,6 +69,8 @@ ResultSaveOutcome WriteResult(AppContext &ctx, ResultSaveHost &host, const QStri
         return ResultSaveOutcome::WriteFailed;
     }
     RememberTheClassPartners(ctx, host, host.workingCopy());
+    if (ctx.resultSaved)
+        ctx.resultSaved(host.dialogParent(), path, name);
     const QString list = QDir(ctx.programFolder).filePath(ListFileName());
     if (!AppendLogEntry(list, name)) {
         ctx.dialogs.message(host.dialogParent(),

@@ -20,16 +20,8 @@ constexpr int Version = 1;
 constexpr qsizetype MaxPairs = SeatPlan::SeatCount * (SeatPlan::SeatCount - 1) / 2;
 constexpr qsizetype MaxNotes = 2 * MaxPairs + SeatPlan::SeatCount;
 
-// One line of the file split into fields: commas separate them, a field in
-// double quotes may hold commas, line ends and doubled quotes.
-struct Record {
-    QStringList fields;
-    QList<bool> quoted;
-    int line = 0;
-};
+} // namespace
 
-// Splits the text into records; false when a quote is never closed or
-// something other than a comma or a line end follows a closing quote.
 bool SplitRecords(const QString &text, QList<Record> &records, int &badLine)
 {
     const qsizetype n = text.size();
@@ -44,28 +36,30 @@ bool SplitRecords(const QString &text, QList<Record> &records, int &badLine)
             if (pos < n && text[pos] == QLatin1Char('"')) {
                 quoted = true;
                 ++pos;
+                // Up to each quote at once: a record of seatings is long.
                 while (true) {
-                    if (pos >= n) {
+                    const qsizetype close = text.indexOf(QLatin1Char('"'), pos);
+                    if (close < 0) {
                         badLine = rec.line;
                         return false;
                     }
-                    const QChar c = text[pos++];
-                    if (c == QLatin1Char('"')) {
-                        if (pos < n && text[pos] == QLatin1Char('"')) {
-                            field += c;
-                            ++pos;
-                            continue;
-                        }
-                        break;
+                    const QStringView part = QStringView(text).mid(pos, close - pos);
+                    line += int(part.count(QLatin1Char('\n')));
+                    field += part;
+                    pos = close + 1;
+                    if (pos < n && text[pos] == QLatin1Char('"')) {
+                        field += QLatin1Char('"');
+                        ++pos;
+                        continue;
                     }
-                    if (c == QLatin1Char('\n'))
-                        ++line;
-                    field += c;
+                    break;
                 }
             } else {
+                const qsizetype start = pos;
                 while (pos < n && text[pos] != QLatin1Char(',') && text[pos] != QLatin1Char('\r')
                        && text[pos] != QLatin1Char('\n'))
-                    field += text[pos++];
+                    ++pos;
+                field = text.mid(start, pos - start);
             }
             rec.fields << field;
             rec.quoted << quoted;
@@ -92,6 +86,15 @@ bool SplitRecords(const QString &text, QList<Record> &records, int &badLine)
     return true;
 }
 
+QString QuotedField(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + out + QLatin1Char('"');
+}
+
+namespace {
+
 bool ReadNumber(const Record &r, int index, int low, int high, int &out)
 {
     if (index >= r.fields.size() || r.quoted[index])
@@ -114,13 +117,6 @@ bool ReadMember(const Record &r, int index, Member &out)
     return true;
 }
 
-QString QuotedField(const QString &text)
-{
-    QString out = text;
-    out.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + out + QLatin1Char('"');
-}
-
 QString MemberFields(const Member &m) { return QuotedField(m.name) + QLatin1Char(',') + QString::number(m.sex); }
 
 QString FileNameOf(const QString &path) { return QFileInfo(path).fileName(); }
@@ -136,12 +132,17 @@ RulesWriteResult WriteFailure(const QString &path, const QString &why)
 
 RulesWriteResult RewriteRulesFile(const QString &rosterPath, const SeatRules &rules)
 {
-    // Written by the program itself (after a run, after a roster edit), so
-    // never through a link that leads out of the roster's folder.
+    // A file of the roster's folder, never written through a link that leads
+    // out of it: the folder is opened once and the file written in it.
     const QString path = RulesFilePath(rosterPath);
-    if (!MayRewriteOwnFile(path, QFileInfo(rosterPath).absolutePath()))
-        return WriteFailure(path, QStringLiteral("ﾌｧｲﾙではないか、名簿のフォルダの外を指しています"));
-    return WriteRulesFile(path, rules);
+    QString problem;
+    const std::optional<QByteArray> bytes = RulesFileBytes(rules, &problem);
+    if (!bytes)
+        return {false, problem};
+    const OwnWrite written = WriteOwnFile(path, *bytes);
+    if (!written.ok)
+        return WriteFailure(path, OwnWriteReason(written));
+    return {true, QString()};
 }
 
 QString RulesFilePath(const QString &rosterPath)
@@ -299,7 +300,7 @@ RulesWriteResult SaveRules(const QString &rosterPath, SeatRules rules)
     const QString path = RulesFilePath(rosterPath);
     rules.dropped.clear();
     if (HasRules(rules))
-        return WriteRulesFile(path, rules);
+        return RewriteRulesFile(rosterPath, rules);
     const QFileInfo fi(path);
     if (!fi.exists() && !fi.isSymLink())
         return {true, QString()};

@@ -19,7 +19,9 @@
 #include "rules/SeatRules.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace Rules {
@@ -28,6 +30,21 @@ namespace Rules {
 constexpr qint64 MaxRulesFileBytes = OutsideLimit::Rules;
 
 QString RulesFilePath(const QString &rosterPath);
+
+// One line of a rules file (and of the other files of this form beside a
+// roster) split into fields: commas separate them, a field in double quotes
+// may hold commas, line ends and doubled quotes.
+struct Record {
+    QStringList fields;
+    QList<bool> quoted;
+    int line = 0;
+};
+// Splits the text into records, leaving out blank lines; false when a quote
+// is never closed or something other than a comma or a line end follows a
+// closing quote (badLine: where).
+bool SplitRecords(const QString &text, QList<Record> &records, int &badLine);
+// A field in double quotes, a quote inside doubled.
+QString QuotedField(const QString &text);
 
 enum class RulesReadStatus {
     Ok,
@@ -59,9 +76,10 @@ struct RulesWriteResult {
 };
 // Replaces the rules file whole; a failure leaves the old file as it was.
 RulesWriteResult WriteRulesFile(const QString &path, const SeatRules &rules);
-// The same for the rules the program updates by itself (partners after a run,
-// members dropped after a roster edit): refused when the rules file is no
-// plain file of the roster's folder (MayRewriteOwnFile).
+// The same for the rules file of a roster, as the program writes it (the rules
+// window's OK, partners after a run, members dropped after a roster edit):
+// refused when the rules file is no plain file of the roster's folder, the
+// message then saying why and where a link leads (WriteOwnFile).
 RulesWriteResult RewriteRulesFile(const QString &rosterPath, const SeatRules &rules);
 
 // The rules window's OK: the rules as set, with the notes of dropped members

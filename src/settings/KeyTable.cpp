@@ -143,6 +143,8 @@ QList<KeySpec> BuildTable()
     Add(t, cd, QStringLiteral("OptHappyoRnd"), F::Switch, R::InMemoryDefault, QStringLiteral("0"));
     Add(t, cd, QStringLiteral("HappyoTime"), F::Count, R::InMemoryDefault, QStringLiteral("5"), QString(), {2, 20});
     Add(t, cd, QStringLiteral("HappyoScreen"), F::Choice, R::InMemoryDefault, QStringLiteral("0"), QString(), {0, 9});
+    // Written only once chosen in the record window.
+    Add(t, cfg, QStringLiteral("OptMado"), F::Switch, R::InMemoryDefault, QStringLiteral("0"));
 
     // Its default, DefaultBackupDir(), follows the home folder of the moment.
     Add(t, cfg, QStringLiteral("BackupDir"), F::File, R::NotLoaded);

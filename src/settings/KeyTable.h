@@ -99,6 +99,9 @@ inline const SwitchKey OptHappyoJun{QStringLiteral("OptHappyoJun")};
 inline const SwitchKey OptHappyoRnd{QStringLiteral("OptHappyoRnd")};
 inline const NumberKey HappyoTime{QStringLiteral("HappyoTime")};
 inline const NumberKey HappyoScreen{QStringLiteral("HappyoScreen")};
+// The record window: the windows are on the wall at position 8 of every row
+// ("1") rather than at position 1, seat 1's side ("0").
+inline const SwitchKey OptMado{QStringLiteral("OptMado")};
 
 // Indexed keys, written stem(index): Key::Koma(0) is "Koma(0)".
 TextKey Rireki(int index);

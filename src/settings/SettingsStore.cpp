@@ -9,6 +9,20 @@
 #include <QStandardPaths>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// "section/key", built in one piece: start-up asks for some hundred and fifty keys.
+QString KeyPath(const QString &section, const QString &key)
+{
+    QString path;
+    path.reserve(section.size() + 1 + key.size());
+    path += section;
+    path += QLatin1Char('/');
+    path += key;
+    return path;
+}
+} // namespace
 
 QString SettingsStore::DefaultPath()
 {
@@ -18,9 +32,43 @@ QString SettingsStore::DefaultPath()
 
 SettingsStore::SettingsStore() : SettingsStore(DefaultPath()) {}
 
-SettingsStore::SettingsStore(const QString &iniPath)
+SettingsStore::KeepProblem SettingsStore::checkPath(const QString &iniPath)
 {
-    QDir().mkpath(QFileInfo(iniPath).absolutePath());
+    const QFileInfo fi(iniPath);
+    const QByteArray file = QFile::encodeName(fi.absoluteFilePath());
+    const QByteArray folder = QFile::encodeName(fi.absolutePath());
+    struct stat st {};
+    // A pipe would hold start-up in the open, a device feed it without end.
+    const bool exists = ::stat(file.constData(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode))
+        return KeepProblem::NotPlainFile;
+    if (!exists && (!QDir().mkpath(fi.absolutePath()) || !QFileInfo(fi.absolutePath()).isDir()))
+        return KeepProblem::CannotKeep;
+    // The file is replaced whole, so its folder must take a new file.
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        return KeepProblem::CannotKeep;
+    if (exists && ::access(file.constData(), W_OK) != 0)
+        return KeepProblem::CannotKeep;
+    return KeepProblem::None;
+}
+
+QString SettingsStore::folder() const { return folder_; }
+
+QString SettingsStore::CannotKeepMessage(const QString &folder)
+{
+    return QStringLiteral("設定のフォルダ「%1」に設定を保存できません。　"
+                          "今回は保存されている設定か標準の設定で動作し、変更した設定は次回に残りません。　")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
+SettingsStore::SettingsStore(const QString &iniPath)
+    : problem_(checkPath(iniPath)), folder_(QFileInfo(iniPath).absolutePath())
+{
+    if (problem_ == KeepProblem::NotPlainFile) {
+        // Never opened: a store without a file, in memory only.
+        settings_ = std::make_unique<QSettings>(QString(), QSettings::IniFormat);
+        return;
+    }
     // Stamped before the read: a file replaced in between then counts as
     // changed, never the other way round.
     const FileStamp before = stampOf(QFileInfo(iniPath).absoluteFilePath());
@@ -29,8 +77,9 @@ SettingsStore::SettingsStore(const QString &iniPath)
     // and looks for a key only in the section sorted just before it: a
     // section such as [Config/Old] standing above [Config] would hide every key
     // of [Config] until the file is next written. Parsing every section now
-    // gives each key its value from the start.
-    (void)settings_->allKeys();
+    // gives each key its value from the start; asking for the groups parses
+    // them all as asking for every key does, without a list of every key.
+    (void)settings_->childGroups();
     if (settings_->status() == QSettings::NoError)
         known_ = before;
 }
@@ -50,7 +99,7 @@ QString SettingsStore::ReadSetting(const QString &section, const QString &key) c
 {
     // No status check here: after a write that could not be saved (a read-only
     // file) the keys that were read from the file are still good.
-    const QVariant v = settings_->value(section + QLatin1Char('/') + key);
+    const QVariant v = settings_->value(KeyPath(section, key));
     if (!v.isValid())
         return QString();
     // A hand-edited value with an unquoted comma comes back as a list.
@@ -75,7 +124,7 @@ void SettingsStore::WriteSettings(const QList<SettingWrite> &writes)
     const bool current = known_ && *known_ == stampOf(settings_->fileName());
     bool pending = false;
     for (const SettingWrite &w : writes) {
-        const QString path = w.section + QLatin1Char('/') + w.key;
+        const QString path = KeyPath(w.section, w.key);
         if (current) {
             const QVariant old = settings_->value(path);
             if (old.isValid() && old.typeId() == QMetaType::QString && old.toString() == w.value)

@@ -39,6 +39,18 @@ public:
     QString fileName() const;
     static QString DefaultPath();
 
+    // Why the settings cannot be kept, checked before the file is opened: ""
+    // when they can. A folder that cannot be made or written, or a file that
+    // cannot be written, is still read; a settings path that is no plain file
+    // (a pipe, a device, a folder) is never opened, and the store then keeps
+    // what is written in memory only.
+    enum class KeepProblem { None, CannotKeep, NotPlainFile };
+    KeepProblem keepProblem() const { return problem_; }
+    // The folder of the settings file, for the message.
+    QString folder() const;
+    // What start-up tells once when the settings cannot be kept.
+    static QString CannotKeepMessage(const QString &folder);
+
 private:
     // Which file stands at the settings path, and as it was when looked at:
     // a file written by anyone (QSettings replaces it whole) has another
@@ -50,6 +62,10 @@ private:
         bool operator==(const FileStamp &) const = default;
     };
     static FileStamp stampOf(const QString &path);
+    static KeepProblem checkPath(const QString &iniPath);
+
+    KeepProblem problem_ = KeepProblem::None;
+    QString folder_;
 
     std::unique_ptr<QSettings> settings_;
     // The file as it was when this store last read or wrote it, while what

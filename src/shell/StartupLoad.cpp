@@ -87,9 +87,13 @@ void LoadOptions(AppState &state, SettingsStore &store, const QSizeF &screenTwip
             continue;
         }
         const QString v = LoadKey(state, store, entry, toStore);
-        for (int n = 0; n < int(state.Rireki.size()); ++n)
-            if (entry.key == Key::Rireki(n))
-                state.Rireki[n] = v;
+        // Only the five recent-list keys are looked at closer: building their
+        // names for each of the some hundred and fifty keys was most of the
+        // time a start took.
+        if (entry.key.startsWith(QLatin1String("Rireki(")))
+            for (int n = 0; n < int(state.Rireki.size()); ++n)
+                if (entry.key == Key::Rireki(n))
+                    state.Rireki[n] = v;
         if (entry.key == Key::OptMColor)
             ApplyColourScheme(state, v);
     }

@@ -54,6 +54,13 @@ struct AppContext {
     // window, which stands above it. Unset, the editor's item does nothing.
     std::function<void(QWidget *parent)> showRules{};
 
+    // The record of seatings stands above the result window as well; the
+    // shell wires both: the result window's "席替えの記録(&Y)..." and the note a
+    // saved result makes in the record of the roster in use (savedPath: the
+    // file just written, name: its name as logged). Unset, neither does anything.
+    std::function<void(QWidget *parent)> showRecord{};
+    std::function<void(QWidget *parent, const QString &savedPath, const QString &name)> resultSaved{};
+
     // Writes an option (a key of the key table, Key::...) to the store, in
     // the section the table gives it, and then to its in-memory copy.
     void writeOption(const SettingKey &key, const QString &value);

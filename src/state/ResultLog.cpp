@@ -82,8 +82,6 @@ QString LogEntryProblem(const QString &name)
 
 bool WriteLogEntries(const QString &path, const QStringList &entries)
 {
-    if (!MayRewriteOwnFile(path, QFileInfo(path).absolutePath()))
-        return false;
     QByteArray bytes;
     for (const QString &entry : entries) {
         const Cp932::Encoded e = Cp932::Encode(entry);
@@ -92,15 +90,31 @@ bool WriteLogEntries(const QString &path, const QStringList &entries)
         bytes += e.bytes;
         bytes += "\r\n";
     }
-    return WriteWholeFile(path, bytes);
+    return WriteOwnFile(path, bytes).ok;
+}
+
+LogUpdate UpdateLogFile(const QString &path, const std::function<QStringList(const QStringList &)> &change,
+                        bool keepMissing)
+{
+    // Another copy saving at the same moment waits here until this one has
+    // written, and then reads what this one wrote.
+    const FolderLock lock(QFileInfo(path).absolutePath());
+    const OutsideRead file = ReadOutsideFile(path, OutsideLimit::ResultLog);
+    if (file.status == OutsideReadStatus::Missing && keepMissing)
+        return LogUpdate::LeftMissing;
+    QStringList entries;
+    if (file.status != OutsideReadStatus::Missing) {
+        // A list that is there but cannot be read is not replaced by one
+        // that holds the new entries alone.
+        if (!file.ok())
+            return LogUpdate::CannotRead;
+        entries = ParseLogEntries(file.bytes);
+    }
+    return WriteLogEntries(path, change(entries)) ? LogUpdate::Written : LogUpdate::CannotWrite;
 }
 
 bool AppendLogEntry(const QString &path, const QString &name)
 {
-    // A list that is there but cannot be read is not replaced by one that
-    // holds this name alone.
-    const LogRead log = ReadLogFile(path);
-    if (!log.ok)
-        return false;
-    return WriteLogEntries(path, AppendedLog(log.entries, name));
+    return UpdateLogFile(path, [&name](const QStringList &entries) { return AppendedLog(entries, name); })
+           == LogUpdate::Written;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The list file's name, always spelled this way.
 QString ListFileName();
@@ -39,10 +40,22 @@ QString LogEntryProblem(const QString &name);
 
 // Rewrites the list file with the entries, one per line, CP932, CR LF. The
 // file is replaced whole or not at all; false when it could not be written.
-// The list file belongs to the folder it is in: it is rewritten only as
-// MayRewriteOwnFile allows (never through a link out of that folder, never
-// into a pipe or a device), else false and nothing is written.
+// The list file belongs to the folder it is in: it is written as
+// WriteOwnFile writes (never through a link out of that folder, never into a
+// pipe or a device), else false and nothing is written.
 bool WriteLogEntries(const QString &path, const QStringList &entries);
+
+// A read-change-write of the list file, holding the lock of its folder from
+// the read to the write, so that two copies of the program saving at the same
+// time each add their entry.
+enum class LogUpdate {
+    Written,
+    LeftMissing, // there was no list file and keepMissing asked to leave it so
+    CannotRead,  // there but unreadable: left as it is
+    CannotWrite, // the old file is as it was
+};
+LogUpdate UpdateLogFile(const QString &path, const std::function<QStringList(const QStringList &)> &change,
+                        bool keepMissing = false);
 
 // Reads the list file (a missing one counts as empty), appends the name and
 // rewrites it. False, with the old file untouched, when it could not be read

@@ -4,6 +4,8 @@
 #include "datamgmt/DataOps.h"
 #include "datamgmt/ui/DataCommands.h"
 #include "datamgmt/ui/DataDialogs.h"
+#include "platform/DataFolder.h"
+#include "shell/ui/StartUp.h"
 
 #include <QCheckBox>
 #include <QDirIterator>
@@ -12,6 +14,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -389,6 +394,84 @@ private slots:
         QCOMPARE(t.dialogs.messages[1].title, QStringLiteral("終了確認"));
     }
 
+    // Files that cannot be read in the middle of the rosters: every other
+    // file of every ticked kind is copied all the same, and the message
+    // lists those that were not, with how many were and were not copied.
+    void backupCopiesEveryFileItCan()
+    {
+        TestContext t;
+        for (const char *n : {"A.MEM", "E.MEM", "R.RLT", "ONE.BMP"})
+            QVERIFY(WriteBytes(t.path(QString::fromLatin1(n)), n));
+        QVERIFY(WriteBytes(t.path(QStringLiteral("E.MEM.RUL")), "rules of E"));
+        QVERIFY(WriteBytes(t.path(QStringLiteral("ぽとらん.ini")), "R.RLT\r\n"));
+        QVERIFY(MakeHostile(Hostile::DeviceLink, t.path(QStringLiteral("B.MEM"))));
+        QVERIFY(QFile::link(t.path(QStringLiteral("gone.MEM")), t.path(QStringLiteral("C.MEM"))));
+        QVERIFY(MakeHostile(Hostile::Pipe, t.path(QStringLiteral("D.MEM"))));
+        const QString dest = t.dir.path() + QStringLiteral("/backup");
+        t.settings.WriteSetting(QStringLiteral("Config"), QStringLiteral("BackupDir"), dest);
+        for (int i = 0; i < 4; ++i)
+            t.state.options.setText(Key::BackDT(i), QStringLiteral("1"));
+        t.dialogs.answerOk();     // the prepare question
+        t.dialogs.answerCancel(); // what was not copied: give up
+        bool stayedOpen = false;
+        t.ctx.modalHook = PressBackupOk(stayedOpen, false);
+        mnuFilesBackup(t.ctx);
+        QVERIFY(stayedOpen);
+        QCOMPARE(t.dialogs.messages.size(), 2);
+        QCOMPARE(
+            t.dialogs.messages[1].text,
+            QStringLiteral("バックアップ先のフォルダ「") + dest
+                + QStringLiteral(
+                    "」にバックアップできません。　5 個のﾌｧｲﾙをコピーしましたが、3 件はコピーできませんでした。　\r"
+                    "「B.MEM」をコピーできません。コピー元はﾌｧｲﾙではありません。\r"
+                    "「C.MEM」をコピーできません。コピー元はﾌｧｲﾙではありません。\r"
+                    "「D.MEM」をコピーできません。コピー元はﾌｧｲﾙではありません。"
+                    "\r\r処理を続ける場合は原因を取り除いて、OKﾎﾞﾀﾝを押して下さい。　"));
+        QCOMPARE(t.dialogs.messages[1].title, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"));
+        QCOMPARE(t.dialogs.messages[1].icon, MsgIcon::Question);
+        QCOMPARE(t.dialogs.messages[1].buttons, MsgButtons::OkCancel);
+        QStringList copied = QDir(dest).entryList(QDir::Files);
+        copied.sort();
+        QCOMPARE(copied,
+                 (QStringList{QStringLiteral("A.MEM"), QStringLiteral("E.MEM"), QStringLiteral("E.MEM.RUL"),
+                              QStringLiteral("ONE.BMP"), QStringLiteral("R.RLT"), QStringLiteral("ぽとらん.ini")}));
+        QCOMPARE(FileBytes(dest + QStringLiteral("/E.MEM.RUL")), QByteArray("rules of E"));
+        QCOMPARE(FileBytes(dest + QStringLiteral("/ぽとらん.ini")), QByteArray("R.RLT\r\n"));
+    }
+
+    // Rosters brought from Windows with code-page-932 names: listed by that
+    // reading (replacement marks where the bytes are neither), backed up by
+    // the bytes of their names, rules file included.
+    void backupOfNamesThatAreNoUtf8()
+    {
+        TestContext t;
+        const QByteArray folder = QFile::encodeName(t.dataPath());
+        const QByteArray sjis("\x82\xA0\x82\xA2.MEM"); // あい.MEM in code page 932
+        const QByteArray broken("\xFF\xFE.MEM");
+        for (const QByteArray &n : {sjis, sjis + ".RUL", broken}) {
+            const int fd = ::open((folder + '/' + n).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, n.constData(), size_t(n.size())), ssize_t(n.size()));
+            ::close(fd);
+        }
+        QCOMPARE(DataOps::FilesOfKind(t.dataPath(), 0),
+                 (QStringList{QStringLiteral("あい.MEM"),
+                              QString(2, QChar::ReplacementCharacter) + QStringLiteral(".MEM")}));
+        const QString dest = t.dir.path() + QStringLiteral("/backup");
+        const DataOps::BackupReport r = DataOps::BackupFiles(t.dataPath(), 0, dest);
+        QVERIFY(r.ok());
+        QCOMPARE(r.copied, 2);
+        const QByteArray to = QFile::encodeName(dest);
+        for (const QByteArray &n : {sjis, sjis + ".RUL", broken}) {
+            char buf[64] = {};
+            const int fd = ::open((to + '/' + n).constData(), O_RDONLY);
+            QVERIFY2(fd >= 0, n.toHex().constData());
+            const ssize_t got = ::read(fd, buf, sizeof buf);
+            ::close(fd);
+            QCOMPARE(QByteArray(buf, int(got)), n);
+        }
+    }
+
     void backupWithNothingTickedStillAsksAndReports()
     {
         TestContext t;
@@ -495,6 +578,11 @@ private slots:
         QTest::newRow("copy with rules that cannot be read")
             << "copy A.MEM B.MEM" << QStringList{"A.MEM=a", "A.MEM.RUL/"}
             << QStringLiteral("席替えルールのﾌｧｲﾙ「A.MEM.RUL」を読めません。") << QStringList{"A.MEM=a", "A.MEM.RUL/"};
+        QTest::newRow("copy onto a target whose rules file is a link out")
+            << "copy A.MEM B.MEM"
+            << QStringList{"A.MEM=a", ruleA, "B.MEM=b", "../notes.txt=notes", "B.MEM.RUL>../notes.txt"}
+            << QStringLiteral("席替えルールのﾌｧｲﾙ「B.MEM.RUL」: フォルダの外「%1/notes.txt」へのリンクです。")
+            << QStringList{"A.MEM=a", ruleA, "B.MEM=b", "B.MEM.RUL=notes"};
         QTest::newRow("rename takes the rules along") << "rename A.MEM C.MEM" << QStringList{"A.MEM=a", ruleA}
                                                       << QString() << QStringList{"C.MEM=a", "C.MEM.RUL=rules of A"};
         QTest::newRow("rename into another folder")
@@ -511,6 +599,42 @@ private slots:
         QTest::newRow("backup takes the rules along")
             << "backup" << QStringList{"A.MEM=a", ruleA, "B.MEM=b", "bk/", "bk/B.MEM.RUL=old rules of B"} << QString()
             << QStringList{"A.MEM=a", ruleA, "B.MEM=b", "bk/", "bk/A.MEM=a", "bk/A.MEM.RUL=rules of A", "bk/B.MEM=b"};
+        // The record of seatings (".REC" added) goes the same way.
+        const QString recA = QStringLiteral("A.MEM.REC=record of A");
+        QTest::newRow("copy takes rules and record along")
+            << "copy A.MEM B.MEM" << QStringList{"A.MEM=a", ruleA, recA, "B.MEM=b", "B.MEM.REC=record of B"}
+            << QString()
+            << QStringList{"A.MEM=a", ruleA, recA, "B.MEM=a", "B.MEM.RUL=rules of A", "B.MEM.REC=record of A"};
+        QTest::newRow("copy of a roster without record: the target's old record goes")
+            << "copy A.MEM B.MEM" << QStringList{"A.MEM=a", "B.MEM=b", "B.MEM.REC=record of B"} << QString()
+            << QStringList{"A.MEM=a", "B.MEM=a"};
+        QTest::newRow("copy with a record that cannot be read")
+            << "copy A.MEM B.MEM" << QStringList{"A.MEM=a", ruleA, "A.MEM.REC/"}
+            << QStringLiteral("席替えの記録のﾌｧｲﾙ「A.MEM.REC」を読めません。")
+            << QStringList{"A.MEM=a", ruleA, "A.MEM.REC/"};
+        QTest::newRow("copy that fails puts the target's rules and record back")
+            << "copy A.MEM B.MEM" << QStringList{"A.MEM=a", ruleA, recA, "B.MEM/", "B.MEM.REC=record of B"}
+            << QStringLiteral("「B.MEM」はフォルダです。")
+            << QStringList{"A.MEM=a", ruleA, recA, "B.MEM/", "B.MEM.REC=record of B"};
+        QTest::newRow("rename takes rules and record along")
+            << "rename A.MEM C.MEM" << QStringList{"A.MEM=a", ruleA, recA} << QString()
+            << QStringList{"C.MEM=a", "C.MEM.RUL=rules of A", "C.MEM.REC=record of A"};
+        QTest::newRow("rename of a roster with a record only")
+            << "rename A.MEM C.MEM" << QStringList{"A.MEM=a", recA} << QString()
+            << QStringList{"C.MEM=a", "C.MEM.REC=record of A"};
+        QTest::newRow("rename onto a name whose record is there")
+            << "rename A.MEM C.MEM" << QStringList{"A.MEM=a", ruleA, "C.MEM.REC=left over"}
+            << QStringLiteral("「C.MEM.REC」という名前のファイルが既にあります。")
+            << QStringList{"A.MEM=a", ruleA, "C.MEM.REC=left over"};
+        QTest::newRow("delete takes rules and record along")
+            << "delete A.MEM" << QStringList{"A.MEM=a", ruleA, recA, "B.MEM=b"} << QString() << QStringList{"B.MEM=b"};
+        QTest::newRow("delete with a record that cannot be read leaves everything")
+            << "delete A.MEM" << QStringList{"A.MEM=a", ruleA, "A.MEM.REC/"}
+            << QStringLiteral("席替えの記録のﾌｧｲﾙ「A.MEM.REC」を読めません。")
+            << QStringList{"A.MEM=a", ruleA, "A.MEM.REC/"};
+        QTest::newRow("backup takes the record along")
+            << "backup" << QStringList{"A.MEM=a", recA, "B.MEM=b", "bk/", "bk/B.MEM.REC=old record of B"} << QString()
+            << QStringList{"A.MEM=a", recA, "B.MEM=b", "bk/", "bk/A.MEM=a", "bk/A.MEM.REC=record of A", "bk/B.MEM=b"};
     }
     void rulesFileFollowsTheRoster()
     {
@@ -520,9 +644,13 @@ private slots:
         QFETCH(QStringList, after);
         TestContext t;
         const QDir dir(t.dataPath());
+        error.replace(QStringLiteral("%1"), QFileInfo(t.dir.path()).canonicalFilePath());
         for (const QString &e : before) {
             if (e.endsWith(QLatin1Char('/')))
                 QVERIFY(dir.mkpath(e));
+            else if (e.contains(QLatin1Char('>'))) // "name>target": a link
+                QVERIFY(QFile::link(dir.absoluteFilePath(e.section(QLatin1Char('>'), 1)),
+                                    dir.absoluteFilePath(e.section(QLatin1Char('>'), 0, 0))));
             else
                 QVERIFY(WriteBytes(dir.absoluteFilePath(e.section(QLatin1Char('='), 0, 0)),
                                    e.section(QLatin1Char('='), 1).toUtf8()));
@@ -550,6 +678,54 @@ private slots:
         found.sort();
         after.sort();
         QCOMPARE(found, after);
+    }
+
+    // A program killed in the middle of a rename or a delete of a roster
+    // with rules, or of a save: the next start leaves the roster and its
+    // rules together (as before the command, or as after it) and removes
+    // the temporary files. "a=b" makes b a second name of a.
+    void startRepairsWhatAKillLeft_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("rename, rules under both names")
+            << QStringList{"A.MEM", "A.MEM.RUL", "A.MEM.RUL=C.MEM.RUL"} << QStringList{"A.MEM", "A.MEM.RUL"};
+        QTest::newRow("rename, roster moved")
+            << QStringList{"C.MEM", "A.MEM.RUL", "A.MEM.RUL=C.MEM.RUL"} << QStringList{"C.MEM", "C.MEM.RUL"};
+        QTest::newRow("delete, rules with their second name")
+            << QStringList{"A.MEM", "A.MEM.RUL", "A.MEM.RUL=.potoran-abcdefgh.tmp"}
+            << QStringList{"A.MEM", "A.MEM.RUL"};
+        QTest::newRow("delete, roster gone")
+            << QStringList{"A.MEM.RUL", "A.MEM.RUL=.potoran-abcdefgh.tmp"} << QStringList{};
+        QTest::newRow("save, temporary file left")
+            << QStringList{"A.MEM", ".potoran-abcdefgh.tmp"} << QStringList{"A.MEM"};
+        QTest::newRow("rules of a roster moved away by hand stay")
+            << QStringList{"A.MEM.RUL", "A.MEM.aB3dEf"} << QStringList{"A.MEM.RUL", "A.MEM.aB3dEf"};
+    }
+    void startRepairsWhatAKillLeft()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        TestContext t;
+        for (const QString &e : before) {
+            if (e.contains(QLatin1Char('=')))
+                QVERIFY(::link(QFile::encodeName(t.path(e.section(QLatin1Char('='), 0, 0))).constData(),
+                               QFile::encodeName(t.path(e.section(QLatin1Char('='), 1))).constData())
+                        == 0);
+            else
+                QVERIFY(WriteBytes(t.path(e), e.toUtf8()));
+        }
+        PrepareProgramFolder(t.ctx);
+        QStringList found;
+        const QStringList seeded = DataFolder::SeedFileNames();
+        for (const QString &n : QDir(t.dataPath()).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+            if (!seeded.contains(n))
+                found << n;
+        QCOMPARE(found.join(QLatin1Char(' ')), after.join(QLatin1Char(' ')));
+        // The rules that are left are the roster's rules, whichever name they kept.
+        for (const QString &n : after)
+            if (n.endsWith(QStringLiteral(".RUL")))
+                QCOMPARE(FileBytes(t.path(n)), QByteArray("A.MEM.RUL"));
     }
 
     // The data-management commands carry the rules file: copy and rename
@@ -590,7 +766,8 @@ private slots:
                                                            << "同じ名前のファイルがあります。";
         QTest::newRow("a folder where the roster should go")
             << "A.MEM"
-            << "「A.MEM」をコピーできません。「A.MEM」はフォルダです。";
+            << "0 個のﾌｧｲﾙをコピーしましたが、1 件はコピーできませんでした。　\r"
+               "「A.MEM」をコピーできません。「A.MEM」はフォルダです。";
         QTest::newRow("a file where a folder above it should be") << "parent"
                                                                   << "同じ名前のファイルがあります。";
     }

@@ -365,6 +365,8 @@ private slots:
     // protector.
     void programIsHardened()
     {
+        if (!POTORAN_HARDENED)
+            QSKIP("this build goes without the hardening flags (sanitizers, libFuzzer or POTORAN_HARDENING off)");
         const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
         if (readelf.isEmpty())
             QSKIP("readelf (binutils) is not installed");

@@ -5,7 +5,8 @@ target_compile_definitions(test_install PRIVATE
   POTORAN_BUILD_DIR="${CMAKE_BINARY_DIR}"
   POTORAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   POTORAN_CMAKE="${CMAKE_COMMAND}"
-  POTORAN_CPACK="${CMAKE_CPACK_COMMAND}")
+  POTORAN_CPACK="${CMAKE_CPACK_COMMAND}"
+  POTORAN_HARDENED=$<BOOL:${POTORAN_HARDENED}>)
 # What gets installed is the program itself, so it must be built first.
 add_dependencies(test_install potoran)
 

@@ -130,7 +130,8 @@ dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   b="$SUZUKI$YAMADA$(empties 17)$SATO$(empties 36)"
   same "$docs/kekka1.RLT" "$a" || same "$docs/kekka1.RLT" "$b" ||
     { od -c "$docs/kekka1.RLT" | head -3 >&2; fail "kekka1.RLT does not hold 佐藤 on seat 20 and the others on 1 and 2"; }
-  menu_keys "$main" l Down Return
+  # 先程の結果(R): the Log menu holds no entry yet, and 席替えの記録 follows it.
+  menu_keys "$main" l r
   res=$(window "ぽとらん結果") || fail "the Log menu entry did not reopen kekka1"
   save_result_as "$res" kekka2
   same "$docs/kekka2.RLT" "$(od -An -v -tx1 "$docs/kekka1.RLT" | tr -d " \n")" || fail "kekka2.RLT differs from kekka1.RLT"

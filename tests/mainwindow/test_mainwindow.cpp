@@ -7,6 +7,7 @@
 #include "settings/SettingsStore.h"
 #include "shell/ui/MainWindow.h"
 #include "state/Appearance.h"
+#include "state/ResultLog.h"
 #include "state/StatusTexts.h"
 
 #include <QAction>
@@ -171,10 +172,32 @@ private slots:
                                                        "番号を決めて実行(&B)...", "-", "ぽとらん君 の終了(&X)..."}));
         QCOMPARE(shown(menus[1]->menu()),
                  (QStringList{"ｺﾋﾟｰ(&C)...", "名前の変更(&R)...", "ﾊﾞｯｸｱｯﾌﾟ(&B)...", "-", "削除(&D)..."}));
-        QCOMPARE(shown(menus[2]->menu()), (QStringList{"先程の結果(&R)"}));
+        QCOMPARE(shown(menus[2]->menu()), (QStringList{"先程の結果(&R)", "-", "席替えの記録(&Y)..."}));
         QCOMPARE(shown(menus[3]->menu()),
                  (QStringList{"各種設定(&K)", "編集ソフトの起動(&E)", "-", "ぽとらん条件(&S)"}));
         QCOMPARE(shown(menus[4]->menu()), (QStringList{"ﾄﾋﾟｯｸの検索(&H)", "目次(&C)", "-", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."}));
+    }
+
+    // 席替えの記録 after the logged results, enabled while a roster file is in use.
+    void recordItemFollowsTheRoster()
+    {
+        Fixture f;
+        QVERIFY(WriteBytes(f.t.path(ListFileName()), "A.RLT\r\n"));
+        f.t.ctx.programFolder = f.t.dataPath();
+        MainWindow &w = f.make();
+        QMenu *log = w.menuBar()->actions()[2]->menu();
+        QStringList names;
+        for (QAction *a : log->actions())
+            names << a->objectName();
+        QCOMPARE(names, (QStringList{"mnuLogLast", "mnuLogList(0)", "mnuLogList(1)", "mnuLogSep", "mnuLogRecord"}));
+        QAction *record = f.item(QStringLiteral("mnuLogRecord"));
+        QVERIFY(!record->isEnabled());
+        f.t.state.RosterInUse = f.t.path(QStringLiteral("A.MEM"));
+        emit log->aboutToShow();
+        QVERIFY(record->isEnabled());
+        f.t.state.RosterInUse.clear();
+        emit log->aboutToShow();
+        QVERIFY(!record->isEnabled());
     }
 
     void toolbarAtStartUp_data()

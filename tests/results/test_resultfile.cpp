@@ -18,6 +18,9 @@
 
 #include <QFileInfo>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray EmptyLines(int n)
@@ -286,6 +289,44 @@ private slots:
         QVERIFY(AppendLogEntry(path, QStringLiteral("2007年1学期.RLT")));
         const QByteArray line("2007\x94\x4e\x31\x8a\x77\x8a\xfa.RLT\r\n");
         QCOMPARE(FileBytes(path), line + line);
+    }
+
+    void twoCopiesAppendingLoseNoEntry()
+    {
+        // Two copies of the program, each saving seven results in turn: the
+        // log ends with all fourteen, each copy's in its own order.
+        for (int trial = 0; trial < 10; ++trial) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("ぽとらん.ini"));
+            pid_t children[2];
+            for (int c = 0; c < 2; ++c) {
+                children[c] = ::fork();
+                QVERIFY(children[c] >= 0);
+                if (children[c] == 0) {
+                    bool all = true;
+                    for (int i = 0; i < 7; ++i)
+                        all = AppendLogEntry(path, QStringLiteral("%1組%2.RLT").arg(c + 1).arg(i)) && all;
+                    ::_exit(all ? 0 : 1);
+                }
+            }
+            for (pid_t child : children) {
+                int status = 0;
+                QCOMPARE(::waitpid(child, &status, 0), child);
+                QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            }
+            const QStringList entries = ReadLogEntries(path);
+            QCOMPARE(entries.size(), 14);
+            for (int c = 0; c < 2; ++c) {
+                QStringList own;
+                for (const QString &e : entries)
+                    if (e.startsWith(QStringLiteral("%1組").arg(c + 1)))
+                        own << e;
+                QStringList expected;
+                for (int i = 0; i < 7; ++i)
+                    expected << QStringLiteral("%1組%2.RLT").arg(c + 1).arg(i);
+                QCOMPARE(own, expected);
+            }
+        }
     }
 
     void appendLogFailureLeavesFile()

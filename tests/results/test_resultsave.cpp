@@ -23,6 +23,15 @@ public:
     void closeWindow() override { calls << QStringLiteral("close"); }
 };
 
+// The whole file of a result with 山田 on seat 1 and every other seat empty.
+QByteArray SavedBytes()
+{
+    QByteArray bytes("\x8E\x52\x93\x63,1\r\n");
+    for (int s = 2; s <= 56; ++s)
+        bytes += ",0\r\n";
+    return bytes;
+}
+
 } // namespace
 
 class TestResultSave : public QObject {
@@ -61,10 +70,13 @@ private slots:
             << "山田"
             << "" << int(ResultSaveOutcome::NameRefused) << storeOnly
             << "ﾌｧｲﾙ名「a,b.RLT」には「,」が含まれているため、結果履歴に記録できません。　別の名前を付けて下さい。　";
-        QTest::newRow("seat not encodable") << false << ""
-                                            << "B.RLT"
-                                            << "a\nb"
-                                            << "" << int(ResultSaveOutcome::NotEncodable) << storeOnly << "*";
+        QTest::newRow("seat not encodable")
+            << false << ""
+            << "B.RLT"
+            << "a\nb"
+            << "" << int(ResultSaveOutcome::NotEncodable) << storeOnly
+            << "座席 1 の名前に改行が含まれているため、ぽとらん結果を保存できません。　"
+               "改行を取り除いて下さい。　";
         QTest::newRow("log not writable")
             << false << ""
             << "B.RLT"
@@ -113,18 +125,17 @@ private slots:
             QVERIFY(t.dialogs.messages.isEmpty());
         } else {
             QCOMPARE(t.dialogs.messages.size(), 1);
-            if (message != QLatin1String("*"))
-                QCOMPARE(t.dialogs.messages[0].text, message);
+            QCOMPARE(t.dialogs.messages[0].text, message);
             QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("保存確認"));
         }
         if (outcome == int(ResultSaveOutcome::Saved)) {
-            QCOMPARE(FileBytes(t.path(current)).left(8), QByteArray("\x8E\x52\x93\x63,1\r\n"));
+            QCOMPARE(FileBytes(t.path(current)), SavedBytes());
             QCOMPARE(FileBytes(t.path("ぽとらん.ini")), QByteArray("A.RLT\r\n"));
         }
         if (outcome == int(ResultSaveOutcome::NotEncodable))
             QVERIFY(!QFile::exists(t.path(chosen)));
         if (outcome == int(ResultSaveOutcome::LogFailed))
-            QCOMPARE(FileBytes(t.path(chosen)).left(8), QByteArray("\x8E\x52\x93\x63,1\r\n"));
+            QCOMPARE(FileBytes(t.path(chosen)), SavedBytes());
         QCOMPARE(FileBytes(notes), notesBytes);
         QVERIFY(t.dialogs.allAnswersUsed());
     }
@@ -188,6 +199,49 @@ private slots:
         QCOMPARE(SaveResult(t.ctx, host, !current.isEmpty()), ResultSaveOutcome::Saved);
         QCOMPARE(FileBytes(t.path("1NEN.MEM.RUL")), after);
         QCOMPARE(t.dialogs.messages.size(), 1);
+        QVERIFY(t.dialogs.allAnswersUsed());
+    }
+
+    // Names near the folder's limit: one that fits saves again and again
+    // (the temporary file's name is short); one too long is refused before
+    // anything is written.
+    void longNames_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("245 bytes") << 245;
+        QTest::newRow("250 bytes") << 250;
+        QTest::newRow("255 bytes") << 255;
+        QTest::newRow("256 bytes") << 256;
+    }
+    void longNames()
+    {
+        QFETCH(int, bytes);
+        TestContext t;
+        FakeHost host;
+        host.seats[0] = {QStringLiteral("山田"), 0};
+        const QString name = QString(bytes - 4, QLatin1Char('a')) + QStringLiteral(".RLT");
+        for (int i = 0; i < 3; ++i) {
+            t.dialogs.chooseFile(t.path(name));
+            t.dialogs.answerOk();
+            const ResultSaveOutcome outcome = SaveResult(t.ctx, host, false);
+            if (bytes > 255) {
+                QCOMPARE(int(outcome), int(ResultSaveOutcome::NameRefused));
+                QCOMPARE(t.dialogs.messages.last().text,
+                         QStringLiteral("ﾌｧｲﾙ名「") + name
+                             + QStringLiteral("」は長すぎるため保存できません（このフォルダでは 255 バイトまで）。　"
+                                              "別の名前を付けて下さい。　"));
+                QCOMPARE(t.dialogs.messages.last().title, QStringLiteral("保存確認"));
+            } else {
+                QCOMPARE(int(outcome), int(ResultSaveOutcome::Saved));
+                QCOMPARE(t.dialogs.messages.last().text, QStringLiteral("ぽとらん結果を保存しました。　"));
+                QCOMPARE(FileBytes(t.path(name)), SavedBytes());
+            }
+        }
+        const QStringList left = QDir(t.dataPath()).entryList(QDir::Files | QDir::Hidden);
+        if (bytes > 255)
+            QVERIFY(left.isEmpty());
+        else
+            QCOMPARE(left, (QStringList{name, QStringLiteral("ぽとらん.ini")}));
         QVERIFY(t.dialogs.allAnswersUsed());
     }
 };

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -413,7 +414,8 @@ private slots:
         QCOMPARE(r.message,
                  QStringLiteral(
                      "席替えルールのﾌｧｲﾙ「1NEN.MEM.RUL」を保存できませんでした。　保存先を確認して下さい。　\n"
-                     "（ﾌｧｲﾙではないか、名簿のフォルダの外を指しています）"));
+                     "（フォルダの外「")
+                     + QFileInfo(notes).canonicalFilePath() + QStringLiteral("」へのリンクです）"));
         QCOMPARE(FileBytes(notes), rules);
     }
 

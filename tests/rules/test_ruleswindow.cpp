@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -333,6 +334,32 @@ private slots:
         v.cancelButton()->click();
         QVERIFY(!QFile::exists(u.path(QStringLiteral("1NEN.MEM.RUL"))));
         QVERIFY(u.dialogs.messages.isEmpty());
+    }
+
+    // A rules file that is a link out of the roster's folder is not written
+    // through; the message says why and where the link leads.
+    void okRefusesALinkOutOfTheFolder()
+    {
+        TestContext t;
+        const QString outside = t.dir.filePath(QStringLiteral("notes.txt"));
+        QVERIFY(WriteBytes(outside, "the teacher's own notes\n"));
+        QVERIFY(QFile::link(outside, t.path(QStringLiteral("1NEN.MEM.RUL"))));
+        RulesWindow w(t.ctx, t.path(QStringLiteral("1NEN.MEM")), Class, Rules::SeatRules());
+        Tick(w.frontList(), QStringLiteral("山田"));
+        w.show();
+        t.dialogs.answerOk();
+        w.okButton()->click();
+        QCOMPARE(t.dialogs.messages.size(), 1);
+        QCOMPARE(t.dialogs.messages[0].text,
+                 QStringLiteral(
+                     "席替えルールのﾌｧｲﾙ「1NEN.MEM.RUL」を保存できませんでした。　保存先を確認して下さい。　\n"
+                     "（フォルダの外「")
+                     + QFileInfo(outside).canonicalFilePath() + QStringLiteral("」へのリンクです）"));
+        QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("席替えルールの保存"));
+        QVERIFY(w.isVisible());
+        QCOMPARE(FileBytes(outside), QByteArray("the teacher's own notes\n"));
+        QVERIFY(QFileInfo(t.path(QStringLiteral("1NEN.MEM.RUL"))).isSymLink());
+        w.cancelButton()->click();
     }
 
     // The command: the roster's rules without the members who left, shown

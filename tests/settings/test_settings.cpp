@@ -1,11 +1,13 @@
 // The settings store, the key table's start-up rules and the number reading.
 
 #include "FileBytes.h"
+#include "HostileFiles.h"
 #include "TestContext.h"
 #include "settings/ColourSetting.h"
 #include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
 #include "shell/StartupLoad.h"
+#include "shell/ui/StartUp.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -539,6 +541,73 @@ private slots:
         QVERIFY(!QFile::exists(t.dir.path() + QStringLiteral("/blocked/POTORAN/POTORAN.ini")));
         store.WriteSetting(QStringLiteral("Config"), QStringLiteral("OptWait"), QStringLiteral("0"));
         QVERIFY(t.dialogs.messages.isEmpty());
+    }
+
+    // Settings that cannot be kept are told at start-up, naming the folder;
+    // a settings path that is no plain file is never opened (a pipe would
+    // hold start-up for ever), and the program runs on its defaults.
+    void settingsThatCannotBeKept_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("problem");
+        QTest::newRow("a plain file") << "plain" << int(SettingsStore::KeepProblem::None);
+        QTest::newRow("no file yet") << "none" << int(SettingsStore::KeepProblem::None);
+        QTest::newRow("config folder is a file") << "folder is a file" << int(SettingsStore::KeepProblem::CannotKeep);
+        QTest::newRow("settings file is a pipe") << "pipe" << int(SettingsStore::KeepProblem::NotPlainFile);
+        QTest::newRow("settings file is a folder") << "folder" << int(SettingsStore::KeepProblem::NotPlainFile);
+        QTest::newRow("settings file links to a device") << "device" << int(SettingsStore::KeepProblem::NotPlainFile);
+    }
+    void settingsThatCannotBeKept()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, problem);
+        TestContext t;
+        QString folder = t.dir.path() + QStringLiteral("/xdg/POTORAN");
+        QVERIFY(QDir().mkpath(folder));
+        if (kind == QLatin1String("plain")) {
+            QVERIFY(WriteBytes(folder + QStringLiteral("/POTORAN.ini"), "[CountDown]\nOptWait=0\n"));
+        } else if (kind == QLatin1String("folder is a file")) {
+            // XDG_CONFIG_HOME naming a file
+            QVERIFY(WriteBytes(t.dir.path() + QStringLiteral("/xdgfile"), "x"));
+            folder = t.dir.path() + QStringLiteral("/xdgfile/POTORAN");
+        } else if (kind == QLatin1String("pipe")) {
+            QVERIFY(MakeHostile(Hostile::Pipe, folder + QStringLiteral("/POTORAN.ini")));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(MakeHostile(Hostile::Folder, folder + QStringLiteral("/POTORAN.ini")));
+        } else if (kind == QLatin1String("device")) {
+            QVERIFY(MakeHostile(Hostile::DeviceLink, folder + QStringLiteral("/POTORAN.ini")));
+        }
+        SettingsStore store(folder + QStringLiteral("/POTORAN.ini"));
+        QCOMPARE(int(store.keepProblem()), problem);
+        QCOMPARE(store.folder(), folder);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+        AppContext ctx{t.state, store, t.dialogs, t.clock, &t.help, &t.launcher, nullptr, t.dataPath()};
+#pragma GCC diagnostic pop
+        if (problem != int(SettingsStore::KeepProblem::None))
+            t.dialogs.answerOk();
+        ReportUnkeptSettings(ctx);
+        RunStartupSteps(t.state, store, t.dataPath(), kScreen, t.clock, [] {});
+        if (problem == int(SettingsStore::KeepProblem::None)) {
+            QVERIFY(t.dialogs.messages.isEmpty());
+            QCOMPARE(t.state.options.text(Key::OptWait),
+                     kind == QLatin1String("plain") ? QStringLiteral("0") : QStringLiteral("1"));
+            return;
+        }
+        QCOMPARE(t.dialogs.messages.size(), 1);
+        QCOMPARE(t.dialogs.messages[0].text,
+                 QStringLiteral("設定のフォルダ「") + folder
+                     + QStringLiteral(
+                         "」に設定を保存できません。　"
+                         "今回は保存されている設定か標準の設定で動作し、変更した設定は次回に残りません。　"));
+        QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("ぽとらん君"));
+        QCOMPARE(t.dialogs.messages[0].icon, MsgIcon::Error);
+        // Defaults, and what is written holds for this run.
+        QCOMPARE(t.state.options.text(Key::OptLATab), QStringLiteral("3"));
+        store.WriteSetting(QStringLiteral("Config"), QStringLiteral("OptArr"), QStringLiteral("1"));
+        QCOMPARE(store.ReadSetting(QStringLiteral("Config"), QStringLiteral("OptArr")), QStringLiteral("1"));
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QFileInfo(folder + QStringLiteral("/POTORAN.ini")).isDir());
     }
 
     void storeThatCannotBeSavedKeepsWhatItRead()

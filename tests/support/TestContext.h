@@ -33,6 +33,7 @@ struct TestContext {
         previousDir = QDir::currentPath();
         QDir::setCurrent(dataPath());
     }
+#pragma GCC diagnostic pop
     ~TestContext() { QDir::setCurrent(previousDir); }
 
     QString dataPath() const { return dir.path() + QStringLiteral("/data"); }

@@ -240,23 +240,28 @@ void BackupDialog::onOk()
         return;
     ctx_.settings.WriteSetting(Key::BackupDir, dest);
     const QString work = QDir::currentPath();
-    for (int i = 0; i < 4; ++i) {
-        if (!ctx_.state.options.on(Key::BackDT(i)))
-            continue;
-        // A failure asks whether to go on; going on copies the whole kind again.
-        for (;;) {
-            const DataOps::Result r = DataOps::BackupKind(work, i, dest);
-            if (r.ok)
-                break;
-            const QString text =
-                QStringLiteral("バックアップ先のフォルダ「%1」にバックアップできません。　%2").arg(shown, r.error)
-                + QStringLiteral("\r\r")
-                + QStringLiteral("処理を続ける場合は原因を取り除いて、OKﾎﾞﾀﾝを押して下さい。　");
-            if (ctx_.dialogs.message(this, text, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"), MsgIcon::Question,
-                                     MsgButtons::OkCancel)
-                != MsgResult::Ok)
-                return;
-        }
+    QList<int> kinds;
+    for (int i = 0; i < 4; ++i)
+        if (ctx_.state.options.on(Key::BackDT(i)))
+            kinds << i;
+    // Every ticked kind is copied, each file that can be; what could not be
+    // copied is then told at once, and going on copies those kinds again.
+    while (!kinds.isEmpty()) {
+        QList<DataOps::BackupReport> reports;
+        for (int i : kinds)
+            reports << DataOps::BackupFiles(work, i, dest);
+        const QString problem = DataOps::BackupProblemText(shown, reports);
+        if (problem.isEmpty())
+            break;
+        QList<int> again;
+        for (int k = 0; k < kinds.size(); ++k)
+            if (!reports[k].ok())
+                again << kinds[k];
+        kinds = again;
+        if (ctx_.dialogs.message(this, problem, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ準備"), MsgIcon::Question,
+                                 MsgButtons::OkCancel)
+            != MsgResult::Ok)
+            return;
     }
     ctx_.dialogs.message(this, QStringLiteral("バックアップを完了しました。　"), QStringLiteral("終了確認"),
                          MsgIcon::Information);

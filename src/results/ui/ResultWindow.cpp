@@ -128,6 +128,12 @@ QList<ToolButton> ResultWindow::buildMenus()
          ButtonLook(6, "result/preview", " 印刷ﾌﾟﾚﾋﾞｭｰ ", "印刷ﾌﾟﾚﾋﾞｭｰ")},
         {1, "mnuFilePrint", "印刷(&P)...", QKeySequence(Qt::CTRL | Qt::Key_P), [this] { printResult(); },
          ButtonLook(7, "result/print", " 印刷 ", "印刷")},
+        // The record of seatings stands above this window: the shell hands its command over.
+        {1, "mnuFileRecord", "席替えの記録(&Y)...", QKeySequence(),
+         [this] {
+             if (ctx_.showRecord)
+                 ctx_.showRecord(this);
+         }},
         {1, "", "-"},
         {1, "mnuOK", "了解(&X)", QKeySequence(), [this] { closeWithCheck(); },
          ButtonLook(3, "result/done", " 了解 ", "了解")},

@@ -9,6 +9,7 @@
 #include "platform/ResourceIcons.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "record/ui/RecordCommands.h"
 #include "results/ui/ResultCommands.h"
 #include "rules/ui/RulesCommands.h"
 #include "seating/ui/ConditionsCommands.h"
@@ -147,6 +148,11 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
     // The conditions editor's seat rules: the editor stands below the rules
     // window, so the command reaches it through the context.
     ctx_.showRules = [&ctx = ctx_](QWidget *parent) { ShowRulesWindow(ctx, parent); };
+    // The record of seatings for the result window, which stands below it.
+    ctx_.showRecord = [&ctx = ctx_](QWidget *parent) { ShowRecordWindow(ctx, parent); };
+    ctx_.resultSaved = [&ctx = ctx_](QWidget *parent, const QString &path, const QString &name) {
+        RecordSavedResult(ctx, parent, path, name);
+    };
 
     background_ = new MainBackground(this);
     setCentralWidget(background_);
@@ -203,6 +209,7 @@ QList<ToolButton> MainWindow::buildMenus()
 
     // Every command of the window, each the menu item and the toolbar button
     // it has.
+    QAction *record = nullptr;
     const QList<MenuRow> rows{
         {.level = 0, .name = "mnuFile", .caption = "ﾌｧｲﾙ(&F)", .keepMenu = &fileMenu_},
         {1, "mnuFileNew", "名簿の新規作成(&N)", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { mnuFileNew(ctx_); },
@@ -234,6 +241,10 @@ QList<ToolButton> MainWindow::buildMenus()
         {1, "mnuLogLast", "先程の結果(&R)", QKeySequence(Qt::CTRL | Qt::Key_R), [this] { ShowLastResult(ctx_); },
          ButtonLook(), false, &commandItem(MainCommand::LastResult)},
         {.name = "mnuLogList(0)", .caption = "-", .keep = &logSeparator_},
+        // The record of seatings after the logged results, which go before logEnd_.
+        {.name = "mnuLogSep", .caption = "-", .keep = &logEnd_},
+        {1, "mnuLogRecord", "席替えの記録(&Y)...", QKeySequence(), [this] { ShowRecordWindow(ctx_, this); },
+         ButtonLook(), false, &record},
 
         {.level = 0, .name = "mnuOption", .caption = "ｵﾌﾟｼｮﾝ(&O)", .keepMenu = &optionMenu_},
         {1, "mnuOptionSettei", "各種設定(&K)", QKeySequence(Qt::CTRL | Qt::Key_K),
@@ -259,6 +270,10 @@ QList<ToolButton> MainWindow::buildMenus()
     connect(commandItem(MainCommand::Run), &QAction::enabledChanged, numberedRun_, &QAction::setEnabled);
     recentSeparator_->setVisible(false);
     logSeparator_->setVisible(false);
+    // Enabled while a roster (a roster file) is open.
+    record->setEnabled(false);
+    connect(logMenu_, &QMenu::aboutToShow, record,
+            [this, record] { record->setEnabled(!ctx_.state.RosterInUse.isEmpty()); });
     return buttons;
 }
 
@@ -455,7 +470,7 @@ void MainWindow::UpdateMenu(const QString &entry)
     a->setObjectName(QStringLiteral("mnuLogList(%1)").arg(k));
     a->setData(entry);
     connect(a, &QAction::triggered, this, [this, k, entry] { OpenLoggedResult(ctx_, k, entry); });
-    logMenu_->addAction(a);
+    logMenu_->insertAction(logEnd_, a);
     logItems_.append(a);
 }
 

@@ -114,6 +114,7 @@ private:
     QAction *recentEnd_ = nullptr; // the separator after the recent items
     QList<QAction *> recentItems_;
     QAction *logSeparator_ = nullptr;
+    QAction *logEnd_ = nullptr; // the separator after the logged results
     QList<QAction *> logItems_;
     MainBackground *background_ = nullptr;
     QLabel *picture_ = nullptr;

@@ -1,10 +1,12 @@
 #include "shell/ui/StartUp.h"
 
+#include "datamgmt/DataOps.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/Fonts.h"
 #include "platform/ResourceIcons.h"
+#include "platform/SafeWrite.h"
 #include "platform/Twips.h"
 #include "platform/ui/FrameBars.h"
 #include "platform/ui/HelpViewer.h"
@@ -40,10 +42,23 @@ QSizeF ScreenSizeTwips()
 
 void PrepareProgramFolder(AppContext &ctx)
 {
+    // What a copy of the program killed in a save, a rename or a delete left
+    // behind, before this start: in this order, as RepairRulesPairs says.
+    const qint64 started = FileClockNow();
+    DataOps::RepairRulesPairs(ctx.programFolder, started);
+    RemoveStaleTemporaries(ctx.programFolder, started);
     const DataFolder::Prepared prepared = DataFolder::Prepare(ctx.programFolder);
     ctx.programFolderUsable = prepared.usable;
     if (!prepared.ok)
         ctx.dialogs.message(nullptr, prepared.message, QStringLiteral("ぽとらん君"), MsgIcon::Error, MsgButtons::Ok);
+}
+
+void ReportUnkeptSettings(AppContext &ctx)
+{
+    if (ctx.settings.keepProblem() == SettingsStore::KeepProblem::None)
+        return;
+    ctx.dialogs.message(nullptr, SettingsStore::CannotKeepMessage(ctx.settings.folder()), QStringLiteral("ぽとらん君"),
+                        MsgIcon::Error, MsgButtons::Ok);
 }
 
 void RunStartup(AppContext &ctx, const QSizeF &screenTwips)
@@ -103,6 +118,7 @@ int RunProgram(int argc, char **argv)
 
     InstallDefaultUiFont();
     PrepareProgramFolder(ctx);
+    ReportUnkeptSettings(ctx);
     RunStartup(ctx, ScreenSizeTwips());
 
     MainWindow w(ctx);
