@@ -17,6 +17,8 @@
 #include "about/ui/AboutBox.h"
 #include "datamgmt/ui/DataDialogs.h"
 #include "engine/ui/CountdownWindow.h"
+#include "engine/ui/NumberDialog.h"
+#include "state/DrawNumber.h"
 #include "platform/DataFolder.h"
 #include "platform/Fonts.h"
 #include "platform/ui/HelpViewer.h"
@@ -88,7 +90,7 @@ std::unique_ptr<QWidget> PresentShot(TestContext &t, int shown)
     FillRun(t);
     Present::Shown what{.seats = ResultFile::FromRun(t.state),
                         .rulesText = QStringLiteral("ルール：すべて満たしています"),
-                        .drawNumber = {}};
+                        .drawNumber = DrawNumber::Caption(42917)};
     Present::Reveal reveal(Present::FrontRowFirst(what.seats), shown < 0);
     for (int i = 0; i < shown; ++i)
         reveal.next();
@@ -160,6 +162,14 @@ QList<Shot> Shots()
              w->tick();
              return std::unique_ptr<QWidget>(std::move(w));
          }},
+        {"WAIT-number",
+         [](TestContext &t) {
+             auto w = std::make_unique<CountdownWindow>(t.ctx);
+             w->prepare();
+             w->showNumber(DrawNumber::Caption(42917));
+             w->tick();
+             return std::unique_ptr<QWidget>(std::move(w));
+         }},
         {"PREVIEW",
          [](TestContext &t) {
              // A result as the result window lays it out, on an A4 landscape page.
@@ -223,8 +233,15 @@ QList<Shot> Shots()
         {"RESULT-large", [](TestContext &t) { return ResultShot(t, "2", "0"); }},
         {"RESULT-rules", [](TestContext &t) {
              t.state.RulesStatus = QStringLiteral("ルール：すべて満たしています");
+             t.state.DrawNumber = DrawNumber::Digits(42917);
              return ResultShot(t, "1", "0");
          }},
+        {"RESULT-number", [](TestContext &t) {
+             t.state.DrawNumber = DrawNumber::Digits(42917);
+             return ResultShot(t, "1", "0");
+         }},
+        // The draw number the class picked: asked for, then during the countdown.
+        {"BANGOU", [](TestContext &t) { return std::unique_ptr<QWidget>(std::make_unique<NumberDialog>(t.ctx)); }},
         {"SWAPSEAT", [](TestContext &t) { return std::unique_ptr<QWidget>(std::make_unique<SwapSeatDialog>(t.ctx, nullptr)); }},
         // The data management dialogs: copy a roster, rename a result, back up.
         {"FILESCOPY", [](TestContext &t) { return std::unique_ptr<QWidget>(std::make_unique<CopyDialog>(t.ctx, t.path(QStringLiteral("1NEN.MEM")))); }},

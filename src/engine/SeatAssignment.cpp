@@ -220,11 +220,30 @@ qint16 KeyOf(double u)
     return qint16(std::clamp(key, 1.0, 999.0));
 }
 
+Roster DrawOrder(const RosterView &roster)
+{
+    Roster r = roster.copy();
+    const int n = ClampedCount(roster.count);
+    std::array<int, SeatCount> order{};
+    for (int i = 0; i < n; ++i)
+        order[size_t(i)] = i + 1;
+    std::sort(order.begin(), order.begin() + n, [&](int a, int b) {
+        if (roster.name[a] != roster.name[b])
+            return roster.name[a] < roster.name[b];
+        return roster.sex[a] < roster.sex[b];
+    });
+    for (int i = 0; i < n; ++i) {
+        r.name[i + 1] = roster.name[order[size_t(i)]];
+        r.sex[i + 1] = roster.sex[order[size_t(i)]];
+    }
+    return r;
+}
+
 KeyArray DrawKeys(int count, UniformSource &source)
 {
     KeyArray keys{};
     for (int i = 1; i <= std::clamp(count, 0, SeatCount); ++i)
-        keys[i] = KeyOf(source.next());
+        keys[i] = qint16(1 + DrawBelow(source, 999));
     return keys;
 }
 
@@ -396,6 +415,15 @@ AssignResult AssignSeats(const RosterView &roster, const SeatConditions &conditi
         result.rulesProblem = met.problem;
     }
     return result;
+}
+
+AssignResult AssignSeatsNumbered(const RosterView &roster, const SeatConditions &conditions,
+                                 const AssignOptions &options, const Rules::SeatRules &rules, int number,
+                                 UniformSource &source)
+{
+    const Roster ordered = DrawOrder(roster);
+    source.seed(quint64(number));
+    return AssignSeats(ordered, conditions, options, source, rules);
 }
 
 Rules::RulesProblem CheckRulesForRun(const RosterView &roster, const SeatConditions &conditions,

@@ -94,6 +94,14 @@ AssignResult AssignSeats(const RosterView &roster, const SeatConditions &conditi
 AssignResult AssignSeats(const RosterView &roster, const SeatConditions &conditions, const AssignOptions &options,
                          UniformSource &source, const Rules::SeatRules &rules, const Rules::MeetLimits &limits = {});
 
+// The draw of a random run with its draw number (state/DrawNumber.h): the
+// roster in DrawOrder, the source seeded with the number, then as above.
+// The same roster (in any order), conditions, options, rules and number
+// give the same seating with the real source (SeededSource).
+AssignResult AssignSeatsNumbered(const RosterView &roster, const SeatConditions &conditions,
+                                 const AssignOptions &options, const Rules::SeatRules &rules, int number,
+                                 UniformSource &source);
+
 // Whether the rules can be met with this roster and these conditions, asked
 // before a run so that a run that cannot be made shows no countdown and
 // changes nothing. Which seats the draw leaves to the boys and which to the
@@ -113,8 +121,15 @@ std::array<int, SeatPlan::SeatCount + 1> NumberOrderSequence(const QString &optA
 // Key(i) = floor(u * 999 + 1) for one draw u, kept within 1..999.
 qint16 KeyOf(double u);
 
+// The roster as a random run hands it to the draw: members 1..count in
+// order of name (by UTF-16 code units) and then of sex code, the entries
+// past the count as they were. So the roster's order, which the last run
+// left in its drawn order, changes nothing the draw does with a number.
+Roster DrawOrder(const RosterView &roster);
+
 using KeyArray = AppState::IntArray; // by member, 1..count used
-// Draws Key(1..count), one draw each, in order.
+// Draws Key(1..count) in order, each 1 + a whole number below 999 (one
+// draw of the source's below(999)).
 KeyArray DrawKeys(int count, UniformSource &source);
 // The exchange sort by key on Key, MemberName and MemberSex together.
 void SortByKey(Roster &roster, KeyArray &keys);

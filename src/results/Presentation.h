@@ -26,7 +26,8 @@ struct Shown {
     // "ルール：すべて満たしています" when the seating is the run's own and
     // every seat rule held, else "".
     QString rulesText;
-    // The run's draw number; "" (and nothing shown) while the run has none.
+    // The run's draw number as shown ("番号：042917", state/DrawNumber.h);
+    // "" (and nothing shown) while the run has none.
     QString drawNumber;
 };
 

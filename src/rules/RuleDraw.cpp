@@ -557,9 +557,12 @@ public:
         std::vector<std::vector<int>> peers;
         for (const Group &g : groups)
             peers.push_back(g.members());
+        // lambda^d by repeated products, each rounded as IEEE arithmetic
+        // says, so that an acceptance is the same in every build.
         std::array<double, 64> weight{};
-        for (size_t d = 0; d < weight.size(); ++d)
-            weight[d] = std::pow(limits.lambda, double(d));
+        weight[0] = 1;
+        for (size_t d = 1; d < weight.size(); ++d)
+            weight[d] = weight[d - 1] * limits.lambda;
         auto broken = [&](int id, int skip) {
             int b = onLastSeat(size_t(id)) ? 1 : 0;
             for (int li : linksOf[size_t(id)]) {

@@ -43,6 +43,9 @@ struct AppState {
     // What the last run's seating says about the roster's seat rules, for the
     // result window's status panel; "" when no rule was set.
     QString RulesStatus;
+    // The last random run's draw number, six digits; "" after a run in
+    // number order.
+    QString DrawNumber;
     QString ResultSaveName;
     std::array<QString, 16> LogList; // 1..15 used
 

@@ -19,6 +19,10 @@ if(TARGET potoran)
   # desk, then the view from the result window.
   add_test(NAME e2e_presentation COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_present.sh $<TARGET_FILE:potoran>)
   set_tests_properties(e2e_presentation PROPERTIES TIMEOUT 280 RUN_SERIAL TRUE)
+  # The class's draw number typed in (Ctrl+B), the countdown and the reveal:
+  # the presentation view and the saved result are the golden table's seating.
+  add_test(NAME e2e_draw_number COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_number.sh $<TARGET_FILE:potoran>)
+  set_tests_properties(e2e_draw_number PROPERTIES TIMEOUT 280 RUN_SERIAL TRUE)
   # Three results saved into the record of their roster, the record window
   # opened from the Log menu and its table saved as CSV.
   add_test(NAME e2e_record COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_record.sh $<TARGET_FILE:potoran>)

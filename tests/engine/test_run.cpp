@@ -2,8 +2,10 @@
 #include "ScriptedSource.h"
 #include "TestContext.h"
 #include "engine/ui/CountdownWindow.h"
+#include "engine/ui/NumberDialog.h"
 #include "engine/ui/RunCommand.h"
 #include "record/RecordFile.h"
+#include "results/ui/ResultWindow.h"
 #include "seating/ui/ConditionsCommands.h"
 #include "seating/ui/ConditionsEditor.h"
 #include "seating/ui/RegistrantList.h"
@@ -13,7 +15,9 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -113,7 +117,10 @@ private slots:
         QCOMPARE(Initial(t.state), Padded(DrawnInitial, "/0"));
         QCOMPARE(RosterOf(t.state), (QStringList{"D/2", "C/1", "B/2", "A/1"}));
         QVERIFY(src.seeded);
-        QCOMPARE(src.seedValue, quint64(t.clock.now().toMSecsSinceEpoch()));
+        // Seeded with the run's draw number, six digits, which the result
+        // window shows.
+        QCOMPARE(t.state.DrawNumber.size(), 6);
+        QCOMPARE(src.seedValue, t.state.DrawNumber.toULongLong());
         QCOMPARE(src.used, 4);
         QCOMPARE(t.main.statusHistory.value(0), QStringLiteral("ぽとらん実行中！"));
         QVERIFY(!t.main.commandEnabled(MainCommand::Run));
@@ -395,6 +402,121 @@ private slots:
         QCOMPARE(Seats(t.state), Padded(DrawnSeats, "/0"));
         QCOMPARE(FileBytes(t.path(QStringLiteral("1NEN.MEM.RUL"))), garbage);
         QCOMPARE(t.state.RulesStatus, QString());
+    }
+
+    // The class's number: asked for after the checks, a typo named and
+    // typed again, shown during the countdown and in the result window, and
+    // the seating is the one the number draws for this roster.
+    void numberPickedByTheClass()
+    {
+        TestContext t;
+        Prepare(t);
+        t.state.options.setText(Key::OptWait, QStringLiteral("1"));
+        QStringList shown;
+        QString countdownNumber;
+        QString panelNumber;
+        t.ctx.modalHook = [&](QWidget &w) {
+            shown << w.objectName();
+            if (auto *ask = qobject_cast<NumberDialog *>(&w)) {
+                QCOMPARE(ask->windowTitle(), QStringLiteral("番号を決めて実行"));
+                QCOMPARE(t.main.status, QString()); // nothing has started yet
+                ask->entryBox()->setText(QStringLiteral("4a2"));
+                ask->okButton()->click();
+                QCOMPARE(ask->result(), int(QDialog::Rejected)); // still asking
+                ask->entryBox()->setText(QStringLiteral("４２"));
+                ask->okButton()->click();
+                return;
+            }
+            if (auto *countdown = qobject_cast<CountdownWindow *>(&w)) {
+                countdownNumber = countdown->numberLabel()->isVisibleTo(countdown) ? countdown->numberLabel()->text()
+                                                                                   : QString();
+                for (int i = 0; i < 20 && w.isVisible(); ++i)
+                    countdown->tick();
+                w.close();
+                return;
+            }
+            if (auto *result = qobject_cast<ResultWindow *>(&w))
+                panelNumber = result->numberPanel()->text();
+            w.close();
+        };
+        const Roster before = RosterView::Of(t.state).copy();
+        t.dialogs.answerOk();
+        NumberedSeatChangeRun(t.ctx);
+
+        QCOMPARE(shown, (QStringList{"BANGOU", "WAIT", "RESULT"}));
+        QCOMPARE(t.dialogs.messages.size(), 1);
+        QCOMPARE(t.dialogs.messages[0].text, QStringLiteral("番号は 0 から 999999 までの数字で入力して下さい。　"));
+        QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("番号入力確認"));
+        QCOMPARE(t.dialogs.messages[0].icon, MsgIcon::Information);
+        QCOMPARE(countdownNumber, QStringLiteral("番号：000042"));
+        QCOMPARE(panelNumber, QStringLiteral("000042"));
+        QCOMPARE(t.state.DrawNumber, QStringLiteral("000042"));
+        SeededSource real;
+        const AssignResult expected = AssignSeatsNumbered(before, SeatConditions::Of(t.state),
+                                                          AssignOptions::FromState(t.state), {}, 42, real);
+        QCOMPARE(t.state.SeatName, expected.seating.name);
+        QVERIFY(!t.main.commandEnabled(MainCommand::Run));
+    }
+
+    // The same number after the roster order changed (the first run leaves
+    // the roster in its drawn order; then it is typed in reverse): the same
+    // seating every time.
+    void sameNumberAfterTheRosterOrderChanged()
+    {
+        TestContext t;
+        Prepare(t);
+        t.ctx.modalHook = [&](QWidget &w) {
+            if (auto *ask = qobject_cast<NumberDialog *>(&w)) {
+                ask->entryBox()->setText(QStringLiteral("731"));
+                ask->okButton()->click();
+                return;
+            }
+            w.close();
+        };
+        NumberedSeatChangeRun(t.ctx);
+        const AppState::TextArray first = t.state.SeatName;
+        const QStringList drawnOrder = RosterOf(t.state);
+        QVERIFY(drawnOrder != (QStringList{"A/1", "B/2", "C/1", "D/2"}));
+        NumberedSeatChangeRun(t.ctx);
+        QCOMPARE(t.state.SeatName, first);
+        std::reverse(t.state.MemberName.begin() + 1, t.state.MemberName.begin() + 5);
+        std::reverse(t.state.MemberSex.begin() + 1, t.state.MemberSex.begin() + 5);
+        NumberedSeatChangeRun(t.ctx);
+        QCOMPARE(t.state.SeatName, first);
+        QCOMPARE(t.state.DrawNumber, QStringLiteral("000731"));
+        QVERIFY(t.dialogs.messages.isEmpty());
+    }
+
+    // Cancelled, the run does not happen; in number order, where nothing is
+    // drawn, the command says so and does not ask.
+    void numberNotGiven()
+    {
+        TestContext t;
+        Prepare(t);
+        t.state.options.setText(Key::OptWait, QStringLiteral("1"));
+        const QStringList seatsBefore = Seats(t.state);
+        QStringList shown;
+        t.ctx.modalHook = [&](QWidget &w) {
+            shown << w.objectName();
+            w.close();
+        };
+        NumberedSeatChangeRun(t.ctx);
+        QCOMPARE(shown, QStringList{"BANGOU"});
+        QCOMPARE(Seats(t.state), seatsBefore);
+        QCOMPARE(RosterOf(t.state), (QStringList{"A/1", "B/2", "C/1", "D/2"}));
+        QVERIFY(t.main.statusHistory.isEmpty());
+        QVERIFY(t.main.commandEnabled(MainCommand::Run));
+
+        t.state.options.setText(Key::OptArr, QStringLiteral("1"));
+        t.dialogs.answerOk();
+        NumberedSeatChangeRun(t.ctx);
+        QCOMPARE(shown, QStringList{"BANGOU"});
+        QCOMPARE(t.dialogs.messages.size(), 1);
+        QCOMPARE(t.dialogs.messages[0].text,
+                 QStringLiteral("「番号順」の席替えでは番号を使いません。　ぽとらん 実行(G) で実行して下さい。　"));
+        QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("番号を決めて実行"));
+        QCOMPARE(t.dialogs.messages[0].icon, MsgIcon::Information);
+        QCOMPARE(Seats(t.state), seatsBefore);
     }
 
     // Rules that cannot all be met: the message names the rules and the

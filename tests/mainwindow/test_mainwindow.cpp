@@ -96,6 +96,9 @@ private slots:
         QTest::newRow("run") << "mnuFileGo"
                              << "ぽとらん 実行(&G)"
                              << "Ctrl+G" << false;
+        QTest::newRow("run with a number") << "mnuFileGoNumber"
+                                           << "番号を決めて実行(&B)..."
+                                           << "Ctrl+B" << false;
         QTest::newRow("quit") << "mnuFileEnd"
                               << "ぽとらん君 の終了(&X)..."
                               << "" << true;
@@ -166,7 +169,7 @@ private slots:
         };
         const QList<QAction *> menus = w.menuBar()->actions();
         QCOMPARE(shown(menus[0]->menu()), (QStringList{"名簿の新規作成(&N)", "名簿を開く(&O)...", "ぽとらん 実行(&G)",
-                                                       "-", "ぽとらん君 の終了(&X)..."}));
+                                                       "番号を決めて実行(&B)...", "-", "ぽとらん君 の終了(&X)..."}));
         QCOMPARE(shown(menus[1]->menu()),
                  (QStringList{"ｺﾋﾟｰ(&C)...", "名前の変更(&R)...", "ﾊﾞｯｸｱｯﾌﾟ(&B)...", "-", "削除(&D)..."}));
         QCOMPARE(shown(menus[2]->menu()), (QStringList{"先程の結果(&R)", "-", "席替えの記録(&Y)..."}));
@@ -270,6 +273,17 @@ private slots:
             QCOMPARE(f.item(menuItem)->isEnabled(), on);
             if (position)
                 QCOMPARE(w.toolbarButton(position)->isEnabled(), on);
+        }
+    }
+
+    // The run with the class's number can be given exactly when the run can.
+    void numberedRunFollowsRun()
+    {
+        Fixture f;
+        MainWindow &w = f.make();
+        for (bool on : {true, false, true}) {
+            w.setCommandEnabled(MainCommand::Run, on);
+            QCOMPARE(f.item("mnuFileGoNumber")->isEnabled(), on);
         }
     }
 
@@ -670,9 +684,9 @@ private slots:
         for (QAction *a : w.menuBar()->actions().first()->menu()->actions())
             if (a->isVisible())
                 order << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(order,
-                 (QStringList{"名簿の新規作成(&N)", "名簿を開く(&O)...", "ぽとらん 実行(&G)", "-", "/home/t/R&&D.MEM",
-                              "/home/t/2nen.MEM", "/home/t/1nen.MEM", "-", "ぽとらん君 の終了(&X)..."}));
+        QCOMPARE(order, (QStringList{"名簿の新規作成(&N)", "名簿を開く(&O)...", "ぽとらん 実行(&G)",
+                                     "番号を決めて実行(&B)...", "-", "/home/t/R&&D.MEM", "/home/t/2nen.MEM",
+                                     "/home/t/1nen.MEM", "-", "ぽとらん君 の終了(&X)..."}));
     }
 
     void recentItemOpensWhatItShows()

@@ -202,6 +202,75 @@ private slots:
         QVERIFY(!Panel(w, 4)->isVisible());
     }
 
+    // The run's draw number in a panel of its own beside the rules panel,
+    // while the window holds the run's seating as drawn; the presentation
+    // view from here shows it too.
+    void drawNumberPanel()
+    {
+        TestContext t;
+        LoadOptions(t);
+        RunResult(t.state);
+        {
+            ResultWindow w(t.ctx);
+            w.show();
+            QVERIFY(!Panel(w, 5)->isVisible()); // a run in number order has none
+        }
+        t.state.DrawNumber = QStringLiteral("042917");
+        ResultWindow w(t.ctx);
+        w.show();
+        QVERIFY(Panel(w, 5)->isVisible());
+        QCOMPARE(Panel(w, 5)->text(), QStringLiteral("042917"));
+        QCOMPARE(Panel(w, 5)->accessibleName(), QStringLiteral("番号"));
+        QCOMPARE(Panel(w, 5)->accessibleDescription(), QStringLiteral("042917"));
+        QCOMPARE(Panel(w, 5)->toolTip(), QStringLiteral(" 番号 "));
+        // Right of the heading boxes and the date's left, whole.
+        const QRect panel(Panel(w, 5)->mapTo(&w, QPoint(0, 0)), Panel(w, 5)->size());
+        QVERIFY(panel.left() >= Panel(w, 1)->mapTo(&w, QPoint(0, 0)).x() + Panel(w, 1)->width());
+        QVERIFY(panel.right() < Panel(w, 2)->mapTo(&w, QPoint(0, 0)).x());
+        QVERIFY(Panel(w, 5)->width() >= Panel(w, 5)->fontMetrics().horizontalAdvance(QStringLiteral("042917")));
+        QCOMPARE(Panel(w, 1)->width(), 645 - Panel(w, 5)->width());
+
+        QString presented;
+        t.ctx.modalHook = [&](QWidget &view) {
+            if (auto *label = view.findChild<QLabel *>(QStringLiteral("Label1")))
+                presented = label->text();
+            view.close();
+        };
+        Act(w, "mnuOptPresent")->trigger();
+        QCOMPARE(presented, QStringLiteral("番号：042917"));
+
+        // With the rules panel too, the heading boxes keep their room.
+        t.state.RulesStatus = QStringLiteral("ルール：すべて満たしています");
+        ResultWindow both(t.ctx);
+        both.show();
+        QVERIFY(Panel(both, 4)->isVisible() && Panel(both, 5)->isVisible());
+        QCOMPARE(Panel(both, 1)->width(), 491);
+        // At the standard size the date gives way to them; the time stays.
+        QVERIFY(!Panel(both, 2)->isVisible());
+        QVERIFY(Panel(both, 3)->isVisible());
+        QVERIFY(Panel(w, 2)->isVisible());
+        t.state.options.setText(Key::OptRsize, QStringLiteral("2"));
+        ResultWindow large(t.ctx);
+        large.show();
+        QVERIFY(Panel(large, 2)->isVisible() && Panel(large, 4)->isVisible() && Panel(large, 5)->isVisible());
+        t.state.options.setText(Key::OptRsize, QStringLiteral("1"));
+
+        // Edited by hand, the seating is no longer the number's.
+        Seat(w, 1)->setPlainText(QStringLiteral("鈴木"));
+        QVERIFY(!Panel(w, 5)->isVisible());
+        QCOMPARE(Panel(w, 1)->width(), 645);
+        Seat(w, 1)->setPlainText(QString());
+        QVERIFY(Panel(w, 5)->isVisible());
+        Act(w, "mnuOptPresent")->trigger();
+        QCOMPARE(presented, QStringLiteral("番号：042917"));
+        // A result from a file is not the run's.
+        w.loadResult(w.workingCopy());
+        QVERIFY(!Panel(w, 5)->isVisible());
+        presented = QStringLiteral("?");
+        Act(w, "mnuOptPresent")->trigger();
+        QCOMPARE(presented, QString());
+    }
+
     void overwriteEnabledAfterReopen()
     {
         TestContext t;

@@ -1,7 +1,9 @@
 #include "engine/ui/CountdownWindow.h"
 
 #include "engine/Countdown.h"
+#include "platform/Fonts.h"
 #include "platform/OutsidePicture.h"
+#include "platform/ui/SpokenText.h"
 #include "settings/KeyTable.h"
 #include "state/AppContext.h"
 #include "state/ui/WindowFrame.h"
@@ -35,6 +37,17 @@ CountdownWindow::CountdownWindow(AppContext &ctx, QWidget *parent)
     picture_->setAccessibleName(QStringLiteral("カウントダウンの絵"));
     picture_->setScaledContents(true);
 
+    number_ = new QLabel(this);
+    number_->setObjectName(QStringLiteral("Label1"));
+    number_->setAccessibleName(QStringLiteral("番号"));
+    number_->setAlignment(Qt::AlignCenter);
+    number_->setAutoFillBackground(true);
+    QPalette numberPal = number_->palette();
+    numberPal.setColor(QPalette::Window, Qt::white);
+    numberPal.setColor(QPalette::WindowText, Qt::black);
+    number_->setPalette(numberPal);
+    number_->hide();
+
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(1000);
@@ -59,8 +72,30 @@ void CountdownWindow::prepare()
     const QSize size = Countdown::PictureSize(ctx_.state.options.text(Key::OptWsize), workArea);
     setFixedSize(size);
     picture_->setGeometry(contentsRect());
+    placeNumber();
     CentreOnScreen(*this);
     timer_->start();
+}
+
+void CountdownWindow::showNumber(const QString &caption)
+{
+    SetShownText(number_, caption);
+    number_->setVisible(!caption.isEmpty());
+    placeNumber();
+}
+
+void CountdownWindow::placeNumber()
+{
+    // A band an eighth of the picture high along its bottom, the digits as
+    // large as it allows.
+    const QRect area = contentsRect();
+    const int band = std::max(1, area.height() / 8);
+    number_->setGeometry(area.left(), area.bottom() + 1 - band, area.width(), band);
+    QFont f = WindowsFont(QStringLiteral("ＭＳ ゴシック"));
+    f.setPixelSize(std::max(1, band * 3 / 4));
+    f.setBold(true);
+    number_->setFont(f);
+    number_->raise();
 }
 
 void CountdownWindow::tick()

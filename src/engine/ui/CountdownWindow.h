@@ -16,6 +16,10 @@ public:
 
     // Sizes the picture by OptWsize, centres the window and starts the timer.
     void prepare();
+    // The draw number the class picked, along the bottom over the pictures
+    // ("番号：042917"); "" shows none, as before any is given.
+    void showNumber(const QString &caption);
+    QLabel *numberLabel() const { return number_; }
 
     qint16 step() const { return step_; }
     QLabel *picture() const { return picture_; }
@@ -31,8 +35,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void placeNumber();
+
     AppContext &ctx_;
     QLabel *picture_ = nullptr;
+    QLabel *number_ = nullptr;
     QTimer *timer_ = nullptr;
     qint16 step_ = 0;
     QString shownFile_;

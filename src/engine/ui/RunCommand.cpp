@@ -2,7 +2,7 @@
 
 #include "engine/SeatAssignment.h"
 #include "engine/ui/CountdownWindow.h"
-#include "platform/Clock.h"
+#include "engine/ui/NumberDialog.h"
 #include "record/RecordFile.h"
 #include "results/ResultFile.h"
 #include "results/ui/PresentCommands.h"
@@ -11,6 +11,7 @@
 #include "seating/ui/ConditionsCommands.h"
 #include "settings/KeyTable.h"
 #include "state/AppContext.h"
+#include "state/DrawNumber.h"
 #include "state/MainOps.h"
 #include "state/ui/Modal.h"
 
@@ -54,15 +55,9 @@ bool ReadRulesForRun(AppContext &ctx, Rules::RulesRead &read)
            == MsgResult::Ok;
 }
 
-} // namespace
+enum class NumberFrom { System, Class };
 
-void SeatChangeRun(AppContext &ctx)
-{
-    SeededSource source;
-    SeatChangeRun(ctx, source);
-}
-
-void SeatChangeRun(AppContext &ctx, UniformSource &source)
+void Run(AppContext &ctx, UniformSource &source, NumberFrom from)
 {
     AppState &st = ctx.state;
     const AssignOptions options = AssignOptions::FromState(st);
@@ -75,6 +70,13 @@ void SeatChangeRun(AppContext &ctx, UniformSource &source)
     // initial copy and the roster order stay as they were and no countdown is
     // shown for a run that cannot be made.
     Rules::RulesRead rules;
+    if (!options.randomMode() && from == NumberFrom::Class) {
+        ctx.dialogs.message(ParentOf(ctx),
+                            QStringLiteral("「番号順」の席替えでは番号を使いません。") + QChar(0x3000)
+                                + QStringLiteral("ぽとらん 実行(G) で実行して下さい。") + QChar(0x3000),
+                            DrawNumber::Title(), MsgIcon::Information, MsgButtons::Ok);
+        return;
+    }
     if (options.randomMode()) {
         if (const ConditionProblem problem = CheckConditionsAgainstRoster(roster, conditions)) {
             Refuse(ctx, problem);
@@ -89,6 +91,20 @@ void SeatChangeRun(AppContext &ctx, UniformSource &source)
     }
     st.CheckFailed = 0;
 
+    // The draw number: the class's, asked for now that the run can be
+    // made, or one from the system's randomness.
+    int number = 0;
+    if (options.randomMode()) {
+        if (from == NumberFrom::Class) {
+            const std::optional<int> picked = AskDrawNumber(ctx, ParentOf(ctx));
+            if (!picked)
+                return;
+            number = *picked;
+        } else {
+            number = DrawNumber::FromSystem();
+        }
+    }
+
     const AppState::TextArray initNameBefore = st.InitSeatName;
     const AppState::IntArray initFlagBefore = st.InitSeatFlag;
     const QString statusBefore = ctx.main ? ctx.main->statusText() : QString();
@@ -100,12 +116,14 @@ void SeatChangeRun(AppContext &ctx, UniformSource &source)
     if (st.options.on(Key::OptWait)) {
         CountdownWindow countdown(ctx, ParentOf(ctx));
         countdown.prepare();
+        if (from == NumberFrom::Class)
+            countdown.showNumber(DrawNumber::Caption(number));
         ShowModal(ctx, countdown);
     }
 
-    if (options.randomMode())
-        source.seed(ClockSeed(ctx.clock.now()));
-    AssignResult result = AssignSeats(roster, conditions, options, source, rules.rules);
+    AssignResult result = options.randomMode()
+                              ? AssignSeatsNumbered(roster, conditions, options, rules.rules, number, source)
+                              : AssignSeats(roster, conditions, options, source, rules.rules);
     if (!result.ok) {
         // Checked above, so not expected here; should it happen, the run
         // still leaves everything as it found it.
@@ -133,6 +151,7 @@ void SeatChangeRun(AppContext &ctx, UniformSource &source)
         RefreshRegistrantList(ctx);
     }
     ResultFile::CopyRunToInitial(st);
+    st.DrawNumber = options.randomMode() ? DrawNumber::Digits(number) : QString();
     st.RulesStatus = result.rulesSet ? Rules::RulesStatusText(rules.rules, st.SeatName, st.SeatSex, &conditions)
                                      : QString();
     if (options.randomMode()) {
@@ -158,3 +177,21 @@ void SeatChangeRun(AppContext &ctx, UniformSource &source)
     ShowPresentationAfterRun(ctx, ParentOf(ctx));
     ShowLastResult(ctx);
 }
+
+} // namespace
+
+void SeatChangeRun(AppContext &ctx)
+{
+    SeededSource source;
+    SeatChangeRun(ctx, source);
+}
+
+void SeatChangeRun(AppContext &ctx, UniformSource &source) { Run(ctx, source, NumberFrom::System); }
+
+void NumberedSeatChangeRun(AppContext &ctx)
+{
+    SeededSource source;
+    NumberedSeatChangeRun(ctx, source);
+}
+
+void NumberedSeatChangeRun(AppContext &ctx, UniformSource &source) { Run(ctx, source, NumberFrom::Class); }

@@ -4,6 +4,7 @@
 #include "platform/UniformSource.h"
 #include "results/ui/PresentationView.h"
 #include "state/AppContext.h"
+#include "state/DrawNumber.h"
 #include "state/ui/Modal.h"
 
 #include <QGuiApplication>
@@ -28,9 +29,10 @@ void ShowFullScreen(AppContext &ctx, PresentationView &view, QWidget *parent, co
 
 } // namespace
 
-void ShowPresentation(AppContext &ctx, QWidget *parent, const ResultSeats &seats, const QString &rulesStatus)
+void ShowPresentation(AppContext &ctx, QWidget *parent, const ResultSeats &seats, const QString &rulesStatus,
+                      const QString &drawNumber)
 {
-    const Present::Shown shown = Present::ShownOf(seats, rulesStatus);
+    const Present::Shown shown = Present::ShownOf(seats, rulesStatus, DrawNumber::Caption(drawNumber));
     const Present::Reveal all(Present::FrontRowFirst(seats), true);
     const Present::Options options = Present::ReadOptions(ctx.state.options);
     PresentationView view(ctx, shown, all, Present::PaceMs(options), parent);
@@ -44,7 +46,8 @@ void ShowPresentationAfterRun(AppContext &ctx, QWidget *parent)
         return;
     const ResultSeats seats = ResultFile::FromRun(ctx.state);
     // The run's seating is its own: its rules status says whether they held.
-    const Present::Shown shown = Present::ShownOf(seats, ctx.state.RulesStatus);
+    const Present::Shown shown = Present::ShownOf(seats, ctx.state.RulesStatus,
+                                                  DrawNumber::Caption(ctx.state.DrawNumber));
     SeededSource source;
     source.seed(quint64(ctx.clock.now().toMSecsSinceEpoch()));
     const Present::Reveal reveal(options.randomOrder ? Present::RandomOrder(seats, source)

@@ -10,8 +10,10 @@ class QString;
 class QWidget;
 
 // From the result window: the seating it shows now, every name at once.
-// rulesStatus: what its rules panel shows ("" when hidden).
-void ShowPresentation(AppContext &ctx, QWidget *parent, const ResultSeats &seats, const QString &rulesStatus);
+// rulesStatus and drawNumber: what its rules and number panels show ("" when
+// hidden).
+void ShowPresentation(AppContext &ctx, QWidget *parent, const ResultSeats &seats, const QString &rulesStatus,
+                      const QString &drawNumber = QString());
 
 // Right after the run's countdown, when the settings ask for it (OptHappyo):
 // the run's seating, revealed desk by desk when OptHappyoJun is "1". Does

@@ -164,7 +164,7 @@ QList<ToolButton> ResultWindow::buildMenus()
         {1, "mnuOptSet", "各種設定(&K)", QKeySequence(Qt::CTRL | Qt::Key_K), [this] { openSettings(); },
          ButtonLook(16, "result/settings", " 各種設定 ", "各種設定")},
         {1, "mnuOptPresent", "発表画面(&W)", QKeySequence(Qt::Key_F5),
-         [this] { ShowPresentation(ctx_, this, workingCopy(), rulesPanel_->text()); },
+         [this] { ShowPresentation(ctx_, this, workingCopy(), rulesPanel_->text(), numberPanel_->text()); },
          ButtonLook(21, "result/present", " 発表画面 ", "発表画面")},
         {1, "", "-"},
         {1, "mnuOptState", "ｽﾃｰﾀｽﾊﾞｰの表示(S)"},
@@ -281,6 +281,20 @@ void ResultWindow::buildControls()
     rulesPanel_->setFont(WindowsFont(QStringLiteral("MS UI Gothic"), 9));
     rulesPanel_->setVisible(false);
     status_.bar->insertPermanentWidget(1, rulesPanel_);
+    // The run's draw number beside it, on the same terms: the six digits,
+    // so that it leaves the date and time their room.
+    numberPanel_ = new QLabel(status_.bar);
+    numberPanel_->setObjectName(QStringLiteral("StatusBar1.Panels(5)"));
+    numberPanel_->setFrameShape(QFrame::Panel);
+    numberPanel_->setFrameShadow(QFrame::Sunken);
+    numberPanel_->setAccessibleName(QStringLiteral("番号"));
+    numberPanel_->setToolTip(QStringLiteral(" 番号 "));
+    numberPanel_->setAlignment(Qt::AlignCenter);
+    numberPanel_->setFont(rulesPanel_->font());
+    numberPanel_->setFixedWidth(numberPanel_->fontMetrics().horizontalAdvance(QStringLiteral("000000"))
+                                + 2 * numberPanel_->frameWidth() + 4);
+    numberPanel_->setVisible(false);
+    status_.bar->insertPermanentWidget(2, numberPanel_);
 
     const QFont headingFont = WindowsFont(QStringLiteral("ＭＳ ゴシック"), 11.25);
     const QString headingNames[4] = {QStringLiteral("学校"), QStringLiteral("年"), QStringLiteral("組"),
@@ -326,6 +340,7 @@ void ResultWindow::load()
     updateHeadingToolTips();
 
     runRules_ = !st.RulesStatus.isEmpty();
+    runNumber_ = !st.DrawNumber.isEmpty();
     setWorkingCopy(ResultFile::FromRun(st));
 
     overwrite_->setEnabled(!st.CurrentResultName.isEmpty());
@@ -336,8 +351,10 @@ void ResultWindow::load()
 
 void ResultWindow::loadResult(const ResultSeats &seats)
 {
-    // A result from a file is not the run the rules were drawn for.
+    // A result from a file is not the run the rules were drawn for, nor the
+    // one the number drew.
     runRules_ = false;
+    runNumber_ = false;
     setWorkingCopy(seats);
 }
 
@@ -345,13 +362,33 @@ void ResultWindow::showRulesStatus()
 {
     if (!rulesPanel_)
         return;
-    const QString text = runRules_ && !isChanged() ? ctx_.state.RulesStatus : QString();
+    const bool asDrawn = (runRules_ || runNumber_) && !isChanged();
+    const QString text = runRules_ && asDrawn ? ctx_.state.RulesStatus : QString();
     // Its spoken name only says what the panel is; the reader gets the text too.
     SetShownText(rulesPanel_, text);
-    if (rulesPanel_->isVisibleTo(status_.bar) == text.isEmpty()) {
-        rulesPanel_->setVisible(!text.isEmpty());
-        status_.panel(1)->setFixedWidth(Twips::ToPx(layout_.panel1Width - (text.isEmpty() ? 0 : RulesPanelTwips)));
+    // The draw number, while the seating is the run's own as it was drawn.
+    SetShownText(numberPanel_, runNumber_ && asDrawn ? ctx_.state.DrawNumber : QString());
+    const bool rulesShown = !text.isEmpty();
+    const bool numberShown = !numberPanel_->text().isEmpty();
+    if (rulesPanel_->isVisibleTo(status_.bar) != rulesShown || numberPanel_->isVisibleTo(status_.bar) != numberShown) {
+        rulesPanel_->setVisible(rulesShown);
+        numberPanel_->setVisible(numberShown);
+        sizePanel1();
     }
+}
+
+void ResultWindow::sizePanel1()
+{
+    const bool rules = rulesPanel_ && rulesPanel_->isVisibleTo(status_.bar);
+    int px = Twips::ToPx(layout_.panel1Width - (rules ? RulesPanelTwips : 0));
+    if (numberPanel_ && numberPanel_->isVisibleTo(status_.bar))
+        px -= numberPanel_->width();
+    const ResultLayout::HeadingBox &last = ResultLayout::HeadingBoxes()[3];
+    const int headingEnd = Twips::ToPx(last.left + last.width);
+    status_.panel(1)->setFixedWidth(std::max(px, headingEnd));
+    // At the standard size the heading leaves room for the rules or the
+    // number, not both: with both, the date gives way (the time stays).
+    status_.panel(2)->setVisible(px >= headingEnd);
 }
 
 ResultSeats ResultWindow::workingCopy() const
@@ -472,8 +509,7 @@ void ResultWindow::applyLayout()
     desk_->setVisible(l.deskVisible);
 
     layBars();
-    status_.panel(1)->setFixedWidth(
-        Twips::ToPx(l.panel1Width - (rulesPanel_ && rulesPanel_->isVisibleTo(status_.bar) ? RulesPanelTwips : 0)));
+    sizePanel1();
     for (int b = 0; b < 4; ++b) {
         const ResultLayout::HeadingBox &place = ResultLayout::HeadingBoxes()[b];
         heading_[b]->setGeometry(Twips::Rect(place.left, l.headingTop, place.width, ResultLayout::HeadingHeight));

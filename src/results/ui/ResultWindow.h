@@ -35,6 +35,7 @@ public:
     // ResultSaveHost
     ResultSeats workingCopy() const override;
     QLabel *rulesPanel() const { return rulesPanel_; }
+    QLabel *numberPanel() const { return numberPanel_; }
     QWidget *dialogParent() override { return this; }
     FileChooser &saveChooser() override { return chooser_; }
     void storeWindow() override;
@@ -86,6 +87,9 @@ private:
     void storeOnClose();
     void storePosition();
     void showRulesStatus();
+    // Panel 1 gives the rules and number panels the room they take, as far
+    // as the heading boxes leave it.
+    void sizePanel1();
     void storeHeading();
     int seatAt(const QPointF &globalPos) const;
     void endSeatDrag();
@@ -104,6 +108,8 @@ private:
     StatusPanels status_;
     QLabel *rulesPanel_ = nullptr;
     bool runRules_ = false; // the window shows the run the rules status is about
+    QLabel *numberPanel_ = nullptr;
+    bool runNumber_ = false; // the window shows the run the draw number drew
     StatusClock *clock_ = nullptr;
 
     QAction *overwrite_ = nullptr;

@@ -222,6 +222,8 @@ QList<ToolButton> MainWindow::buildMenus()
          ButtonLook(3, "open", " 名簿を開く ", "名簿を開く"), false, &commandItem(MainCommand::OpenRoster)},
         {1, "mnuFileGo", "ぽとらん 実行(&G)", QKeySequence(Qt::CTRL | Qt::Key_G), [this] { SeatChangeRun(ctx_); },
          ButtonLook(10, "run", " ぽとらん実行 ", "ぽとらん実行"), false, &commandItem(MainCommand::Run)},
+        {1, "mnuFileGoNumber", "番号を決めて実行(&B)...", QKeySequence(Qt::CTRL | Qt::Key_B),
+         [this] { NumberedSeatChangeRun(ctx_); }, ButtonLook(), false, &numberedRun_},
         {.name = "mnuFileRireki(0)", .caption = "-", .keep = &recentSeparator_},
         {.name = "mnuFileSep", .caption = "-", .keep = &recentEnd_},
         {1, "mnuFileEnd", "ぽとらん君 の終了(&X)...", QKeySequence(), [this] { quitCommand(); },
@@ -263,6 +265,9 @@ QList<ToolButton> MainWindow::buildMenus()
          ButtonLook(13, "about", " ﾊﾞｰｼﾞｮﾝ情報 ", "バージョン情報")},
     };
     const QList<ToolButton> buttons = BuildMenuBar(bar, rows).buttons;
+    // The run with a number the class picked can be given whenever the run can.
+    numberedRun_->setEnabled(commandItem(MainCommand::Run)->isEnabled());
+    connect(commandItem(MainCommand::Run), &QAction::enabledChanged, numberedRun_, &QAction::setEnabled);
     recentSeparator_->setVisible(false);
     logSeparator_->setVisible(false);
     // Enabled while a roster (a roster file) is open.

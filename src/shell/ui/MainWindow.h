@@ -103,6 +103,7 @@ private:
     AppContext &ctx_;
     // The commands the other windows switch, each its menu item and its button.
     std::array<QAction *, 5> commands_{};
+    QAction *numberedRun_ = nullptr; // 番号を決めて実行(&B)..., enabled with the run
     Toolbar toolbar_;
     StatusPanels status_;
     StatusClock *clock_ = nullptr;
