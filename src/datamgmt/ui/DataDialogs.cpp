@@ -17,22 +17,14 @@
 #include <QPushButton>
 
 namespace {
-constexpr quint32 kGrey = 0x00808080;
 constexpr quint32 kBoxBack = 0x00404040;
 constexpr quint32 kPickedText = 0x0080FFFF;
 constexpr quint32 kEntryText = 0x0000FFFF;
 
 void SetupFrame(QDialog *d, const char *name, const QString &caption, double heightTwips)
 {
-    d->setObjectName(QString::fromLatin1(name));
-    d->setWindowTitle(caption);
-    d->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                      | Qt::CustomizeWindowHint);
+    FrameGreyDialog(*d, QString::fromLatin1(name), caption);
     d->setFixedSize(Twips::Size(5010, heightTwips));
-    d->setAutoFillBackground(true);
-    QPalette pal = d->palette();
-    pal.setColor(QPalette::Window, Colours::ToQColor(kGrey));
-    d->setPalette(pal);
     CentreOnScreen(*d);
 }
 

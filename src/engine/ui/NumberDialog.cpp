@@ -12,22 +12,14 @@
 #include <QPushButton>
 
 namespace {
-constexpr quint32 Grey = 0x00808080;
 constexpr quint32 BoxBack = 0x00404040;
 constexpr quint32 EntryText = 0x0000FFFF;
 } // namespace
 
 NumberDialog::NumberDialog(AppContext &ctx, QWidget *parent) : QDialog(parent), ctx_(ctx)
 {
-    setObjectName(QStringLiteral("BANGOU"));
-    setWindowTitle(DrawNumber::Title());
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::CustomizeWindowHint);
+    FrameGreyDialog(*this, QStringLiteral("BANGOU"), DrawNumber::Title());
     setFixedSize(Twips::Size(5010, 1920));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Colours::ToQColor(Grey));
-    setPalette(pal);
 
     auto *hint = new QLabel(QStringLiteral("クラスで決めた番号を入力して、OKﾎﾞﾀﾝを押して下さい。"), this);
     hint->setObjectName(QStringLiteral("Label1"));

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr quint32 kGrey = 0x00808080;
 constexpr double kWidth = 11640;
 constexpr double kHeight = 7740;
 // The small plan: the result window's plan shrunk into this box.
@@ -172,14 +171,7 @@ RecordWindow::RecordWindow(AppContext &ctx, const QString &rosterPath, const QLi
                            const QList<Record::Seating> &seatings, QWidget *parent)
     : QDialog(parent), ctx_(ctx), rosterPath_(rosterPath), roster_(roster), seatings_(seatings)
 {
-    setObjectName(QStringLiteral("RECORD"));
-    setWindowTitle(Record::RecordTitle());
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::CustomizeWindowHint);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Colours::ToQColor(kGrey));
-    setPalette(pal);
+    FrameGreyDialog(*this, QStringLiteral("RECORD"), Record::RecordTitle());
     deskAtBottom_ = SeatPlan::DeskAtBottom(ctx_.state.options.text(Key::OptView));
     buildControls();
     setFixedSize(Twips::Size(kWidth, kHeight));

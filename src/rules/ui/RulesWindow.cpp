@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr quint32 kGrey = 0x00808080;
 constexpr double kWidth = 10200;
 
 template <class W>
@@ -43,14 +42,7 @@ RulesWindow::RulesWindow(AppContext &ctx, const QString &rosterPath, const QList
                          const Rules::SeatRules &rules, QWidget *parent)
     : QDialog(parent), ctx_(ctx), rosterPath_(rosterPath), roster_(roster), rules_(rules)
 {
-    setObjectName(QStringLiteral("RULES"));
-    setWindowTitle(Rules::RulesWindowTitle());
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::CustomizeWindowHint);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Colours::ToQColor(kGrey));
-    setPalette(pal);
+    FrameGreyDialog(*this, QStringLiteral("RULES"), Rules::RulesWindowTitle());
     // Frames with their caption set into the top line, as the settings dialog has them.
     setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 7px; }"
                                  "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"

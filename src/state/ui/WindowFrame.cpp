@@ -1,6 +1,7 @@
 #include "state/ui/WindowFrame.h"
 
 #include "platform/Clock.h"
+#include "platform/Colours.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/ui/SpokenText.h"
@@ -8,6 +9,7 @@
 #include "state/StatusTexts.h"
 #include "state/WindowPlace.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -184,4 +186,16 @@ void ShowHelp(AppContext &ctx, QWidget *caller, Help page, int topic)
 std::function<void()> HelpCommand(AppContext &ctx, QWidget *caller, Help page, int topic)
 {
     return [&ctx, caller, page, topic] { ShowHelp(ctx, caller, page, topic); };
+}
+
+void FrameGreyDialog(QDialog &dialog, const QString &name, const QString &title)
+{
+    dialog.setObjectName(name);
+    dialog.setWindowTitle(title);
+    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    dialog.setAutoFillBackground(true);
+    QPalette pal = dialog.palette();
+    pal.setColor(QPalette::Window, Colours::ToQColor(0x00808080));
+    dialog.setPalette(pal);
 }

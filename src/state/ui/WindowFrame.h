@@ -7,7 +7,9 @@
 #include <functional>
 
 struct AppContext;
+class QDialog;
 class QLabel;
+class QString;
 class QTimer;
 class QWidget;
 
@@ -59,6 +61,12 @@ void StoreWindowPlace(AppContext &ctx, const QWidget &window, char prefix, bool 
 // Centres a window that keeps no position of its own (a dialog) on its
 // screen; one larger than the screen keeps its top-left corner on it.
 void CentreOnScreen(QWidget &window);
+
+// The frame of the program's small grey dialogs (copy, rename, backup, the
+// rules, the record, the draw number): its name and title, a fixed-size
+// dialog frame with a title and a close button only, and the grey
+// (0x00808080) its controls stand on. The dialog sets its own size.
+void FrameGreyDialog(QDialog &dialog, const QString &name, const QString &title);
 
 // A page of the help a window's help command opens: the index, the table of
 // contents, a topic (by its number), and the result window's own search and
