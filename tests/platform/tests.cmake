@@ -6,3 +6,4 @@ potoran_add_test(NAME test_outsidefile SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_ou
 potoran_add_test(NAME test_ownfile SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_ownfile.cpp)
 potoran_add_test(NAME test_choosers SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_choosers.cpp)
 potoran_add_test(NAME test_safewrite SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_safewrite.cpp)
+potoran_add_test(NAME test_disknames SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_disknames.cpp)
