@@ -1,6 +1,7 @@
 #include "datamgmt/DataOps.h"
 
 #include "platform/Cp932.h"
+#include "platform/DiskNames.h"
 #include "platform/OutsideFile.h"
 #include "platform/SafeWrite.h"
 #include "record/RecordFile.h"
@@ -8,11 +9,11 @@
 #include "state/ResultLog.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
@@ -34,20 +35,63 @@ QString Reason(QFileDevice::FileError code, const QString &qtReason)
     }
 }
 
+// Every path below is reached by its bytes on disk (DiskPath): a roster
+// brought from Windows keeps its code-page-932 name through each operation.
+QByteArray Native(const QString &path) { return DiskPath(path); }
+
 bool SameFile(const QString &a, const QString &b)
 {
-    const QFileInfo fa(a), fb(b);
-    if (!fa.exists() || !fb.exists())
-        return false;
-    return fa.canonicalFilePath() == fb.canonicalFilePath();
+    const QByteArray ra = ResolvedNative(Native(a));
+    return !ra.isEmpty() && ra == ResolvedNative(Native(b));
+}
+
+QString RemoveReason(int err) { return Reason(QFileDevice::RemoveError, qt_error_string(err)); }
+
+// Removes the entry at path (a link itself, never what it leads to); 0 when
+// done, else errno.
+int Remove(const QString &path) { return ::unlink(Native(path).constData()) == 0 ? 0 : errno; }
+
+// Moves the file from one path to another, as the file system spells them,
+// never replacing what is at `to`; onto another disk it is copied and the
+// original removed. 0 when done, else errno.
+int MoveNative(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno == EINVAL || errno == ENOSYS) {
+        // A file system without the no-replace rename: a second name, then the first one goes.
+        if (::link(from.constData(), to.constData()) != 0)
+            return errno;
+        ::unlink(from.constData());
+        return 0;
+    }
+    if (errno != EXDEV)
+        return errno;
+    struct stat there {};
+    if (::lstat(to.constData(), &there) == 0)
+        return EEXIST;
+    const OutsideRead in = ReadOutsideFileNative(from, OutsideLimit::DataFile);
+    if (!in.ok())
+        return in.status == OutsideReadStatus::Missing ? ENOENT : EIO;
+    const qsizetype slash = to.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : to.left(slash);
+    QFileDevice::FileError code = QFileDevice::NoError;
+    if (!ReplaceFileIn(folder.isEmpty() ? QByteArray("/") : folder, to.mid(slash + 1), in.bytes, nullptr, &code))
+        return code == QFileDevice::PermissionsError ? EACCES : code == QFileDevice::ResourceError ? ENOSPC : EIO;
+    if (::unlink(from.constData()) != 0) {
+        const int err = errno;
+        ::unlink(to.constData());
+        return err;
+    }
+    return 0;
 }
 
 Result WriteWhole(const QString &target, const QByteArray &bytes)
 {
     const QFileInfo ti(target);
-    if (!ti.absoluteDir().exists())
+    if (!DiskFolderExists(ti.absolutePath()))
         return Fail(QStringLiteral("フォルダ「%1」がありません。").arg(QDir::toNativeSeparators(ti.absolutePath())));
-    if (ti.isDir())
+    if (DiskFolderExists(target))
         return Fail(QStringLiteral("「%1」はフォルダです。").arg(ti.fileName()));
     QString why;
     QFileDevice::FileError code = QFileDevice::NoError;
@@ -57,11 +101,10 @@ Result WriteWhole(const QString &target, const QByteArray &bytes)
 }
 Result Deletable(const QString &path)
 {
-    const QFileInfo fi(path);
-    if (!fi.exists() && !fi.isSymLink())
+    if (!DiskEntryExists(path))
         return Fail(QStringLiteral("ファイルがありません。"));
-    if (fi.isDir())
-        return Fail(QStringLiteral("「%1」はフォルダです。").arg(fi.fileName()));
+    if (DiskFolderExists(path))
+        return Fail(QStringLiteral("「%1」はフォルダです。").arg(QFileInfo(path).fileName()));
     return {};
 }
 
@@ -113,13 +156,11 @@ Result PutCompanionCopy(const Companion &c, const FileCopy &copy)
         return Fail(
             QStringLiteral("%1のﾌｧｲﾙ「%2」: %3").arg(QString::fromUtf8(c.what), QFileInfo(c.path).fileName(), why));
     }
-    const QFileInfo fi(c.path);
-    if (!fi.exists() && !fi.isSymLink())
+    if (!DiskEntryExists(c.path))
         return {};
-    QFile f(c.path);
-    if (!f.remove())
+    if (const int err = Remove(c.path); err != 0)
         return Fail(QStringLiteral("%1のﾌｧｲﾙ「%2」: %3")
-                        .arg(QString::fromUtf8(c.what), fi.fileName(), Reason(f.error(), f.errorString())));
+                        .arg(QString::fromUtf8(c.what), QFileInfo(c.path).fileName(), RemoveReason(err)));
     return {};
 }
 
@@ -161,16 +202,15 @@ Result CopyDataFile(const QString &source, const QString &target)
 
 Result RenameDataFile(const QString &source, const QString &target)
 {
-    if (!QFileInfo::exists(source))
+    if (!DiskExists(source))
         return Fail(QStringLiteral("元のファイルがありません。"));
     const QFileInfo ti(target);
-    if (ti.exists() || ti.isSymLink())
+    if (DiskEntryExists(target))
         return Fail(QStringLiteral("「%1」という名前のファイルが既にあります。").arg(ti.fileName()));
-    if (!ti.absoluteDir().exists())
+    if (!DiskFolderExists(ti.absolutePath()))
         return Fail(QStringLiteral("フォルダ「%1」がありません。").arg(QDir::toNativeSeparators(ti.absolutePath())));
-    QFile f(source);
-    if (!f.rename(target))
-        return Fail(Reason(f.error(), f.errorString()));
+    if (const int err = MoveNative(Native(source), Native(target)); err != 0)
+        return Fail(Reason(QFileDevice::RenameError, qt_error_string(err)));
     return {};
 }
 
@@ -178,9 +218,8 @@ Result DeleteDataFile(const QString &path)
 {
     if (Result r = Deletable(path); !r.ok)
         return r;
-    QFile f(path);
-    if (!f.remove())
-        return Fail(Reason(f.error(), f.errorString()));
+    if (const int err = Remove(path); err != 0)
+        return Fail(RemoveReason(err));
     return {};
 }
 
@@ -210,12 +249,12 @@ Result RenameDataFileWithRules(const QString &source, const QString &target)
     const QList<Companion> targetSide = CompanionsOf(target);
     QList<bool> present;
     for (qsizetype i = 0; i < sourceSide.size(); ++i) {
-        const QFileInfo sr(sourceSide[i].path), tr(targetSide[i].path);
-        present << (sr.exists() || sr.isSymLink());
-        if (QFileInfo::exists(source) && (tr.exists() || tr.isSymLink()) && !SameFile(sr.filePath(), tr.filePath()))
-            return Fail(QStringLiteral("「%1」という名前のファイルが既にあります。").arg(tr.fileName()));
+        const QString &sr = sourceSide[i].path, &tr = targetSide[i].path;
+        present << DiskEntryExists(sr);
+        if (DiskExists(source) && DiskEntryExists(tr) && !SameFile(sr, tr))
+            return Fail(QStringLiteral("「%1」という名前のファイルが既にあります。").arg(QFileInfo(tr).fileName()));
     }
-    if (!present.contains(true) || !QFileInfo::exists(source))
+    if (!present.contains(true) || !DiskExists(source))
         return RenameDataFile(source, target);
     // The rules and the record take the new name beside the old one first (a
     // second name of the same file), then the roster moves, then the old
@@ -227,21 +266,19 @@ Result RenameDataFileWithRules(const QString &source, const QString &target)
     for (qsizetype i = 0; i < sourceSide.size() && allLinked; ++i) {
         if (!present[i])
             continue;
-        linked[i] = ::link(QFile::encodeName(sourceSide[i].path).constData(),
-                           QFile::encodeName(targetSide[i].path).constData())
-                    == 0;
+        linked[i] = ::link(Native(sourceSide[i].path).constData(), Native(targetSide[i].path).constData()) == 0;
         allLinked = linked[i];
     }
     if (allLinked) {
         const Result renamed = RenameDataFile(source, target);
         for (qsizetype i = 0; i < sourceSide.size(); ++i)
             if (present[i])
-                ::unlink(QFile::encodeName((renamed.ok ? sourceSide : targetSide)[i].path).constData());
+                ::unlink(Native((renamed.ok ? sourceSide : targetSide)[i].path).constData());
         return renamed;
     }
     for (qsizetype i = 0; i < sourceSide.size(); ++i)
         if (linked[i])
-            ::unlink(QFile::encodeName(targetSide[i].path).constData());
+            ::unlink(Native(targetSide[i].path).constData());
     // A file system without second names (or another one): the roster first,
     // then its companions, the roster put back when they cannot follow.
     const Result renamed = RenameDataFile(source, target);
@@ -250,16 +287,15 @@ Result RenameDataFileWithRules(const QString &source, const QString &target)
     for (qsizetype i = 0; i < sourceSide.size(); ++i) {
         if (!present[i])
             continue;
-        QFile f(sourceSide[i].path);
-        if (!f.rename(targetSide[i].path)) {
+        if (const int err = MoveNative(Native(sourceSide[i].path), Native(targetSide[i].path)); err != 0) {
             const Result failed = Fail(QStringLiteral("%1のﾌｧｲﾙ「%2」: %3")
                                            .arg(QString::fromUtf8(sourceSide[i].what),
                                                 QFileInfo(sourceSide[i].path).fileName(),
-                                                Reason(f.error(), f.errorString())));
+                                                Reason(QFileDevice::RenameError, qt_error_string(err))));
             for (qsizetype j = 0; j < i; ++j)
                 if (present[j])
-                    QFile::rename(targetSide[j].path, sourceSide[j].path);
-            QFile::rename(target, source);
+                    MoveNative(Native(targetSide[j].path), Native(sourceSide[j].path));
+            MoveNative(Native(target), Native(source));
             return failed;
         }
     }
@@ -284,9 +320,9 @@ Result DeleteDataFileWithRules(const QString &path)
         for (qsizetype i = 0; i < companions.size() && allMarked; ++i) {
             if (!before[i].exists)
                 continue;
-            const QByteArray folder = QFile::encodeName(QFileInfo(companions[i].path).absolutePath());
+            const QByteArray folder = Native(QFileInfo(companions[i].path).absolutePath());
             const QByteArray marker = folder + '/' + NewSaveTemporaryName();
-            allMarked = ::link(QFile::encodeName(companions[i].path).constData(), marker.constData()) == 0;
+            allMarked = ::link(Native(companions[i].path).constData(), marker.constData()) == 0;
             if (allMarked)
                 markers << marker;
         }
@@ -295,7 +331,7 @@ Result DeleteDataFileWithRules(const QString &path)
             if (deleted.ok)
                 for (qsizetype i = 0; i < companions.size(); ++i)
                     if (before[i].exists)
-                        ::unlink(QFile::encodeName(companions[i].path).constData());
+                        ::unlink(Native(companions[i].path).constData());
             for (const QByteArray &m : markers)
                 ::unlink(m.constData());
             return deleted;
@@ -316,14 +352,14 @@ Result DeleteDataFileWithRules(const QString &path)
 QStringList RepairRulesPairs(const QString &folder, qint64 before)
 {
     QStringList removed;
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    DIR *dir = ::opendir(Native(folder).constData());
     if (!dir)
         return removed;
     const int dfd = ::dirfd(dir);
     // The companions' endings: ".RUL", ".REC".
     QList<QByteArray> suffixes;
     for (const Companion &c : CompanionsOf(QStringLiteral("x")))
-        suffixes << QFile::encodeName(c.path).mid(1);
+        suffixes << c.path.mid(1).toLatin1();
     QList<QPair<QByteArray, qsizetype>> names; // a name, the length of its ending
     while (const dirent *e = ::readdir(dir)) {
         const QByteArray name(e->d_name);
@@ -341,6 +377,10 @@ QStringList RepairRulesPairs(const QString &folder, qint64 before)
         const QByteArray rosterName = name.left(name.size() - suffixSize);
         if (::fstatat(dfd, rosterName.constData(), &roster, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
             continue;
+        // A companion made by this program has a UTF-8 name, its roster from
+        // Windows may have kept its code-page-932 one.
+        if (DiskEntryExists(folder + QLatin1Char('/') + Cp932::DecodeFileName(rosterName)))
+            continue;
         if (::unlinkat(dfd, name.constData(), 0) == 0)
             removed << Cp932::DecodeFileName(name);
     }
@@ -354,7 +394,7 @@ Result PruneResultLog(const QString &listFile, const QString &workDir)
     const auto existing = [&dir](const QStringList &entries) {
         QStringList kept;
         for (const QString &e : entries)
-            if (!e.isEmpty() && QFileInfo(dir.absoluteFilePath(e)).isFile())
+            if (!e.isEmpty() && DiskFileExists(dir.absoluteFilePath(e)))
                 kept << e;
         return kept;
     };
@@ -374,37 +414,16 @@ QString BackupPattern(int kind)
     return kind >= 0 && kind < 4 ? QString::fromLatin1(patterns[kind]) : QString();
 }
 
-namespace {
-// Whether a name as the file system spells it matches "*.EXT", ignoring the
-// case of the extension (the only patterns the backup has).
-bool MatchesKind(const QByteArray &name, int kind)
-{
-    const QByteArray ext = BackupPattern(kind).mid(1).toLatin1(); // ".MEM"
-    return !ext.isEmpty() && name.size() > ext.size() && name.right(ext.size()).toUpper() == ext;
-}
-} // namespace
-
 QList<DataFileName> DataFilesOfKind(const QString &workDir, int kind)
 {
     QList<DataFileName> files;
-    DIR *dir = ::opendir(QFile::encodeName(workDir).constData());
-    if (!dir)
+    const QString pattern = BackupPattern(kind);
+    if (pattern.isEmpty())
         return files;
-    const int dfd = ::dirfd(dir);
-    while (const dirent *e = ::readdir(dir)) {
-        const QByteArray name(e->d_name);
-        if (name.startsWith('.') || !MatchesKind(name, kind))
-            continue;
-        struct stat st {};
-        // Folders are left out; anything else is the backup's to try.
-        if (::fstatat(dfd, name.constData(), &st, 0) == 0 && S_ISDIR(st.st_mode))
-            continue;
-        files << DataFileName{name, Cp932::DecodeFileName(name)};
-    }
-    ::closedir(dir);
-    std::sort(files.begin(), files.end(), [](const DataFileName &a, const DataFileName &b) {
-        return a.shown != b.shown ? a.shown < b.shown : a.native < b.native;
-    });
+    // Folders are left out; anything else (a dangling link too) is the backup's to try.
+    for (const FolderEntry &e : ListFolder(workDir))
+        if (!e.folder && MatchesPatterns(e.shown, {pattern}))
+            files << DataFileName{e.native, e.shown};
     return files;
 }
 
@@ -421,8 +440,8 @@ namespace {
 Result MakeFolder(const QString &dir)
 {
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(dir).toStdString()), ec);
-    if (!ec && QFileInfo(dir).isDir())
+    std::filesystem::create_directories(std::filesystem::path(Native(dir).toStdString()), ec);
+    if (!ec && DiskFolderExists(dir))
         return {};
     switch (ec.value()) {
     case EACCES:
@@ -464,16 +483,21 @@ QString CopyByName(const QByteArray &from, const QByteArray &toFolder, const QBy
     return QString();
 }
 
-// A roster's rules file: copied when there is one, else one of an earlier
-// backup removed. "" when done, else why not.
 // Copies a roster's companion (suffix ".RUL" or ".REC") by the bytes of its
 // name, or removes one an earlier backup left when the roster has none now;
 // "" when done, else why not.
-QString CopyCompanionByName(const QByteArray &from, const QByteArray &toFolder, const QByteArray &roster,
+QString CopyCompanionByName(const QByteArray &from, const QByteArray &toFolder, const DataFileName &roster,
                             const Companion &kind)
 {
-    const QByteArray suffix = QFile::encodeName(kind.path).mid(1);
-    const QByteArray rules = roster + suffix;
+    const QByteArray suffix = kind.path.mid(1).toLatin1();
+    QByteArray rules = roster.native + suffix;
+    // The program reads a companion by its roster's shown name, and one it
+    // made for a roster brought from Windows has a UTF-8 name: that one, when
+    // there, is the companion.
+    const QByteArray made = roster.shown.toUtf8() + suffix;
+    struct stat there {};
+    if (made != rules && ::lstat((from + '/' + made).constData(), &there) == 0)
+        rules = made;
     const QString shown = Cp932::DecodeFileName(rules);
     const QString what = QString::fromUtf8(kind.what);
     const OutsideRead in = ReadOutsideFileNative(from + '/' + rules, kind.limit);
@@ -505,8 +529,8 @@ BackupReport BackupFiles(const QString &workDir, int kind, const QString &destDi
     report.folder = MakeFolder(destDir);
     if (!report.folder.ok)
         return report;
-    const QByteArray from = QFile::encodeName(QDir(workDir).absolutePath());
-    const QByteArray to = QFile::encodeName(QDir(destDir).absolutePath());
+    const QByteArray from = Native(QDir(workDir).absolutePath());
+    const QByteArray to = Native(QDir(destDir).absolutePath());
     for (const DataFileName &f : files) {
         // A roster whose rules or record cannot be copied is copied all the
         // same, and those are listed as not copied.
@@ -518,7 +542,7 @@ BackupReport BackupFiles(const QString &workDir, int kind, const QString &destDi
         if (kind != 0)
             continue;
         for (const Companion &c : CompanionsOf(QStringLiteral("x"))) {
-            const QString companionWhy = CopyCompanionByName(from, to, f.native, c);
+            const QString companionWhy = CopyCompanionByName(from, to, f, c);
             if (!companionWhy.isEmpty())
                 report.failed << QStringLiteral("「%1」の%2").arg(f.shown, companionWhy);
         }
@@ -564,9 +588,10 @@ QString BackupProblemText(const QString &shownFolder, const QList<BackupReport> 
 
 bool SameFolder(const QString &a, const QString &b)
 {
+    const QByteArray ra = ResolvedNative(Native(a)), rb = ResolvedNative(Native(b));
+    if (!ra.isEmpty() && !rb.isEmpty())
+        return ra == rb;
     const QFileInfo fa(a), fb(b);
-    if (fa.exists() && fb.exists())
-        return fa.canonicalFilePath() == fb.canonicalFilePath();
     return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
 }
 

@@ -1,7 +1,8 @@
 #include "platform/DesktopLauncher.h"
 
+#include "platform/DiskNames.h"
+
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -12,7 +13,12 @@ QString DesktopLauncher::findOnPath(const QString &program) const
     return QStandardPaths::findExecutable(program);
 }
 
-bool DesktopLauncher::fileExists(const QString &path) const { return !path.isEmpty() && QFileInfo::exists(path); }
+bool DesktopLauncher::fileExists(const QString &path) const
+{
+    {
+        return DiskExists(path);
+    }
+}
 
 bool DesktopLauncher::startDetached(const QString &program)
 {

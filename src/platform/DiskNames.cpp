@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstdlib>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -72,6 +73,24 @@ static bool StatIs(const QString &path, mode_t kind)
 
 bool DiskFileExists(const QString &path) { return StatIs(path, S_IFREG); }
 bool DiskFolderExists(const QString &path) { return StatIs(path, S_IFDIR); }
+bool DiskExists(const QString &path)
+{
+    struct stat st {};
+    return !path.isEmpty() && ::stat(DiskPath(path).constData(), &st) == 0;
+}
+bool DiskEntryExists(const QString &path) { return !path.isEmpty() && IsThere(DiskPath(path)); }
+
+QByteArray ResolvedNative(const QByteArray &native)
+{
+    if (native.isEmpty())
+        return QByteArray();
+    char *resolved = ::realpath(native.constData(), nullptr);
+    if (!resolved)
+        return QByteArray();
+    const QByteArray real(resolved);
+    std::free(resolved);
+    return real;
+}
 
 QList<FolderEntry> ListFolder(const QString &folder, bool withHidden)
 {
@@ -93,7 +112,8 @@ QList<FolderEntry> ListFolder(const QString &folder, bool withHidden)
         if (::stat((base + name).constData(), &st) == 0) {
             e.folder = S_ISDIR(st.st_mode);
             e.size = S_ISREG(st.st_mode) ? qint64(st.st_size) : 0;
-            e.modified = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);
+            e.modified = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000
+                                                        + st.st_mtim.tv_nsec / 1000000);
         }
         if (!IsUtf8(name)) {
             const Cp932::Encoded back = Cp932::Encode(e.shown);

@@ -21,6 +21,16 @@ QByteArray DiskPath(const QString &path);
 bool DiskFileExists(const QString &path);
 // Whether path is there, as a folder (a link is followed).
 bool DiskFolderExists(const QString &path);
+// Whether path leads to anything (a link is followed).
+bool DiskExists(const QString &path);
+// Whether anything stands at path: a file, a folder, or a link (a dangling
+// one, too).
+bool DiskEntryExists(const QString &path);
+
+// The path as the file system spells it (DiskPath) with every link resolved,
+// or "" when it leads nowhere. Two such paths are compared by their bytes:
+// names that are no UTF-8 may differ where both show the same marks.
+QByteArray ResolvedNative(const QByteArray &native);
 
 // One entry of a folder.
 struct FolderEntry {

@@ -1,6 +1,6 @@
 #include "platform/OutsideFile.h"
 
-#include <QFile>
+#include "platform/DiskNames.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -9,7 +9,7 @@
 
 OutsideRead ReadOutsideFile(const QString &path, qint64 maxBytes)
 {
-    return ReadOutsideFileNative(QFile::encodeName(path), maxBytes);
+    return ReadOutsideFileNative(DiskPath(path), maxBytes);
 }
 
 OutsideRead ReadOutsideFileNative(const QByteArray &native, qint64 maxBytes)

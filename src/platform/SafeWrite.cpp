@@ -1,11 +1,14 @@
 #include "platform/SafeWrite.h"
 
+#include "platform/Cp932.h"
+#include "platform/DiskNames.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -149,45 +152,72 @@ QString ReasonOf(const Failure &f)
     return qt_error_string(f.err);
 }
 
-// The path of what an open descriptor names, every link resolved.
-QString PathOfFd(int fd)
+// The path of what an open descriptor names, every link resolved, as the
+// file system spells it.
+QByteArray PathOfFd(int fd)
 {
     char buf[PATH_MAX + 1];
     const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
     const ssize_t n = ::readlink(link.constData(), buf, PATH_MAX);
     if (n <= 0)
-        return QString();
-    return QFile::decodeName(QByteArray(buf, n));
+        return QByteArray();
+    return QByteArray(buf, n);
 }
 
-bool Inside(const QString &canonical, const QString &home)
+// Compared by their bytes: two names that are no UTF-8 may differ where both
+// would be shown with the same replacement marks.
+bool Inside(const QByteArray &canonical, const QByteArray &home)
 {
     if (canonical.isEmpty() || home.isEmpty())
         return false;
-    return canonical == home || canonical.startsWith(home.endsWith(QLatin1Char('/')) ? home : home + QLatin1Char('/'));
+    return canonical == home || canonical.startsWith(home.endsWith('/') ? home : home + '/');
 }
+
+// A path's folder and name as the file system spells them (DiskPath), the
+// folder made absolute.
+struct NativeParts {
+    QByteArray folder;
+    QByteArray name;
+};
+
+NativeParts SplitNative(const QByteArray &native)
+{
+    const qsizetype slash = native.lastIndexOf('/');
+    return {native.left(std::max<qsizetype>(slash, 0)), native.mid(slash + 1)};
+}
+
+NativeParts NativePartsOf(const QString &path) { return SplitNative(DiskPath(QFileInfo(path).absoluteFilePath())); }
 
 } // namespace
 
 bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error, QFileDevice::FileError *code)
 {
-    QString target = QFileInfo(path).absoluteFilePath();
+    // The name as it is on disk: saving over a file brought from Windows
+    // replaces that file, and makes no twin with a UTF-8 name beside it.
+    QByteArray target = DiskPath(QFileInfo(path).absoluteFilePath());
     struct stat entry {};
-    if (::lstat(QFile::encodeName(target).constData(), &entry) == 0 && S_ISLNK(entry.st_mode)) {
+    if (::lstat(target.constData(), &entry) == 0 && S_ISLNK(entry.st_mode)) {
         // The file the link leads to is replaced, the link stays.
-        const QFileInfo link(target);
-        const QString real = link.canonicalFilePath();
-        target = real.isEmpty() ? QFileInfo(link.symLinkTarget()).absoluteFilePath() : real;
+        QByteArray real = ResolvedNative(target);
+        if (real.isEmpty()) {
+            // A dangling link: the file it names is made.
+            char text[PATH_MAX + 1];
+            const ssize_t n = ::readlink(target.constData(), text, PATH_MAX);
+            const QByteArray leads = n > 0 ? QByteArray(text, n) : QByteArray();
+            real = leads.startsWith('/') || leads.isEmpty() ? leads : SplitNative(target).folder + '/' + leads;
+        }
+        if (!real.isEmpty())
+            target = real;
     }
-    const QFileInfo ti(target);
-    return ReplaceFileIn(QFile::encodeName(ti.absolutePath()), QFile::encodeName(ti.fileName()), bytes, error, code);
+    const NativeParts parts = SplitNative(target);
+    return ReplaceFileIn(parts.folder, parts.name, bytes, error, code);
 }
 
 long NameLimitExceeded(const QString &path)
 {
-    const QFileInfo fi(path);
-    const long limit = ::pathconf(QFile::encodeName(fi.absolutePath()).constData(), _PC_NAME_MAX);
-    return limit > 0 && QFile::encodeName(fi.fileName()).size() > limit ? limit : 0;
+    const NativeParts parts = NativePartsOf(path);
+    const long limit = ::pathconf(parts.folder.isEmpty() ? "/" : parts.folder.constData(), _PC_NAME_MAX);
+    return limit > 0 && parts.name.size() > limit ? limit : 0;
 }
 
 bool ReplaceFileIn(const QByteArray &nativeFolder, const QByteArray &nativeName, const QByteArray &bytes,
@@ -211,21 +241,21 @@ bool ReplaceFileIn(const QByteArray &nativeFolder, const QByteArray &nativeName,
 OwnWrite WriteOwnFile(const QString &path, const QByteArray &bytes)
 {
     OwnWrite w;
-    const QFileInfo fi(path);
-    const QByteArray name = QFile::encodeName(fi.fileName());
+    const NativeParts parts = NativePartsOf(path);
+    const QByteArray &name = parts.name;
     const auto failed = [&w](const Failure &f) {
         w.error = ReasonOf(f);
         w.code = CodeOf(f.err);
         return w;
     };
-    const auto refused = [&w](OwnFileRefusal why, const QString &leadsTo) {
+    const auto refused = [&w](OwnFileRefusal why, const QByteArray &leadsTo) {
         w.refusal = why;
-        w.leadsTo = leadsTo;
+        w.leadsTo = Cp932::DecodeFileName(leadsTo);
         return w;
     };
     if (name.isEmpty())
         return failed({ENOENT});
-    const Fd home(OpenFolder(QFile::encodeName(fi.absolutePath())));
+    const Fd home(OpenFolder(parts.folder));
     if (!home.ok())
         return failed({errno});
     struct stat entry {};
@@ -235,39 +265,34 @@ OwnWrite WriteOwnFile(const QString &path, const QByteArray &bytes)
     } else if (S_ISLNK(entry.st_mode)) {
         char text[PATH_MAX + 1];
         const ssize_t n = ::readlinkat(home.get(), name.constData(), text, PATH_MAX);
-        const QString linkText = n > 0 ? QFile::decodeName(QByteArray(text, n)) : QString();
+        const QByteArray linkText = n > 0 ? QByteArray(text, n) : QByteArray();
         // Resolved once, relative to the folder that was opened.
-        const QByteArray through = "/proc/self/fd/" + QByteArray::number(home.get()) + '/' + name;
-        char *resolved = ::realpath(through.constData(), nullptr);
-        if (!resolved)
+        const QByteArray real = ResolvedNative("/proc/self/fd/" + QByteArray::number(home.get()) + '/' + name);
+        if (real.isEmpty())
             return refused(OwnFileRefusal::LeadsNowhere, linkText);
-        const QByteArray real(resolved);
-        std::free(resolved);
-        const QString homePath = PathOfFd(home.get());
-        const QString realPath = QFile::decodeName(real);
-        if (!Inside(realPath, homePath))
-            return refused(OwnFileRefusal::LeadsOut, realPath);
+        const QByteArray homePath = PathOfFd(home.get());
+        if (!Inside(real, homePath))
+            return refused(OwnFileRefusal::LeadsOut, real);
         const qsizetype slash = real.lastIndexOf('/');
         const Fd folder(OpenFolder(real.left(slash)));
         if (!folder.ok())
             return failed({errno});
         // What was opened is what was checked: a folder swapped in between fails here.
         if (!Inside(PathOfFd(folder.get()), homePath))
-            return refused(OwnFileRefusal::LeadsOut, realPath);
+            return refused(OwnFileRefusal::LeadsOut, real);
         const QByteArray base = real.mid(slash + 1);
         struct stat target {};
         if (::fstatat(folder.get(), base.constData(), &target, AT_SYMLINK_NOFOLLOW) != 0)
-            return refused(OwnFileRefusal::LeadsNowhere, realPath);
+            return refused(OwnFileRefusal::LeadsNowhere, real);
         if (!S_ISREG(target.st_mode))
-            return refused(S_ISLNK(target.st_mode) ? OwnFileRefusal::LeadsOut : OwnFileRefusal::NotPlainFile,
-                           realPath);
+            return refused(S_ISLNK(target.st_mode) ? OwnFileRefusal::LeadsOut : OwnFileRefusal::NotPlainFile, real);
         const Failure f = ReplaceAt(folder.get(), base, bytes);
         if (f.err != 0)
             return failed(f);
         w.ok = true;
         return w;
     } else if (!S_ISREG(entry.st_mode)) {
-        return refused(OwnFileRefusal::NotPlainFile, QString());
+        return refused(OwnFileRefusal::NotPlainFile, QByteArray());
     }
     const Failure f = ReplaceAt(home.get(), name, bytes);
     if (f.err != 0)
@@ -291,24 +316,27 @@ QString OwnWriteReason(const OwnWrite &w)
 
 bool MayRewriteOwnFile(const QString &path, const QString &folder)
 {
-    const QString home = QFileInfo(folder).canonicalFilePath();
-    if (path.isEmpty() || home.isEmpty())
+    if (path.isEmpty() || folder.isEmpty())
         return false;
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray home = ResolvedNative(DiskPath(folder));
+    if (home.isEmpty())
+        return false;
+    const QByteArray native = DiskPath(QFileInfo(path).absoluteFilePath());
     struct stat entry {};
     if (::lstat(native.constData(), &entry) != 0) {
         // Nothing there: a new file, made in the folder it is named in.
-        return errno == ENOENT && Inside(QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath(), home);
+        const QByteArray parent = SplitNative(native).folder;
+        return errno == ENOENT && Inside(ResolvedNative(parent.isEmpty() ? QByteArray("/") : parent), home);
     }
     // What a write would replace, following every link (a dangling link or a
     // loop fails here and is refused: the write would create its target).
     struct stat target {};
     if (::stat(native.constData(), &target) != 0 || !S_ISREG(target.st_mode))
         return false;
-    return Inside(QFileInfo(path).canonicalFilePath(), home);
+    return Inside(ResolvedNative(native), home);
 }
 
-FolderLock::FolderLock(const QString &folder) : fd_(OpenFolder(QFile::encodeName(folder)))
+FolderLock::FolderLock(const QString &folder) : fd_(OpenFolder(DiskPath(folder)))
 {
     if (fd_ < 0)
         return;
@@ -348,7 +376,7 @@ qint64 FileClockNow()
 QList<QByteArray> RemoveStaleTemporaries(const QString &folder, qint64 before)
 {
     QList<QByteArray> removed;
-    const int dfd = OpenFolder(QFile::encodeName(folder));
+    const int dfd = OpenFolder(DiskPath(folder));
     if (dfd < 0)
         return removed;
     DIR *dir = ::fdopendir(dfd);

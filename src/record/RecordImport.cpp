@@ -1,9 +1,11 @@
 #include "record/RecordImport.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "platform/DiskNames.h"
+
 #include <QSet>
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace Record {
 
@@ -13,14 +15,23 @@ constexpr int ListedAtMost = 15; // passed-over files named in the message
 
 QList<SavedResult> SavedResultsIn(const QString &folder)
 {
-    QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.RLT")}, QDir::Files | QDir::NoDotAndDotDot);
-    std::stable_sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
-        const QDateTime ta = a.lastModified(), tb = b.lastModified();
-        return ta != tb ? ta < tb : a.fileName() < b.fileName();
+    // Listed by the bytes of their names: a result brought from Windows with
+    // a code-page-932 name is taken in too, read by those bytes.
+    const QString where = folder.isEmpty() ? QStringLiteral(".") : folder;
+    const QByteArray native = DiskPath(where) + '/';
+    QList<FolderEntry> files;
+    for (const FolderEntry &e : ListFolder(where)) {
+        struct stat st {};
+        if (!e.folder && MatchesPatterns(e.shown, {QStringLiteral("*.RLT")})
+            && ::stat((native + e.native).constData(), &st) == 0 && S_ISREG(st.st_mode))
+            files << e;
+    }
+    std::stable_sort(files.begin(), files.end(), [](const FolderEntry &a, const FolderEntry &b) {
+        return a.modified != b.modified ? a.modified < b.modified : a.shown < b.shown;
     });
     QList<SavedResult> out;
-    for (const QFileInfo &fi : files)
-        out << SavedResult{fi.fileName(), fi.lastModified(), ResultFile::ReadFile(fi.absoluteFilePath())};
+    for (const FolderEntry &e : files)
+        out << SavedResult{e.shown, e.modified, ResultFile::ReadFileNative(native + e.native)};
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "plan/Sex.h"
 #include "platform/Cp932.h"
+#include "platform/DiskNames.h"
 #include "platform/OutsideFile.h"
 
 namespace ResultFile {
@@ -192,9 +193,11 @@ Read Parse(const QByteArray &bytes)
     return out;
 }
 
-Read ReadFile(const QString &path)
+Read ReadFile(const QString &path) { return ReadFileNative(DiskPath(path)); }
+
+Read ReadFileNative(const QByteArray &nativePath)
 {
-    const OutsideRead file = ReadOutsideFile(path, OutsideLimit::Result);
+    const OutsideRead file = ReadOutsideFileNative(nativePath, OutsideLimit::Result);
     if (!file.ok())
         return {};
     Read read = Parse(file.bytes);

@@ -67,6 +67,8 @@ Read Parse(const QByteArray &bytes);
 // plain file (or a link to one) of at most OutsideLimit::Result bytes is
 // read; anything else is refused without being opened.
 Read ReadFile(const QString &path);
+// The same for a path as the file system spells it (a name that is no UTF-8).
+Read ReadFileNative(const QByteArray &nativePath);
 
 // The seats of a read result: records first, the remaining seats empty.
 ResultSeats SeatsOf(const QList<ResultSeat> &records);

@@ -1,6 +1,7 @@
 #include "results/ResultSave.h"
 
 #include "platform/Dialogs.h"
+#include "platform/DiskNames.h"
 #include "platform/SafeWrite.h"
 #include "rules/RulesFile.h"
 #include "settings/KeyTable.h"
@@ -108,7 +109,7 @@ ResultSaveOutcome SaveResult(AppContext &ctx, ResultSaveHost &host, bool overwri
             if (QFileInfo(name).suffix().isEmpty() && !name.isEmpty()) {
                 path += QStringLiteral(".RLT");
                 name += QStringLiteral(".RLT");
-                if (QFileInfo::exists(path)) {
+                if (DiskExists(path)) {
                     const MsgResult r = ctx.dialogs.message(
                         host.dialogParent(), QStringLiteral("「%1」は既に存在します。　上書きしますか？　").arg(name),
                         QStringLiteral("上書き確認"), MsgIcon::Question, MsgButtons::OkCancel);

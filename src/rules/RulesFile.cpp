@@ -3,10 +3,13 @@
 #include "plan/SeatPlan.h"
 #include "plan/Sex.h"
 #include "platform/Cp932.h"
+#include "platform/DiskNames.h"
 #include "platform/SafeWrite.h"
 
-#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace Rules {
 
@@ -329,12 +332,10 @@ RulesWriteResult SaveRules(const QString &rosterPath, SeatRules rules)
     rules.dropped.clear();
     if (HasRules(rules))
         return RewriteRulesFile(rosterPath, rules);
-    const QFileInfo fi(path);
-    if (!fi.exists() && !fi.isSymLink())
+    if (!DiskEntryExists(path))
         return {true, QString()};
-    QFile f(path);
-    if (!f.remove())
-        return WriteFailure(path, f.errorString());
+    if (::unlink(DiskPath(path).constData()) != 0)
+        return WriteFailure(path, qt_error_string(errno));
     return {true, QString()};
 }
 

@@ -1,5 +1,6 @@
 #include "settingsdialog/SettingsDialogModel.h"
 
+#include "platform/DiskNames.h"
 #include "platform/Fonts.h"
 #include "settings/KeyTable.h"
 #include "settings/NumberReading.h"
@@ -9,7 +10,6 @@
 #include "state/MainOps.h"
 
 #include <QColor>
-#include <QFileInfo>
 #include <QFont>
 #include <QPainter>
 #include <algorithm>
@@ -121,7 +121,7 @@ bool SaveDisplayTab(AppContext &ctx, const DisplayTabValues &v, QWidget *parent,
         ctx.main->hideBackgroundPicture();
     if (v.scheme == QLatin1String("4")) {
         const QString picture = ctx.state.options.text(Key::Maing);
-        if (ctx.main && !picture.isEmpty() && QFileInfo(picture).isFile())
+        if (ctx.main && DiskFileExists(picture))
             ctx.main->showBackgroundPicture(picture);
         write(Key::Maing, picture);
     } else if (v.scheme.size() == 1 && v.scheme >= QLatin1String("0") && v.scheme <= QLatin1String("3")) {

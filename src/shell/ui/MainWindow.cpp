@@ -4,6 +4,7 @@
 #include "datamgmt/ui/DataCommands.h"
 #include "engine/ui/RunCommand.h"
 #include "platform/Colours.h"
+#include "platform/DiskNames.h"
 #include "platform/OsVersion.h"
 #include "platform/OutsidePicture.h"
 #include "platform/ResourceIcons.h"
@@ -26,7 +27,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -189,7 +189,7 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
     applyAppearance();
     if (ctx_.state.options.is(Key::OptMColor, 4)) {
         const QString maing = ctx_.state.options.text(Key::Maing);
-        if (!maing.isEmpty() && QFileInfo(maing).isFile())
+        if (DiskFileExists(maing))
             showBackgroundPicture(maing);
     }
 
