@@ -58,16 +58,24 @@ int MoveNative(const QByteArray &from, const QByteArray &to)
 {
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return 0;
+    struct stat there {};
     if (errno == EINVAL || errno == ENOSYS) {
-        // A file system without the no-replace rename: a second name, then the first one goes.
-        if (::link(from.constData(), to.constData()) != 0)
+        // A file system without the no-replace rename: a second name, then
+        // the first one goes; without second names (a FAT stick), a rename
+        // once nothing stands under the new name.
+        if (::link(from.constData(), to.constData()) == 0) {
+            ::unlink(from.constData());
+            return 0;
+        }
+        if (errno == EEXIST)
             return errno;
-        ::unlink(from.constData());
-        return 0;
+        if (::lstat(to.constData(), &there) == 0)
+            return EEXIST;
+        if (::rename(from.constData(), to.constData()) == 0)
+            return 0;
     }
     if (errno != EXDEV)
         return errno;
-    struct stat there {};
     if (::lstat(to.constData(), &there) == 0)
         return EEXIST;
     const OutsideRead in = ReadOutsideFileNative(from, OutsideLimit::DataFile);

@@ -279,6 +279,48 @@ private slots:
         QCOMPARE(Record::ReadRecordFile(Record::RecordFilePath(roster)).seatings, out.import.seatings);
     }
 
+    // Onto another disk the roster and its companions are copied and the
+    // originals removed, names and bytes kept.
+    void moveOntoAnotherDisk()
+    {
+        QTemporaryDir other(QStringLiteral("/dev/shm/potoran-XXXXXX"));
+        struct stat here {
+        }, there{};
+        if (!other.isValid() || ::stat(QFile::encodeName(dir.path()).constData(), &here) != 0
+            || ::stat(QFile::encodeName(other.path()).constData(), &there) != 0 || here.st_dev == there.st_dev)
+            QSKIP("no second file system to move onto");
+        QByteArray native;
+        const QString folder = WindowsFolder(&native);
+        const QList<QByteArray> windows = Sorted({kCpRoster, kCpRules, kCpRecord});
+        QList<QByteArray> bytes;
+        for (const QByteArray &name : windows)
+            bytes << Bytes(native + '/' + name);
+        const DataOps::Result r = DataOps::RenameDataFileWithRules(folder + QStringLiteral("/1年1組.MEM"),
+                                                                   other.filePath(QStringLiteral("1年1組.MEM")));
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(Names(native), QList<QByteArray>{});
+        const QByteArray moved = QFile::encodeName(other.path());
+        const QByteArray utf8 = Utf8("1年1組.MEM");
+        const QList<QByteArray> names{utf8, utf8 + ".REC", utf8 + ".RUL"};
+        QCOMPARE(Names(moved), names);
+        for (qsizetype i = 0; i < names.size(); ++i)
+            QCOMPARE(Bytes(moved + '/' + names[i]), bytes[i]);
+    }
+
+    // A rules file the program made for a Windows roster has a UTF-8 name; a
+    // second name of it does not make it one without its roster.
+    void startKeepsTheRulesOfAWindowsRoster()
+    {
+        QByteArray native;
+        const QString folder = WindowsFolder(&native);
+        const QByteArray made = Utf8("1年1組.MEM.RUL");
+        QCOMPARE(::rename((native + '/' + kCpRules).constData(), (native + '/' + made).constData()), 0);
+        QCOMPARE(::link((native + '/' + made).constData(), (native + "/GONE.MEM.RUL").constData()), 0);
+        const QStringList removed = DataOps::RepairRulesPairs(folder, FileClockNow() + qint64(60) * 1000000000);
+        QCOMPARE(removed, QStringList{QStringLiteral("GONE.MEM.RUL")});
+        QCOMPARE(Names(native), Sorted({kCpRoster, made, kCpRecord}));
+    }
+
     // Qt's own removal does not see names that are not UTF-8.
     void cleanupTestCase()
     {
