@@ -321,6 +321,25 @@ private slots:
         QCOMPARE(Names(native), Sorted({kCpRoster, made, kCpRecord}));
     }
 
+    // Folders are compared by their bytes: a link out of a Windows folder
+    // into one whose name differs only where neither is UTF-8 leads out.
+    void ownFileLinkOutOfAWindowsFolderIsRefused()
+    {
+        const QByteArray base = QFile::encodeName(dir.path()) + '/';
+        const QByteArray home = base + "\x89\xdf\x8b\x8e"; // 過去
+        const QByteArray away = base + "\x8a\xdf\x8b\x8e"; // the same to a UTF-8 reading
+        QCOMPARE(::mkdir(home.constData(), 0755), 0);
+        QCOMPARE(::mkdir(away.constData(), 0755), 0);
+        Put(away + "/A.MEM.RUL", "theirs");
+        QCOMPARE(::symlink((away + "/A.MEM.RUL").constData(), (home + "/A.MEM.RUL").constData()), 0);
+        const OwnWrite w = WriteOwnFile(dir.filePath(QStringLiteral("過去/A.MEM.RUL")), "ours");
+        QVERIFY(!w.ok);
+        QCOMPARE(w.refusal, OwnFileRefusal::LeadsOut);
+        QCOMPARE(Bytes(away + "/A.MEM.RUL"), QByteArray("theirs"));
+        QVERIFY(
+            !MayRewriteOwnFile(dir.filePath(QStringLiteral("過去/A.MEM.RUL")), dir.filePath(QStringLiteral("過去"))));
+    }
+
     // Qt's own removal does not see names that are not UTF-8.
     void cleanupTestCase()
     {

@@ -74,6 +74,19 @@ private slots:
         QVERIFY(!DiskFileExists(dir.filePath(QStringLiteral("過去"))));
         QVERIFY(!DiskFileExists(dir.filePath(QStringLiteral("3年.MEM"))));
         QVERIFY(!DiskFileExists(QString()));
+        // A link to the Windows roster, and one that leads nowhere.
+        QCOMPARE(::symlink(kCpRoster.constData(), (base + "link").constData()), 0);
+        QCOMPARE(::symlink("none", (base + "dangling").constData()), 0);
+        QVERIFY(DiskExists(dir.filePath(QStringLiteral("link"))));
+        QVERIFY(!DiskExists(dir.filePath(QStringLiteral("dangling"))));
+        QVERIFY(DiskEntryExists(dir.filePath(QStringLiteral("dangling"))));
+        QVERIFY(DiskEntryExists(dir.filePath(QStringLiteral("過去"))));
+        QVERIFY(!DiskEntryExists(dir.filePath(QStringLiteral("3年.MEM"))));
+        QCOMPARE(ResolvedNative(DiskPath(dir.filePath(QStringLiteral("link")))),
+                 ResolvedNative(base.chopped(1)) + '/' + kCpRoster);
+        QCOMPARE(ResolvedNative(DiskPath(dir.filePath(QStringLiteral("dangling")))), QByteArray());
+        QCOMPARE(::unlink((base + "link").constData()), 0);
+        QCOMPARE(::unlink((base + "dangling").constData()), 0);
     }
 
     void listing()
