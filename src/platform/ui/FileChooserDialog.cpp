@@ -92,6 +92,7 @@ FileChooserDialog::FileChooserDialog(QWidget *parent, Dialogs &dialogs, ChooserM
         {QStringLiteral("名前"), QStringLiteral("サイズ"), QStringLiteral("種類"), QStringLiteral("更新日時")});
     list_->setModel(model_);
     list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list_->header()->setAccessibleName(QStringLiteral("一覧の見出し"));
     grid->addWidget(list_, 1, 0, 1, 3);
 
     auto *nameLabel = new QLabel(mode == ChooserMode::Folder ? QStringLiteral("ﾌｫﾙﾀﾞ名(&N):")
