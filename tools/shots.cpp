@@ -18,6 +18,7 @@
 #include "datamgmt/ui/DataDialogs.h"
 #include "engine/ui/CountdownWindow.h"
 #include "engine/ui/NumberDialog.h"
+#include "platform/ui/FileChooserDialog.h"
 #include "state/DrawNumber.h"
 #include "platform/DataFolder.h"
 #include "platform/Fonts.h"
@@ -42,6 +43,8 @@
 #include "settingsdialog/ui/SettingsDialog.h"
 
 #include <QApplication>
+#include <QFile>
+#include <cstdio>
 #include <QDir>
 #include <QImage>
 #include <QLinearGradient>
@@ -243,6 +246,20 @@ QList<Shot> Shots()
         // The draw number the class picked: asked for, then during the countdown.
         {"BANGOU", [](TestContext &t) { return std::unique_ptr<QWidget>(std::make_unique<NumberDialog>(t.ctx)); }},
         {"SWAPSEAT", [](TestContext &t) { return std::unique_ptr<QWidget>(std::make_unique<SwapSeatDialog>(t.ctx, nullptr)); }},
+        // The file chooser on a data folder that holds a roster brought from
+        // Windows (its name in code page 932) beside the program's own files.
+        {"FILECHOOSER", [](TestContext &t) {
+             for (const QByteArray &name : {QByteArray("1NEN.MEM"), QByteArray("1NEN.RLT"), QByteArray("2\x94\x4e" "3\x91\x67.MEM")}) {
+                 const QByteArray native = QFile::encodeName(t.dataPath()) + '/' + name;
+                 if (FILE *out = std::fopen(native.constData(), "wb")) {
+                     std::fputs("x", out);
+                     std::fclose(out);
+                 }
+             }
+             return std::unique_ptr<QWidget>(std::make_unique<FileChooserDialog>(
+                 nullptr, t.dialogs, ChooserMode::Open, QStringLiteral("名簿を開く"),
+                 QStringLiteral("名簿ﾌｧｲﾙ(*.MEM)|*.MEM|結果ﾌｧｲﾙ(*.RLT)|*.RLT|すべてのﾌｧｲﾙ(*.*)|*.*"), t.dataPath(), QString()));
+         }},
         // The data management dialogs: copy a roster, rename a result, back up.
         {"FILESCOPY", [](TestContext &t) { return std::unique_ptr<QWidget>(std::make_unique<CopyDialog>(t.ctx, t.path(QStringLiteral("1NEN.MEM")))); }},
         {"RENAME", [](TestContext &t) { return std::unique_ptr<QWidget>(std::make_unique<RenameDialog>(t.ctx, QStringLiteral("1NEN.RLT"))); }},

@@ -7,6 +7,7 @@
 #include "datamgmt/ui/DataDialogs.h"
 #include "engine/ui/CountdownWindow.h"
 #include "platform/DataFolder.h"
+#include "platform/ui/FileChooserDialog.h"
 #include "platform/ui/HelpViewer.h"
 #include "printing/ui/PreviewWindow.h"
 #include "results/ui/PresentationView.h"
@@ -110,6 +111,13 @@ inline const QMap<QString, Factory> &Windows()
              return Make<RulesWindow>(t.ctx, t.state.RosterPath, roster, rules);
          }},
         {"HELP", [](TestContext &) { return Make<HelpWindow>(); }},
+        {"FILECHOOSER",
+         [](TestContext &t) {
+             return Make<FileChooserDialog>(nullptr, t.dialogs, ChooserMode::Save,
+                                            QStringLiteral("名前を付けて名簿の保存"),
+                                            QStringLiteral("名簿ﾌｧｲﾙ(*.MEM)|*.MEM|すべてのﾌｧｲﾙ(*.*)|*.*"),
+                                            t.dataPath(), QString());
+         }},
     };
     return windows;
 }

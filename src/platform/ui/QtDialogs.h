@@ -1,7 +1,8 @@
 #pragma once
 #include "platform/Dialogs.h"
 
-// The real dialogs: QMessageBox, QFileDialog, QColorDialog, QPrintDialog.
+// The real dialogs: QMessageBox, the program's own file chooser, QColorDialog,
+// QPrintDialog.
 class QtDialogs : public Dialogs {
 public:
     MsgResult message(QWidget *parent, const QString &text, const QString &title, MsgIcon icon,
