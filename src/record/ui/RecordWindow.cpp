@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SafeWrite.h"
 #include "platform/Twips.h"
+#include "platform/ui/Placed.h"
 #include "printing/ui/PrintCommands.h"
 #include "record/RecordImport.h"
 #include "record/RecordTable.h"
@@ -35,14 +36,6 @@ constexpr double PlanLeft = 7560, PlanTop = 1560, PlanWidth = 3840, PlanHeight =
 // The heat map's colours, level 0 (never) to 4 (the most often).
 const QColor HeatColours[Record::HeatLevels] = {QColor(255, 255, 255), QColor(255, 224, 178), QColor(255, 183, 77),
                                                 QColor(245, 124, 0), QColor(191, 54, 12)};
-
-template <class W>
-W *Place(W *w, const QString &name, double l, double t, double width, double h)
-{
-    w->setObjectName(name);
-    w->setGeometry(Twips::Rect(l, t, width, h));
-    return w;
-}
 
 QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, double l, double t, double w)
 {

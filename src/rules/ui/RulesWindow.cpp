@@ -3,6 +3,7 @@
 #include "platform/Colours.h"
 #include "platform/Twips.h"
 #include "platform/ui/AccessibleTicks.h"
+#include "platform/ui/Placed.h"
 #include "rules/RulesEditing.h"
 #include "rules/RulesFile.h"
 #include "state/AppContext.h"
@@ -22,14 +23,6 @@
 namespace {
 
 constexpr double kWidth = 10200;
-
-template <class W>
-W *Place(W *w, const QString &name, double l, double t, double width, double h)
-{
-    w->setObjectName(name);
-    w->setGeometry(Twips::Rect(l, t, width, h));
-    return w;
-}
 
 QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, double l, double t, double w)
 {
