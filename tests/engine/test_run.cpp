@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "Fixtures.h"
 #include "ScriptedSource.h"
 #include "TestContext.h"
 #include "engine/ui/CountdownWindow.h"
@@ -29,12 +30,7 @@ namespace {
 void Prepare(TestContext &t)
 {
     AppState &st = t.state;
-    st.MemberCount = 4;
-    const QStringList names{"A", "B", "C", "D"};
-    for (int i = 0; i < 4; ++i) {
-        st.MemberName[i + 1] = names[i];
-        st.MemberSex[i + 1] = qint16(i % 2 ? 2 : 1);
-    }
+    FourMemberRoster(st);
     for (int s = 1; s <= 56; ++s) {
         st.SeatName[s] = QStringLiteral("old%1").arg(s);
         st.SeatSex[s] = 2;

@@ -3,6 +3,7 @@
 // after the run's countdown).
 
 #include "../engine/ScriptedSource.h"
+#include "Fixtures.h"
 #include "TestContext.h"
 #include "engine/ui/RunCommand.h"
 #include "platform/Fonts.h"
@@ -23,28 +24,6 @@
 #include <QToolButton>
 
 namespace {
-
-void LoadOptions(TestContext &t)
-{
-    const QList<QPair<SettingKey, QString>> options = {
-        {Key::OptRsize, "1"},
-        {Key::OptView, "0"},
-        {Key::OptLay, "0"},
-        {Key::OptKeta, "0"},
-        {Key::OptKyo, "1"},
-        {Key::OptKyo2, "1"},
-        {Key::KyoPosX, "5377.5"},
-        {Key::OptCenter(3), "0"},
-        {Key::R_Left, "1500"},
-        {Key::R_Top, "900"},
-        {Key::OptHCol(0), "&H00000080&"},
-        {Key::OptHCol(1), "&H00FFFFC0&"},
-        {Key::OptHCol(2), "&H00800000&"},
-        {Key::OptHCol(3), "&H0080C0FF&"},
-    };
-    for (const auto &[k, v] : options)
-        t.state.options.setText(k, v);
-}
 
 // Seat 1 山田 (male), seat 3 佐藤 (female), seat 10 林 (male), as a run leaves them.
 void RunResult(AppState &st)
@@ -77,12 +56,7 @@ QColor PixelAt(QWidget &w, const QPointF &p)
 void PrepareRun(TestContext &t)
 {
     AppState &st = t.state;
-    st.MemberCount = 4;
-    const QStringList names{"A", "B", "C", "D"};
-    for (int i = 0; i < 4; ++i) {
-        st.MemberName[i + 1] = names[i];
-        st.MemberSex[i + 1] = qint16(i % 2 ? 2 : 1);
-    }
+    FourMemberRoster(st);
     for (const SettingKey &k : std::initializer_list<SettingKey>{Key::OptArr, Key::OptArr2, Key::OptClm1, Key::OptClm2,
                                                                  Key::OptClm22, Key::OptWait})
         st.options.setText(k, QStringLiteral("0"));
@@ -100,7 +74,7 @@ private slots:
     void fromTheResultWindow()
     {
         TestContext t;
-        LoadOptions(t);
+        SetResultWindowOptions(t.state);
         RunResult(t.state);
         t.state.RulesStatus = QStringLiteral("ルール：すべて満たしています");
         // 山田 was fixed to seat 1 and seat 2 left empty: the view marks neither.
@@ -171,7 +145,7 @@ private slots:
     void revealAfterTheRun()
     {
         TestContext t;
-        LoadOptions(t);
+        SetResultWindowOptions(t.state);
         PrepareRun(t);
         t.state.options.setText(Key::OptHappyo, QStringLiteral("1"));
         t.state.options.setText(Key::OptHappyoJun, QStringLiteral("1"));
@@ -236,7 +210,7 @@ private slots:
         QFETCH(QString, reveal);
         QFETCH(QString, random);
         TestContext t;
-        LoadOptions(t);
+        SetResultWindowOptions(t.state);
         PrepareRun(t);
         t.state.options.setText(Key::OptHappyo, QStringLiteral("1"));
         t.state.options.setText(Key::OptHappyoJun, reveal);
@@ -262,7 +236,7 @@ private slots:
     void drawNumberShownWhenGiven()
     {
         TestContext t;
-        LoadOptions(t);
+        SetResultWindowOptions(t.state);
         RunResult(t.state);
         const ResultSeats seats = ResultFile::FromRun(t.state);
         PresentationView view(t.ctx, Present::ShownOf(seats, QString(), QStringLiteral("042917")),

@@ -5,6 +5,7 @@
 // the program working on its in-memory options.
 
 #include "FileBytes.h"
+#include "Fixtures.h"
 #include "SmallFolder.h"
 #include "TestContext.h"
 #include "datamgmt/DataOps.h"
@@ -50,29 +51,8 @@ QMap<QString, QByteArray> Snapshot(const QString &folder)
 // The options start-up would have loaded, as far as the result window reads them.
 void ResultOptions(AppState &s)
 {
-    const QList<QPair<SettingKey, QString>> options = {
-        {Key::OptRsize, "1"},
-        {Key::OptView, "0"},
-        {Key::OptLay, "0"},
-        {Key::OptKeta, "0"},
-        {Key::OptKyo, "1"},
-        {Key::OptKyo2, "1"},
-        {Key::KyoPosX, "5377.5"},
-        {Key::OptCenter(3), "0"},
-        {Key::OptDEnd(3), "0"},
-        {Key::R_Left, "1500"},
-        {Key::R_Top, "900"},
-        {Key::OptSwap(0), "1"},
-        {Key::OptSwap(1), "2"},
-        {Key::StInfoVariant(), "0"},
-        {Key::OptHCol(0), "&H00000080&"},
-        {Key::OptHCol(1), "&H00FFFFC0&"},
-        {Key::OptHCol(2), "&H00800000&"},
-        {Key::OptHCol(3), "&H0080C0FF&"},
-        {Key::OptLATab, "1"},
-    };
-    for (const auto &[k, v] : options)
-        s.options.setText(k, v);
+    SetResultWindowOptions(s);
+    s.options.setText(Key::StInfoVariant(), QStringLiteral("0"));
     s.StatusDate = QStringLiteral("2007/01/05");
     s.StatusTime = QStringLiteral("午前 09:05");
 }

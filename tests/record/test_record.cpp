@@ -3,6 +3,7 @@
 // the CSV file, the printed page and the import of saved results.
 
 #include "FileBytes.h"
+#include "Fixtures.h"
 #include "TestContext.h"
 #include "platform/Cp932.h"
 #include "record/RecordFigures.h"
@@ -22,21 +23,9 @@ namespace {
 
 using Rules::Member;
 
-// A seating from "seat:name/sex" entries; every other seat empty.
-ResultSeats Seats(const QStringList &entries)
-{
-    ResultSeats seats;
-    for (const QString &e : entries) {
-        const int s = e.section(QLatin1Char(':'), 0, 0).toInt();
-        const QString who = e.section(QLatin1Char(':'), 1);
-        seats[s - 1] = {who.section(QLatin1Char('/'), 0, 0), qint16(who.section(QLatin1Char('/'), 1, 1) == "2")};
-    }
-    return seats;
-}
-
 Seating At(const QString &when, const QStringList &entries, const QString &file = QStringLiteral("R.RLT"))
 {
-    const ResultSeats s = Seats(entries);
+    const ResultSeats s = SeatsFrom(entries);
     return {when, file, Mark(s), s};
 }
 
@@ -63,7 +52,7 @@ class TestRecord : public QObject {
 private slots:
     void fileBytes()
     {
-        ResultSeats seats = Seats({"1:山田太郎/1", "3:佐\"藤/2"});
+        ResultSeats seats = SeatsFrom({"1:山田太郎/1", "3:佐\"藤/2"});
         const Seating s{QStringLiteral("2027/01/02 08:30"), QStringLiteral("1学期.RLT"), Mark(seats), seats};
         // The mark: the first 16 hexadecimal digits of the SHA-1 of each seat's
         // UTF-8 name, a tab, its code and a line feed.
@@ -84,9 +73,9 @@ private slots:
         // No seating: the first line only.
         QCOMPARE(*RecordFileBytes({}), QByteArray("POTORAN-RECORD,1\r\n"));
         // The mark follows names and sexes only.
-        QCOMPARE(Mark(Seats({"1:山田太郎/1"})), Mark(Seats({"1:山田太郎/1"})));
-        QVERIFY(Mark(Seats({"1:山田太郎/1"})) != Mark(Seats({"1:山田太郎/2"})));
-        QVERIFY(Mark(Seats({"1:山田太郎/1"})) != Mark(Seats({"2:山田太郎/1"})));
+        QCOMPARE(Mark(SeatsFrom({"1:山田太郎/1"})), Mark(SeatsFrom({"1:山田太郎/1"})));
+        QVERIFY(Mark(SeatsFrom({"1:山田太郎/1"})) != Mark(SeatsFrom({"1:山田太郎/2"})));
+        QVERIFY(Mark(SeatsFrom({"1:山田太郎/1"})) != Mark(SeatsFrom({"2:山田太郎/1"})));
     }
 
     void notRecords_data()
@@ -161,7 +150,7 @@ private slots:
         QFETCH(int, verdict);
         QFETCH(QString, stranger);
         QFETCH(int, found);
-        const Belonging b = BelongsToRoster(Seats(result), Four);
+        const Belonging b = BelongsToRoster(SeatsFrom(result), Four);
         QCOMPARE(int(b.verdict), verdict);
         QCOMPARE(b.stranger, stranger);
         QCOMPARE(b.found, found);
@@ -170,12 +159,12 @@ private slots:
 
     void belongingWithoutRoster()
     {
-        QCOMPARE(BelongsToRoster(Seats({"1:山田/1"}), {}).verdict, Belonging::NoRoster);
+        QCOMPARE(BelongsToRoster(SeatsFrom({"1:山田/1"}), {}).verdict, Belonging::NoRoster);
         // A roster that holds a name twice (two sexes) has that name once.
         const QList<Member> twice{{QStringLiteral("太郎"), 1},
                                   {QStringLiteral("太郎"), 2},
                                   {QStringLiteral("花子"), 2}};
-        const Belonging b = BelongsToRoster(Seats({"1:太郎/1"}), twice);
+        const Belonging b = BelongsToRoster(SeatsFrom({"1:太郎/1"}), twice);
         QCOMPARE(b.names, 2);
         QVERIFY(b.belongs());
     }
@@ -183,8 +172,8 @@ private slots:
     void aSavedResultEntersOncePerSeating()
     {
         const QDateTime jan(QDate(2027, 1, 5), QTime(9, 0));
-        const ResultSeats drawn = Seats({"1:山田/1", "2:佐藤/2", "3:田中/1", "4:鈴木,一郎/1"});
-        const ResultSeats edited = Seats({"1:佐藤/2", "2:山田/1", "3:田中/1", "4:鈴木,一郎/1"});
+        const ResultSeats drawn = SeatsFrom({"1:山田/1", "2:佐藤/2", "3:田中/1", "4:鈴木,一郎/1"});
+        const ResultSeats edited = SeatsFrom({"1:佐藤/2", "2:山田/1", "3:田中/1", "4:鈴木,一郎/1"});
         // Saved after hand edits: entered with the date, drawn as it was drawn.
         std::optional<QList<Seating>> r = WithSavedResult({}, Four, QStringLiteral("A.RLT"), drawn, edited, jan);
         QVERIFY(r);
@@ -193,7 +182,7 @@ private slots:
         // The same run saved once more unchanged: nothing to write.
         QVERIFY(!WithSavedResult(*r, Four, QStringLiteral("A.RLT"), drawn, edited, jan.addDays(1)));
         // Saved again from the run after another edit, under another name: replaced, its date kept.
-        const ResultSeats again = Seats({"1:佐藤/2", "2:山田/1", "4:田中/1", "3:鈴木,一郎/1"});
+        const ResultSeats again = SeatsFrom({"1:佐藤/2", "2:山田/1", "4:田中/1", "3:鈴木,一郎/1"});
         r = WithSavedResult(*r, Four, QStringLiteral("B.RLT"), drawn, again, jan.addDays(2));
         QVERIFY(r);
         QCOMPARE(r->size(), 1);
@@ -201,39 +190,42 @@ private slots:
         QCOMPARE(r->at(0).file, QStringLiteral("B.RLT"));
         QCOMPARE(r->at(0).when, QStringLiteral("2027/01/05 09:00"));
         // Reopened from the log (its initial copy is the saved seating) and edited: still one.
-        const ResultSeats reopened = Seats({"1:佐藤/2", "2:田中/1", "4:山田/1", "3:鈴木,一郎/1"});
+        const ResultSeats reopened = SeatsFrom({"1:佐藤/2", "2:田中/1", "4:山田/1", "3:鈴木,一郎/1"});
         r = WithSavedResult(*r, Four, QStringLiteral("B.RLT"), again, reopened, jan.addDays(3));
         QVERIFY(r);
         QCOMPARE(r->size(), 1);
         QCOMPARE(r->at(0).seats, reopened);
         // A new run, saved over the same file: a new seating.
-        const ResultSeats next = Seats({"9:山田/1", "10:佐藤/2", "11:田中/1", "12:鈴木,一郎/1"});
+        const ResultSeats next = SeatsFrom({"9:山田/1", "10:佐藤/2", "11:田中/1", "12:鈴木,一郎/1"});
         r = WithSavedResult(*r, Four, QStringLiteral("B.RLT"), next, next, jan.addDays(30));
         QVERIFY(r);
         QCOMPARE(r->size(), 2);
         QCOMPARE(r->at(1).when, QStringLiteral("2027/02/04 09:00"));
         // A result of another class is not this roster's.
-        QVERIFY(!WithSavedResult(*r, Four, QStringLiteral("C.RLT"), Seats({"1:高橋/1"}), Seats({"1:高橋/1"}), jan));
+        QVERIFY(!WithSavedResult(*r, Four, QStringLiteral("C.RLT"), SeatsFrom({"1:高橋/1"}), SeatsFrom({"1:高橋/1"}),
+                                 jan));
     }
 
     void noteSavedResultOnFile()
     {
         TestContext t;
         const QString roster = t.path(QStringLiteral("A.MEM"));
-        const ResultSeats seats = Seats({"1:山田/1", "2:佐藤/2", "3:田中/1", "4:鈴木,一郎/1"});
+        const ResultSeats seats = SeatsFrom({"1:山田/1", "2:佐藤/2", "3:田中/1", "4:鈴木,一郎/1"});
         const QDateTime now(QDate(2027, 1, 5), QTime(9, 0));
         // A roster never saved has no record; a result of another class makes no file.
         QVERIFY(NoteSavedResult(QString(), Four, QStringLiteral("A.RLT"), seats, seats, now).ok);
-        QVERIFY(
-            NoteSavedResult(roster, Four, QStringLiteral("A.RLT"), Seats({"1:高橋/1"}), Seats({"1:高橋/1"}), now).ok);
+        QVERIFY(NoteSavedResult(roster, Four, QStringLiteral("A.RLT"), SeatsFrom({"1:高橋/1"}),
+                                SeatsFrom({"1:高橋/1"}), now)
+                    .ok);
         QVERIFY(!QFile::exists(RecordFilePath(roster)));
         QVERIFY(NoteSavedResult(roster, Four, QStringLiteral("A.RLT"), seats, seats, now).ok);
         QCOMPARE(FileBytes(RecordFilePath(roster)), *RecordFileBytes({{QStringLiteral("2027/01/05 09:00"),
                                                                        QStringLiteral("A.RLT"), Mark(seats), seats}}));
         // A record that cannot be read is left as it is, and the message says so.
         QVERIFY(WriteBytes(RecordFilePath(roster), "not a record\r\n"));
-        const WriteResult w = NoteSavedResult(roster, Four, QStringLiteral("B.RLT"), Seats({"9:山田/1", "10:佐藤/2"}),
-                                              Seats({"9:山田/1", "10:佐藤/2"}), now);
+        const WriteResult w = NoteSavedResult(roster, Four, QStringLiteral("B.RLT"),
+                                              SeatsFrom({"9:山田/1", "10:佐藤/2"}),
+                                              SeatsFrom({"9:山田/1", "10:佐藤/2"}), now);
         QVERIFY(!w.ok);
         QCOMPARE(w.message,
                  QStringLiteral("席替えの記録のﾌｧｲﾙ「A.MEM.REC」を読み込めません（1 行目が席替えの記録として"

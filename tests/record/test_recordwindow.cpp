@@ -3,6 +3,7 @@
 // the import; and a result saved in the result window entering the record.
 
 #include "FileBytes.h"
+#include "Fixtures.h"
 #include "TestContext.h"
 #include "platform/Cp932.h"
 #include "record/RecordFile.h"
@@ -40,20 +41,9 @@ void OpenRoster(TestContext &t)
                        Cp932::Encode(QStringLiteral("山田, 1 \r\n佐藤, 2 \r\n田中, 1 \r\n鈴木, 1 \r\n")).bytes));
 }
 
-ResultSeats Seats(const QStringList &entries)
-{
-    ResultSeats seats;
-    for (const QString &e : entries) {
-        const int s = e.section(QLatin1Char(':'), 0, 0).toInt();
-        const QString who = e.section(QLatin1Char(':'), 1);
-        seats[s - 1] = {who.section(QLatin1Char('/'), 0, 0), qint16(who.section(QLatin1Char('/'), 1, 1) == "2")};
-    }
-    return seats;
-}
-
 Record::Seating At(const QString &when, const QStringList &entries)
 {
-    const ResultSeats s = Seats(entries);
+    const ResultSeats s = SeatsFrom(entries);
     return {when, QStringLiteral("R.RLT"), Record::Mark(s), s};
 }
 

@@ -2,6 +2,7 @@
 // and the outcome of each path, without a window.
 
 #include "FileBytes.h"
+#include "Fixtures.h"
 #include "TestContext.h"
 #include "results/ResultSave.h"
 
@@ -178,12 +179,7 @@ private slots:
         QFETCH(QByteArray, after);
         TestContext t;
         AppState &st = t.state;
-        st.MemberCount = 4;
-        const QStringList names{"A", "B", "C", "D"};
-        for (int i = 0; i < 4; ++i) {
-            st.MemberName[i + 1] = names[i];
-            st.MemberSex[i + 1] = qint16(i % 2 ? 2 : 1);
-        }
+        FourMemberRoster(st);
         st.options.setText(Key::OptArr, optArr);
         st.RosterInUse = t.path("1NEN.MEM");
         st.CurrentResultName = current;

@@ -1,5 +1,6 @@
 // The result window RESULT, the swap dialog SWAPSEAT and the result-log commands.
 
+#include "Fixtures.h"
 #include "TestContext.h"
 #include "platform/Colours.h"
 #include "platform/Twips.h"
@@ -40,31 +41,14 @@ QByteArray EmptyLines(int n)
 // The options start-up would have loaded, as far as this window reads them.
 void LoadOptions(TestContext &t)
 {
-    const QList<QPair<SettingKey, QString>> options = {
-        {Key::OptRsize, "1"},
-        {Key::OptView, "0"},
-        {Key::OptLay, "0"},
-        {Key::OptKeta, "0"},
-        {Key::OptKyo, "1"},
-        {Key::OptKyo2, "1"},
-        {Key::KyoPosX, "5377.5"},
-        {Key::OptCenter(3), "0"},
-        {Key::OptDEnd(3), "0"},
-        {Key::R_Left, "1500"},
-        {Key::R_Top, "900"},
-        {Key::OptSwap(0), "1"},
-        {Key::OptSwap(1), "2"},
+    SetResultWindowOptions(t.state);
+    const QList<QPair<SettingKey, QString>> heading = {
         {Key::StInfo(0), "東高等学校"},
         {Key::StInfo(1), "2"},
         {Key::StInfo(2), "3"},
         {Key::StInfo(3), "山本"},
-        {Key::OptHCol(0), "&H00000080&"},
-        {Key::OptHCol(1), "&H00FFFFC0&"},
-        {Key::OptHCol(2), "&H00800000&"},
-        {Key::OptHCol(3), "&H0080C0FF&"},
-        {Key::OptLATab, "1"},
     };
-    for (const auto &[k, v] : options)
+    for (const auto &[k, v] : heading)
         t.state.options.setText(k, v);
     t.settings.WriteSetting("RltVal", "StInfo(4)", "0");
     t.state.StatusDate = "2007/01/05";
