@@ -55,9 +55,6 @@ public:
     virtual bool printSetup(QWidget *parent, QPrinter &printer) = 0;
 };
 
-// Splits "desc|pat|desc|pat" into Qt's "desc (pat);;desc (pat)" form.
-QString QtFilterString(const QString &vbFilter);
-
 // The extension that a save chooser gives a name typed without one: that of
 // the pair at index in the filter when its pattern is one "*.EXT" ("MEM" for
 // "名簿ﾌｧｲﾙ(*.MEM)|*.MEM"); "" for "*.*", several patterns or no such pair.

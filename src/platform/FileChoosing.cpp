@@ -44,6 +44,16 @@ ChooserRow RowOf(const FolderEntry &entry)
     return row;
 }
 
+QString OverwriteQuestion(const QString &fileName)
+{
+    return QStringLiteral("「%1」は既に存在します。　上書きしますか？　").arg(fileName);
+}
+
+QString NoFolderMessage(const QString &folder)
+{
+    return QStringLiteral("「%1」というﾌｫﾙﾀﾞはありません。　").arg(folder);
+}
+
 ChooserStep StepFor(ChooserMode mode, const QString &folder, const QString &typed, const QString &suffix)
 {
     ChooserStep step;
@@ -80,13 +90,13 @@ ChooserStep StepFor(ChooserMode mode, const QString &folder, const QString &type
     const QString parent = QFileInfo(path).absolutePath();
     if (!DiskFolderExists(parent)) {
         step.kind = ChooserStep::Refuse;
-        step.message = QStringLiteral("「%1」というﾌｫﾙﾀﾞはありません。　").arg(QDir::toNativeSeparators(parent));
+        step.message = NoFolderMessage(QDir::toNativeSeparators(parent));
         return step;
     }
     switch (mode) {
     case ChooserMode::Folder:
         step.kind = ChooserStep::Refuse;
-        step.message = QStringLiteral("「%1」というﾌｫﾙﾀﾞはありません。　").arg(QDir::toNativeSeparators(path));
+        step.message = NoFolderMessage(QDir::toNativeSeparators(path));
         return step;
     case ChooserMode::Open:
         if (!DiskFileExists(path)) {
@@ -108,7 +118,7 @@ ChooserStep StepFor(ChooserMode mode, const QString &folder, const QString &type
         step.message = QStringLiteral("「%1」はﾌｫﾙﾀﾞです。　別の名前を入力して下さい。　").arg(target);
     } else if (DiskFileExists(step.path)) {
         step.kind = ChooserStep::Confirm;
-        step.message = QStringLiteral("「%1」は既に存在します。　上書きしますか？　").arg(target);
+        step.message = OverwriteQuestion(target);
     } else {
         step.kind = ChooserStep::Accept;
     }

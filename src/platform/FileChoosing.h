@@ -49,5 +49,8 @@ struct ChooserStep {
 // save gives a name typed without one ("" for none).
 ChooserStep StepFor(ChooserMode mode, const QString &folder, const QString &typed, const QString &suffix);
 
-// The title of the overwrite question.
+// The question before a file is saved over, and its title.
+QString OverwriteQuestion(const QString &fileName);
 inline constexpr const char16_t *OverwriteTitle = u"上書き確認";
+// The message for a folder that is not there.
+QString NoFolderMessage(const QString &folder);

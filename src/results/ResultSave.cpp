@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/DiskNames.h"
+#include "platform/FileChoosing.h"
 #include "platform/SafeWrite.h"
 #include "rules/RulesFile.h"
 #include "settings/KeyTable.h"
@@ -110,9 +111,9 @@ ResultSaveOutcome SaveResult(AppContext &ctx, ResultSaveHost &host, bool overwri
                 path += QStringLiteral(".RLT");
                 name += QStringLiteral(".RLT");
                 if (DiskExists(path)) {
-                    const MsgResult r = ctx.dialogs.message(
-                        host.dialogParent(), QStringLiteral("「%1」は既に存在します。　上書きしますか？　").arg(name),
-                        QStringLiteral("上書き確認"), MsgIcon::Question, MsgButtons::OkCancel);
+                    const MsgResult r = ctx.dialogs.message(host.dialogParent(), OverwriteQuestion(name),
+                                                            QString::fromUtf16(OverwriteTitle), MsgIcon::Question,
+                                                            MsgButtons::OkCancel);
                     if (r != MsgResult::Ok)
                         return ResultSaveOutcome::OverwriteDeclined;
                 }

@@ -289,8 +289,7 @@ void FileChooserDialog::onPlaceTyped()
         showFolder(typed);
         return;
     }
-    dialogs_.message(this, QStringLiteral("「%1」というﾌｫﾙﾀﾞはありません。　").arg(place_->text().trimmed()),
-                     windowTitle(), MsgIcon::Warning);
+    dialogs_.message(this, NoFolderMessage(place_->text().trimmed()), windowTitle(), MsgIcon::Warning);
     place_->setText(QDir::toNativeSeparators(folder_));
 }
 
